@@ -1,0 +1,137 @@
+#include "support/headless/devices.h"
+
+#include "platform/clock.h"
+#include "platform/screen.h"
+
+#include <algorithm>
+#include <cstdio>
+
+headless::Devices headless::gDevices;
+using headless::gDevices;
+
+namespace platform {
+
+uint32_t TickCount()
+{
+    return gDevices.tickCount;
+}
+int64_t CalendarSeconds()
+{
+    return gDevices.calendarMilliseconds / 1000;
+}
+void Sleep(uint32_t milliseconds)
+{
+    gDevices.Advance(std::max(milliseconds, 1u));
+}
+
+int RandomNumber()
+{
+    gDevices.randomState = gDevices.randomState * 1664525 + 1013904223;
+    return static_cast<int>(gDevices.randomState >> 16) & kRandomMax;
+}
+
+void ReadInputDevices()
+{
+    if (gDevices.onReadInput)
+        gDevices.onReadInput();
+}
+
+Modifiers HeldModifiers()
+{
+    return gDevices.modifiers;
+}
+Position PointerPosition()
+{
+    return gDevices.pointer;
+}
+void CaptureMouse(bool captured)
+{
+    gDevices.mouseCaptured = captured;
+}
+std::optional<std::string> ClipboardText()
+{
+    return gDevices.clipboard;
+}
+Machine DescribeMachine()
+{
+    return gDevices.machine;
+}
+Desktop QueryDesktop()
+{
+    return gDevices.desktop;
+}
+
+bool OpenWindow(std::string_view title, Extent clientSize)
+{
+    gDevices.windowTitle = title;
+    gDevices.windowSize = clientSize;
+    return gDevices.windowOpen = true;
+}
+
+void CloseWindow()
+{
+    gDevices.windowOpen = false;
+}
+void SetWindowTitle(std::string_view title)
+{
+    gDevices.windowTitle = title;
+}
+void SetWindowSize(Extent clientSize)
+{
+    gDevices.windowSize = clientSize;
+}
+Extent WindowSize()
+{
+    return gDevices.windowSize;
+}
+void SetWindowResizable(bool resizable, Extent)
+{
+    gDevices.windowResizable = resizable;
+}
+void SetWindowPosition(Position position)
+{
+    gDevices.windowPosition = position;
+}
+Position WindowPosition()
+{
+    return gDevices.windowPosition;
+}
+void FocusWindow()
+{
+    gDevices.windowFocused = true;
+}
+bool WindowHasFocus()
+{
+    return gDevices.windowFocused;
+}
+
+bool EnterFullScreen(Extent mode)
+{
+    if (gDevices.refusesFullScreen || !gDevices.desktop.CanShow(mode))
+        return false;
+    return gDevices.fullScreen = true;
+}
+
+void ExitFullScreen()
+{
+    gDevices.fullScreen = false;
+}
+void ShowSystemCursor(bool shown)
+{
+    gDevices.systemCursorShown = shown;
+}
+void ShowBusyCursor(bool) {}
+
+void ShowScreen(Position corner, Extent size)
+{
+    if (corner == Position{} && size == GetScreen().size)
+        ++gDevices.framesShown;
+}
+
+void MessageBox(std::string_view text, std::string_view caption, BoxIcon)
+{
+    const headless::Box& box = gDevices.boxes.emplace_back(headless::Box{std::string(text), std::string(caption)});
+    std::fprintf(stderr, "%s\n", box.text.c_str());
+}
+
+} // namespace platform

@@ -1,0 +1,56 @@
+// The headless devices: plain state that a test sets and reads. Time moves only when the test moves it.
+#pragma once
+
+#include "platform/input.h"
+#include "platform/machine.h"
+#include "platform/window.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace headless {
+
+struct Box {
+    std::string text;
+    std::string caption;
+};
+
+struct Devices {
+    uint32_t tickCount = 1'000'000;
+    int64_t calendarMilliseconds = 946'684'800'000; // the start of the year 2000
+    uint32_t randomState = 1;
+
+    platform::Desktop desktop{.size = {1280, 1024}, .bitsPerPixel = 32};
+    platform::Machine machine{.processorCount = 1, .memoryBytes = 256 << 20, .timeZoneBias = 0};
+    bool refusesFullScreen = false;
+
+    bool windowOpen = false;
+    bool windowFocused = true;
+    bool windowResizable = true;
+    bool fullScreen = false;
+    std::string windowTitle;
+    platform::Extent windowSize;
+    platform::Position windowPosition;
+    bool systemCursorShown = true;
+    int framesShown = 0; // counts showings of the whole screen surface
+
+    platform::Modifiers modifiers;
+    platform::Position pointer;
+    bool mouseCaptured = false;
+    std::optional<std::string> clipboard;
+    std::vector<Box> boxes;
+
+    // Called whenever the client turns to its input devices.
+    std::function<void()> onReadInput;
+
+    void Advance(uint32_t milliseconds)
+    {
+        tickCount += milliseconds;
+        calendarMilliseconds += milliseconds;
+    }
+};
+
+extern Devices gDevices;
+
+} // namespace headless

@@ -1,0 +1,37 @@
+// A temporary world for one test: an install folder that is the working folder and is named in a registry of its own.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+class Sandbox {
+public:
+    Sandbox();
+    Sandbox(const Sandbox&) = delete;
+    Sandbox& operator=(const Sandbox&) = delete;
+    ~Sandbox();
+
+    // Both end in a slash. The install folder lies inside the root.
+    const std::string& root() const { return root_; }
+    std::string installFolder() const { return root_ + "install/"; }
+
+private:
+    std::string root_;
+};
+
+// Paths are relative to the install folder. Writing makes missing folders; a file that is missing reads as empty.
+void WriteFile(const std::string& path, std::string_view content);
+std::string ReadFile(const std::string& path);
+
+// The folder that holds the test program, ending in a slash.
+std::string BuildFolder();
+
+struct ProcessEnd {
+    int exitCode = 0; // 128 + the signal for one that was killed
+    std::string errorOutput;
+};
+
+// Runs the code in a copy of this process, for what ends the program or must start afresh. If the code returns, the
+// exit code is 0 unless an expectation failed in it. No Scenario may be running in the caller.
+ProcessEnd InSeparateProcess(const std::function<void()>& code);
