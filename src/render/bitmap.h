@@ -11,9 +11,10 @@ struct PixelView {
     int width = 0;
     int height = 0;
     int pitch = 0; // pixels from one row to the next
+    Point first{}; // a view of one piece of the back buffer's ring has no pixels left of or above this point
 
     Size size() const { return {width, height}; }
-    Rect bounds() const { return {0, 0, width, height}; }
+    Rect bounds() const { return {first.x, first.y, width, height}; }
     Pixel* row(int y) const { return pPixels + static_cast<std::ptrdiff_t>(y) * pitch; }
 
     // Transparent outside the bounds.

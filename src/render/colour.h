@@ -1,0 +1,76 @@
+// Arithmetic on single 16-bit pixels. Colours are worked out in 5:5:5 and converted last, where 5:6:5 is configured.
+#pragma once
+
+#include "app/core/types.h"
+
+#include <array>
+
+constexpr int gRedShift = 10;
+constexpr int gGreenShift = 5;
+constexpr int kChannelLevels = 32;
+constexpr int kChannelMax = kChannelLevels - 1;
+constexpr Pixel kColourBits = 0x7FFF;
+constexpr Pixel kWhite = 0x7FFF;
+
+constexpr int RedOf(Pixel pixel)
+{
+    return pixel >> gRedShift & kChannelMax;
+}
+
+constexpr int GreenOf(Pixel pixel)
+{
+    return pixel >> gGreenShift & kChannelMax;
+}
+
+constexpr int BlueOf(Pixel pixel)
+{
+    return pixel & kChannelMax;
+}
+
+// From 5-bit channels.
+constexpr Pixel PackPixel(int red, int green, int blue)
+{
+    return static_cast<Pixel>(red << gRedShift | green << gGreenShift | blue);
+}
+
+// From 8-bit channels.
+constexpr Pixel MakeColor16(int red, int green, int blue)
+{
+    return PackPixel((red & 0xFF) >> 3, (green & 0xFF) >> 3, (blue & 0xFF) >> 3);
+}
+
+// Three equal channels, and bit 15 clear.
+constexpr bool IsGrey(Pixel pixel)
+{
+    return pixel >> gGreenShift == (pixel & 0x3FF);
+}
+
+constexpr Pixel To565(Pixel pixel)
+{
+    return static_cast<Pixel>((pixel & 0x7FE0) << 1 | BlueOf(pixel));
+}
+
+// To565 where 5:6:5 is configured, else the pixel as it is.
+Pixel ToScreenFormat(Pixel pixel);
+
+// The channel scale table, indexed [darkness][channel]; darkness 0 leaves a channel as it is.
+using ShadeTable = std::array<std::array<uint8_t, kChannelLevels>, kChannelLevels>;
+
+constexpr ShadeTable BuildShadeTables()
+{
+    ShadeTable table{};
+    for (int darkness = 0; darkness < kChannelLevels; ++darkness) {
+        for (int level = 0; level < kChannelLevels; ++level)
+            table[darkness][level] = static_cast<uint8_t>(level * (kChannelLevels - darkness) / kChannelLevels);
+    }
+    return table;
+}
+
+inline constexpr ShadeTable kShadeTable = BuildShadeTables();
+
+// The darkness must lie in 0..31.
+constexpr Pixel ShadePixel(Pixel pixel, int darkness)
+{
+    const auto& scale = kShadeTable[darkness];
+    return PackPixel(scale[RedOf(pixel)], scale[GreenOf(pixel)], scale[BlueOf(pixel)]);
+}
