@@ -1,0 +1,16 @@
+// Effects, sound, music, weather, light, time and seasons.
+#pragma once
+
+#include "net/packet.h"
+
+void HandleDragEffect(Packet packet);
+void HandlePersonalLight(Packet packet);
+void HandleGlobalLight(Packet packet);
+void HandlePlaySound(Packet packet);
+void HandleGameTime(Packet packet);
+void HandleWeather(Packet packet);
+void HandlePlayMusic(Packet packet);
+void HandleGraphicEffect(Packet packet);
+void HandleSequence(Packet packet);
+void HandleSeasonChange(Packet packet);
+void HandleHuedGraphicEffect(Packet packet);

@@ -1,0 +1,17 @@
+// The way from the account login into the world: server lists, the relay, character lists and their errors.
+#pragma once
+
+#include "net/packet.h"
+
+void HandleLoginConfirm(Packet packet);
+void HandleLoginError(Packet packet);
+void HandleLoginComplete(Packet packet);
+void HandleCombinedList(Packet packet);
+void HandleLoginDenied(Packet packet);
+void HandleDeleteCharFailed(Packet packet);
+void HandleCharacterListUpdate(Packet packet);
+void HandleRelayToServer(Packet packet);
+void HandleServerList(Packet packet);
+void HandleCharacterList(Packet packet);
+void HandleVersionRequest(Packet packet);
+void HandleIdRequest(Packet packet);
