@@ -92,3 +92,11 @@ inline Bytes AsBytes(std::string_view text)
 {
     return {reinterpret_cast<const uint8_t*>(text.data()), text.size()};
 }
+
+// Empty unless the whole stretch lies inside the bytes.
+inline Bytes Slice(Bytes whole, int64_t offset, int64_t length)
+{
+    if (offset < 0 || length < 0 || length > std::ssize(whole) - offset)
+        return {};
+    return whole.subspan(static_cast<size_t>(offset), static_cast<size_t>(length));
+}
