@@ -26,14 +26,15 @@ public:
     // Sends all that is queued; the socket should be blocking.
     void FlushAll();
 
-    // How the client ends a connection itself: the disconnect notice, all that is queued, and the close.
+    // How the client ends a connection itself: it sends what is queued and the disconnect notice, closes the socket and
+    // clears gConnectionActive.
     void Disconnect();
 
     // Once for each pass of the main loop: reads, writes, and hands the packets that came to their handlers.
     void SelectPoll();
 
-    // Each concerns what is queued or read from now on, also in the middle of a poll. In game mode the output goes
-    // through the game cipher and the input is decompressed.
+    // Both may be changed in the middle of a poll. In game mode the input is decompressed, and output that the login
+    // cipher has not had goes through the game cipher.
     void SuppressLoginCipher(bool suppressed);
     void SetGameMode(bool gameMode);
     bool gameMode() const;
@@ -43,15 +44,23 @@ public:
 
 private:
     void AppendSendBuffer(Bytes bytes);
-    void ProcessInput();
+    void ProcessInput(bool peerClosed);
+
+    // False when a handler has put another connection in this one's place.
+    bool DispatchWaitingPackets();
     void DispatchPacket(Packet packet);
+
+    // Each may put another connection in this one's place.
+    bool CheckOpen();
+    void CloseAsLost(const char* pReason);
     void ConnectionLost(const char* pReason);
+
     static void ReportSocketError(platform::SocketError error);
 
     std::unique_ptr<PacketInput> input_;
     std::unique_ptr<PacketOutput> output_;
     uint32_t localAddress_;
-    bool inputEnded_ = false;
+    bool loginRefused_ = false; // the last account login on this connection was
 };
 
 // Shared only so that a connection which is replaced inside its own poll lasts until the poll returns: anybody may

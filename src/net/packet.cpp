@@ -136,7 +136,7 @@ std::vector<uint8_t> OutPacket::Finish() const
     if (bytes_.size() > kMaxPacketLength)
         return {};
     std::vector<uint8_t> wire = bytes_;
-    if (PacketHeaderSize(PacketId{wire[0]}) == kVariableHeaderSize) {
+    if (PacketHeaderSize(id()) == kVariableHeaderSize) {
         wire[1] = static_cast<uint8_t>(wire.size() >> 8);
         wire[2] = static_cast<uint8_t>(wire.size());
     }
@@ -206,5 +206,5 @@ size_t PacketGetLength(const OutPacket& packet)
 
 void PacketSetLength(OutPacket& packet, size_t length)
 {
-    packet.bytes_.resize(std::max(length, PacketHeaderSize(PacketId{packet.bytes_[0]})));
+    packet.bytes_.resize(std::max(length, PacketHeaderSize(packet.id())));
 }

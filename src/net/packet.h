@@ -81,6 +81,8 @@ std::u16string PacketGetUnicodeString(Packet packet, PacketOffset& at);
 // A packet being built. It holds its own bytes and running length, so several can be under way at once.
 class [[nodiscard]] OutPacket {
 public:
+    PacketId id() const { return PacketId{bytes_[0]}; }
+
     // As they go onto the wire, the length field filled in. Empty for a packet that is too long to send.
     std::vector<uint8_t> Finish() const;
 

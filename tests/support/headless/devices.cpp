@@ -128,6 +128,11 @@ void ShowScreen(Position corner, Extent size)
         ++gDevices.framesShown;
 }
 
+uint32_t LocalAddress()
+{
+    return gDevices.localAddress;
+}
+
 void MessageBox(std::string_view text, std::string_view caption, BoxIcon)
 {
     const headless::Box& box = gDevices.boxes.emplace_back(headless::Box{std::string(text), std::string(caption)});

@@ -3,6 +3,7 @@
 
 #include "platform/input.h"
 #include "platform/machine.h"
+#include "platform/sockets.h"
 #include "platform/window.h"
 
 #include <functional>
@@ -23,6 +24,7 @@ struct Devices {
 
     platform::Desktop desktop{.size = {1280, 1024}, .bitsPerPixel = 32};
     platform::Machine machine{.processorCount = 1, .memoryBytes = 256 << 20, .timeZoneBias = 0};
+    uint32_t localAddress = 0x0A000001; // not the stand-in's, so a relay takes a new connection
     bool refusesFullScreen = false;
 
     bool windowOpen = false;

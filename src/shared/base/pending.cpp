@@ -1,0 +1,10 @@
+// Declared for their callers, and not built yet.
+
+#include "shared/base/multcli_login.h"
+
+std::unique_ptr<SessionRecord> gSession;
+platform::Endpoint ChooseServer(ServerList)
+{
+    return {};
+}
+void VerifyAccount(std::string_view, std::string_view, uint8_t) {}

@@ -1,0 +1,29 @@
+// zo-standin DIR: serves the client of that install folder until it is stopped. Its first line of output says that it
+// listens, and that the folder's "login.cfg" names its port.
+
+#include "standin/host.h"
+
+#include <chrono>
+#include <iostream>
+#include <thread>
+
+int main(int argc, char** argv)
+{
+    if (argc != 2) {
+        std::cerr << "usage: zo-standin INSTALL-FOLDER\n";
+        return 2;
+    }
+    standin::Server server(argv[1]);
+    if (!server.failure().empty()) {
+        std::cerr << "zo-standin: " << server.failure() << "\n";
+        return 1;
+    }
+    standin::Host host(server);
+    std::cout << "zo-standin: listening on 127.0.0.1 port " << server.endpoint().port << std::endl;
+
+    while (true) {
+        server.Poll();
+        server.Forget();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+}
