@@ -1,0 +1,3 @@
+#include "shared/base/hue.h"
+
+std::array<HueEntry, kHueCount> gHueTable;
