@@ -26,6 +26,25 @@ Sandbox::~Sandbox()
     std::filesystem::remove_all(root_);
 }
 
+void Sandbox::UseSampleData() const
+{
+    namespace fs = std::filesystem;
+    constexpr uintmax_t kLargestCopy = 16 * 1024; // the files that the client writes are all smaller
+
+    const fs::path source = BuildFolder() + "sampledata";
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(source)) {
+        const fs::path target = installFolder() / entry.path().lexically_relative(source);
+        if (fs::exists(target))
+            continue;
+        if (entry.is_directory())
+            fs::create_directory(target);
+        else if (entry.file_size() <= kLargestCopy)
+            fs::copy_file(entry, target);
+        else
+            fs::create_symlink(entry, target);
+    }
+}
+
 void WriteFile(const std::string& path, std::string_view content)
 {
     platform::MakeFolders(std::filesystem::absolute(path).parent_path().string());

@@ -12,6 +12,10 @@ public:
     Sandbox& operator=(const Sandbox&) = delete;
     ~Sandbox();
 
+    // Fills the install folder with the sample data, but for the files that are there already. Large files are links
+    // to the build's own set: replace one with WriteFile, never write into it.
+    void UseSampleData() const;
+
     // Both end in a slash. The install folder lies inside the root.
     const std::string& root() const { return root_; }
     std::string installFolder() const { return root_ + "install/"; }
