@@ -68,9 +68,12 @@ constexpr ShadeTable BuildShadeTables()
 
 inline constexpr ShadeTable kShadeTable = BuildShadeTables();
 
-// The darkness must lie in 0..31.
+// All three channels through the scale table, in one multiplication. The darkness must lie in 0..31.
 constexpr Pixel ShadePixel(Pixel pixel, int darkness)
 {
-    const auto& scale = kShadeTable[darkness];
-    return PackPixel(scale[RedOf(pixel)], scale[GreenOf(pixel)], scale[BlueOf(pixel)]);
+    // With green moved to the upper half, each channel has room for its product.
+    constexpr uint32_t kSpreadChannels = 0x03E07C1F;
+    const uint32_t spread = (pixel | uint32_t{pixel} << 16) & kSpreadChannels;
+    const uint32_t scaled = spread * (kChannelLevels - darkness) / kChannelLevels & kSpreadChannels;
+    return static_cast<Pixel>(scaled | scaled >> 16);
 }

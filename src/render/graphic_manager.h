@@ -13,6 +13,9 @@ class CMapGump;
 extern int gGameplayWindowPixelWidth;
 extern int gGameplayWindowPixelHeight;
 
+// What "palette.mul" holds: red, green and blue of 256 colours. No display that the client accepts needs it.
+extern std::array<uint8_t, 3 * 256> gPalette;
+
 // 0, or the frame of the fade to black that shows the player's death. Setting it to 1 starts the fade.
 extern int gDeathFadeStep;
 

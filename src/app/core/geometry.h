@@ -39,6 +39,7 @@ struct Rect {
     constexpr int width() const { return right - left; }
     constexpr int height() const { return bottom - top; }
     constexpr Point corner() const { return {left, top}; }
+    constexpr Point centre() const { return {left + width() / 2, top + height() / 2}; }
     constexpr Size size() const { return {width(), height()}; }
     constexpr bool empty() const { return right <= left || bottom <= top; }
 

@@ -3,6 +3,9 @@
 
 #include "net/packet.h"
 
+// The mobile of the help queue's current entry; 0 for none.
+inline Serial gHelpQueueSerial = 0;
+
 void HandleChatMessage(Packet packet);
 void HandleChatText(Packet packet);
 void HandleChatOpenReply(Packet packet);

@@ -3,6 +3,9 @@
 
 #include "net/packet.h"
 
+// The mobile that the player is attacking; 0 for none.
+inline Serial gAttackTargetSerial = 0;
+
 void HandleStatusInfo(Packet packet);
 void HandleFollow(Packet packet);
 void HandleDeathStatus(Packet packet);

@@ -12,3 +12,13 @@ void HandleTextEntryGump(Packet packet);
 void HandleGenericGump(Packet packet);
 void HandleTargetObjectList(Packet packet);
 void HandleQuestArrow(Packet packet);
+
+class CDrawItem;
+
+// While the target cursor is up.
+inline bool gTargeting = false;
+
+// Gets what the player picks.
+inline void (*gTargetCallback)(CDrawItem* pTarget) = nullptr;
+
+void SendTargetCancel();

@@ -1,9 +1,11 @@
 // The way to a login server: which one to try, the record of the connection, and the requests of the pre-game screens.
 #pragma once
 
+#include "app/core/types.h"
 #include "platform/sockets.h"
 
 #include <memory>
+#include <set>
 #include <string_view>
 
 class CClientSock;
@@ -11,6 +13,7 @@ class CClientSock;
 // What belongs to one login, over all the connections that it takes.
 struct SessionRecord {
     std::weak_ptr<CClientSock> connection;
+    std::set<Serial> markedSerials; // these mobiles are highlighted
 };
 
 extern std::unique_ptr<SessionRecord> gSession;

@@ -1,5 +1,6 @@
 // Declared for their callers, and not built yet.
 
+#include "shared/base/mapgump.h"
 #include "shared/base/multcli_login.h"
 
 std::unique_ptr<SessionRecord> gSession;
@@ -8,3 +9,8 @@ platform::Endpoint ChooseServer(ServerList)
     return {};
 }
 void VerifyAccount(std::string_view, std::string_view, uint8_t) {}
+
+CMapGump::CMapGump() : CGump("map gump")
+{
+    AddToParent(nullptr);
+}

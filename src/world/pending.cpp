@@ -1,0 +1,10 @@
+// Declared for their callers, and not built yet.
+
+#include "world/multis.h"
+
+bool IsPlacementPreviewActive()
+{
+    return false;
+}
+void PlacePreviewAt(Point) {}
+void ClearPreviewItems() {}
