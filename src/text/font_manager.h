@@ -4,6 +4,7 @@
 #include "render/bitmap.h"
 
 #include <array>
+#include <string_view>
 
 class ByteReader;
 
@@ -21,6 +22,25 @@ struct CFont {
     std::array<Glyph, 256 - kFirstCharacter> glyphs;
 };
 
+// The hue of ordinary writing in a window.
+constexpr Hue kInkHue = 902;
+
+struct TextStyle {
+    int font = 0;
+    Hue hue = 0; // 0: the glyphs' own colours
+};
+
+struct TextMetrics {
+    int width = 0;
+    int height = 0;
+    int baseLine = 0;
+};
+
+struct TextWrap {
+    int width = 0;
+    bool centred = false;
+};
+
 namespace FontManager {
 
 // Null for an empty slot and for a number outside the table.
@@ -29,5 +49,14 @@ const CFont* GetFont(int font);
 // Puts a new font of the next 224 glyph records into the slot. A number outside the table, or a font that is cut
 // short, changes nothing.
 void ReadFont(int font, ByteReader& reader);
+
+TextMetrics CalcInfo(int font, std::string_view text);
+
+// One line, from a point on its base line.
+bool DrawStringBufLine(Point at, TextStyle style, std::string_view text, PixelView target, const Rect& clip);
+
+// Wrapped, from its top-left corner. Answers the height that it took.
+int DrawstringBuf(Point at, TextStyle style, std::string_view text, const TextWrap& wrap, PixelView target,
+                  const Rect& clip);
 
 } // namespace FontManager

@@ -1,8 +1,82 @@
 // Declared for their callers, and not built yet.
 
+#include "LanguageSection.h"
 #include "text/bark_gump.h"
+#include "text/font_manager.h"
+#include "text/language_manager.h"
+#include "text/text_gump.h"
+#include "text/unicode_font.h"
 
 CGump* OpenOwnerlessBark(std::string_view, Hue, int)
 {
     return nullptr;
 }
+
+CGump* BarkAttachedGump(const CGump&)
+{
+    return nullptr;
+}
+
+CObj* BarkOwnerObject(const CGump&)
+{
+    return nullptr;
+}
+
+bool IsBarkExpired(const CGump&)
+{
+    return false;
+}
+
+void RepositionBarkChain(CGump&) {}
+
+CGump* NewTextGump(Point)
+{
+    return nullptr;
+}
+
+int LanguageSection::getCount() const
+{
+    return 0;
+}
+std::u16string_view LanguageSection::getStr(int) const
+{
+    return {};
+}
+std::string_view LanguageManager::getUserLanguageCodeString()
+{
+    return {};
+}
+std::string_view LanguageManager::getLanguageName()
+{
+    return {};
+}
+const LanguageSection* LanguageManager::loadSection(std::string_view)
+{
+    return nullptr;
+}
+
+TextMetrics FontManager::CalcInfo(int, std::string_view)
+{
+    return {};
+}
+bool FontManager::DrawStringBufLine(Point, TextStyle, std::string_view, PixelView, const Rect&)
+{
+    return false;
+}
+int FontManager::DrawstringBuf(Point, TextStyle, std::string_view, const TextWrap&, PixelView, const Rect&)
+{
+    return 0;
+}
+
+UnicodeFontScope::UnicodeFontScope(int, std::optional<int>) {}
+UnicodeFontScope::~UnicodeFontScope() {}
+int UnicodeWordWidth(std::u16string_view)
+{
+    return 0;
+}
+Size UnicodeCalcInfoWrap(std::u16string_view, int)
+{
+    return {};
+}
+void UnicodeDrawStringWrap(PixelView, int, std::u16string_view, Point, Pixel, const Rect&, bool) {}
+void OutlineGlyphs(PixelView, Pixel) {}

@@ -75,6 +75,8 @@ public:
     bool pixelExact = true; // hit only on the opaque pixels of the normal art
 
 private:
+    GumpArt ShownArt() const;
+    void ResetWindowCounters();
     void Act();
 
     bool held_ = false;

@@ -24,6 +24,7 @@ public:
 
     using CGump::CGump;
 
+    CGump* GetGumpAt(Point at, const CGump* pExcluded = nullptr) override;
     bool HitTest(Point at) const override;
     void Draw(const Rect& clip) override;
     void HandleLButtonDown(Point at) override;

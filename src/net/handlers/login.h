@@ -3,6 +3,9 @@
 
 #include "net/packet.h"
 
+// From the start until the server first confirms a login.
+inline bool gAwaitingLoginConfirm = false;
+
 void HandleLoginConfirm(Packet packet);
 void HandleLoginError(Packet packet);
 void HandleLoginComplete(Packet packet);

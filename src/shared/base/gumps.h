@@ -182,6 +182,9 @@ protected:
     bool HitTestFrame(Point at, int index = 0) const { return frame(index).bounds().contains(at); }
     bool HitTestChildren(Point at) const;
 
+    // What a control does when it is pressed. False when the edit that this committed has deleted the control.
+    [[nodiscard]] bool RaiseParent();
+
     // For a control that leaves the right button to its window. The point is passed on as it is.
     void ForwardRButtonDown(Point at);
     void ForwardRButtonUp(Point at);
@@ -191,7 +194,6 @@ private:
     CGump*& BackOfSiblings();
     void LinkInFront();
     void Unlink();
-    void ReleaseOwner();
     Point ClampedMove(Point by) const;
 
     CGump* pParent_ = nullptr;

@@ -22,6 +22,7 @@ extern Weak<CGump> gOptionsGump;
 extern Weak<CGump> gRadarGump;
 
 // Where the last cascaded container window went.
+constexpr int kContainerCascadeStep = 16;
 extern int gContainerCascadeX;
 extern int gContainerCascadeY;
 

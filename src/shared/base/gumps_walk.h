@@ -8,6 +8,8 @@
 
 #include "app/core/live_object.h"
 
+#include <cstddef>
+#include <utility>
 #include <vector>
 
 class CGump;

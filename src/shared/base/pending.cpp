@@ -1,5 +1,6 @@
 // Declared for their callers, and not built yet.
 
+#include "shared/base/gumps_desktop.h"
 #include "shared/base/mapgump.h"
 #include "shared/base/multcli_login.h"
 
@@ -14,3 +15,5 @@ CMapGump::CMapGump() : CGump("map gump")
 {
     AddToParent(nullptr);
 }
+
+void ClearPendingDesktop() {}

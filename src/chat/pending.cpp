@@ -1,0 +1,12 @@
+// Declared for their callers, and not built yet.
+
+#include "chat/chat_kit.h"
+
+void ChatBorder::Layout(Axis, GumpArt, Point, int) {}
+void ChatScrollBar::Layout(Point, int) {}
+void ChatScrollBar::SetThumbPos(int, int) {}
+ChatTextBox::ChatTextBox(const ChatTextBoxOptions&) {}
+void ChatTextBox::SetRect(const Rect&) {}
+void ChatTextBox::AddLine(std::u16string_view, Pixel) {}
+void ChatTextBox::ScrollTo(int, int) {}
+void ChatTextBox::ScrollLine(bool) {}

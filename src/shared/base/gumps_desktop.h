@@ -1,0 +1,5 @@
+// The saved layout of a character's windows.
+#pragma once
+
+// Forgets the windows that still wait to be reopened.
+void ClearPendingDesktop();

@@ -1,0 +1,23 @@
+// Declared for their callers, and not built yet.
+
+#include "ui/drag_gump.h"
+#include "ui/frame_art.h"
+#include "ui/generic_gump.h"
+#include "ui/icon_grid.h"
+#include "ui/input_control_gump.h"
+#include "ui/input_window.h"
+
+void ReleaseIconSlot(Point) {}
+
+void RestoreGump(CGump&) {}
+
+void CloseGenericGumpWithId(CGump&, uint32_t, uint32_t) {}
+
+void UpdateSpeechPrompt() {}
+
+void RedrawInputControl(CGump&) {}
+
+void DrawResizePic(int, PixelView, bool) {}
+
+int gDragItemGraphic = 0;
+int gDragItemGraphicInc = 0;

@@ -1,0 +1,10 @@
+// The paperdoll: a mobile with what it wears.
+#pragma once
+
+#include "app/core/geometry.h"
+
+class CGump;
+class CObj;
+
+// With an empty title, and not yet linked to a parent.
+CGump* NewPaperdollGump(Point at, CObj& mobile, Size size);

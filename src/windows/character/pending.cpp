@@ -1,0 +1,27 @@
+// Declared for their callers, and not built yet.
+
+#include "windows/character/paperdoll_gump.h"
+#include "windows/character/party_chat_gump.h"
+#include "windows/character/skill_groups.h"
+#include "windows/character/status_gump.h"
+
+CGump* NewStatusGump(CObj&, bool)
+{
+    return nullptr;
+}
+
+void RedrawStatusGump(CGump&) {}
+
+std::optional<Rect> SnapGroupCorners(const CGump&)
+{
+    return std::nullopt;
+}
+
+CGump* NewPaperdollGump(Point, CObj&, Size)
+{
+    return nullptr;
+}
+
+Weak<CGump> gPartyChatGump;
+
+void LoadSkillGroups() {}

@@ -1,0 +1,75 @@
+// The art that many windows share: the message box, the tool tip, the scroll bar and the thin borders.
+
+#include "sampledata/kit/contribution.h"
+#include "sampledata/kit/painters.h"
+
+namespace sample {
+namespace {
+
+constexpr int kScrollBarWidth = 19;
+
+void AddMessageBox(DataSet& set)
+{
+    int art = 2600;
+    for (const Canvas& piece : NinePieces(Panel({216, 216}), {44, 44}))
+        set.AddGump(art++, piece);
+    set.AddButton({.normal = 1150, .pressed = 1152, .hover = 1151}, {64, 20}, "Cancel");
+    set.AddButton({.normal = 1153, .pressed = 1155, .hover = 1154}, {64, 20}, "Okay");
+}
+
+// Also the background of framed text fields. The client insists on these sizes.
+void AddToolTipFrame(DataSet& set)
+{
+    Canvas whole({260, 260});
+    Grain(whole, whole.bounds(), Mix(palette::kParchment, palette::kStone, 0.45f));
+    whole.Frame(whole.bounds(), palette::kInk);
+    whole.Frame(Inset(whole.bounds(), 1), palette::kGold);
+    whole.Frame(Inset(whole.bounds(), 2), palette::kDarkWood);
+
+    constexpr Rect kPieces[] = {
+        {0, 0, 4, 4},       {4, 0, 249, 4},   {256, 0, 260, 4},   {0, 4, 4, 248},       {4, 4, 244, 244},
+        {256, 4, 260, 248}, {0, 256, 4, 260}, {4, 256, 249, 260}, {256, 256, 260, 260},
+    };
+    int art = 3000;
+    for (const Rect& piece : kPieces)
+        set.AddGump(art++, whole.Cropped(piece));
+}
+
+void AddScrollBar(DataSet& set)
+{
+    constexpr Size kArrow{kScrollBarWidth, 19};
+    set.AddButton({.normal = 250, .pressed = 251}, kArrow, "▲");
+    set.AddButton({.normal = 252, .pressed = 253}, kArrow, "▼");
+    set.AddGump(254, Button({kScrollBarWidth, 22}, "≡", ButtonState::Normal, palette::kWood));
+
+    Canvas track({kScrollBarWidth, 72});
+    Well(track, track.bounds(), palette::kSlate);
+    set.AddGump(257, track.Cropped({0, 0, kScrollBarWidth, 20}));
+    set.AddGump(256, track.Cropped({0, 20, kScrollBarWidth, 52}));
+    set.AddGump(255, track.Cropped({0, 52, kScrollBarWidth, 72}));
+}
+
+void AddThinBorders(DataSet& set)
+{
+    constexpr Colour kAcross[] = {palette::kInk, Shade(palette::kWood, 1.25f), palette::kWood, palette::kDarkWood};
+    Canvas horizontal({64, 4});
+    horizontal.Fill(horizontal.bounds(), [&](Point at) { return kAcross[at.y]; });
+    set.AddGump(2700, horizontal);
+
+    Canvas vertical({4, 64});
+    vertical.Fill(vertical.bounds(), [&](Point at) { return kAcross[at.x]; });
+    set.AddGump(2701, vertical);
+}
+
+void AddWindowFrames(DataSet& set)
+{
+    AddMessageBox(set);
+    AddToolTipFrame(set);
+    AddScrollBar(set);
+    AddThinBorders(set);
+}
+
+const Contribution kWindowFrames("window_frames", AddWindowFrames);
+
+} // namespace
+} // namespace sample
