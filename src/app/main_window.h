@@ -51,11 +51,6 @@ void FocusMainWindow();
 // The product's name, followed by " - " and the text when there is one, even an empty one.
 void SetWindowTitle(std::optional<std::string_view> text);
 
-// The size is that of the client area, and is fitted to the rules for the window's size.
-void SetMainWindowRect(Point position, Size size);
-void ResizeMainWindow(Size size);
-Point GetMainWindowPos();
-
 // Hides the system cursor until the pointer leaves the window.
 void HideSystemCursor();
 
@@ -65,11 +60,23 @@ void ResetCursor(int type);
 // A fatal one ends the program with exit code 1.
 void ShowMessageBox(std::string_view text, std::string_view caption, bool fatal = false);
 
-// Full screen (main_window_display.cpp). Each switch saves the options.
+// Size and full screen (main_window_display.cpp)
+
+// The size is that of the client area. It is fitted to the rules for the window's size, and becomes the screen's.
+void SetMainWindowRect(Point position, Size size);
+void ResizeMainWindow(Size size);
+Point GetMainWindowPos();
+
+// The player has dragged the frame.
+void OnWindowResized(Size size);
+
+// Lets the frame be dragged or not, as gAllowWindowResize and the intro movie have it now.
+void UpdateWindowFrame();
 
 extern bool gDisplaySwitching;
 extern Size gWindowedClientSize; // what the window goes back to after full screen
 
+// Each switch saves the options.
 void SwitchToFullScreen();
 void SwitchToWindowed();
 void SendToggleFullScreen();

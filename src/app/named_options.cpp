@@ -19,7 +19,6 @@ namespace {
 
 constexpr size_t kMaxTextLength = 511;
 constexpr int kRandomHueCount = 1000;
-constexpr int kSwatchColor = 16; // the one of a hue's 32 colours that stands for it
 
 template <class Row>
 Row* Find(std::span<Row> table, std::u16string_view name)
@@ -173,10 +172,10 @@ void OnOptionHuePicked(int hue)
     if (!pItem || hue == -1)
         return;
 
-    const HueEntry* pEntry = FindHue(static_cast<Hue>(hue));
+    const HueEntry* pEntry = HueEntryOf(static_cast<Hue>(hue));
     if (!pItem->isHue && !pEntry)
         return;
-    const int value = pItem->isHue ? hue : pEntry->colors[kSwatchColor] & 0x7FFF;
+    const int value = pItem->isHue ? hue : pEntry->colours[kHueSwatchLevel] & kColourBits;
     if (std::exchange(pItem->value, value) != value)
         RedrawOptionsPage();
 }

@@ -149,8 +149,9 @@ void SetWindowTitle(std::string_view title) { SDL_SetWindowTitle(gWindow, sdl::F
 
 void SetWindowSize(Extent clientSize)
 {
-    gWindowedSize = clientSize;
     SDL_SetWindowSize(gWindow, clientSize.width, clientSize.height);
+    // A window manager may refuse. Reporting that as the player's choice would only have us ask again, for ever.
+    gWindowedSize = WindowSize();
 }
 
 Extent WindowSize()

@@ -161,9 +161,3 @@ std::optional<HostAddress> ParseNumericAddress(std::string_view text)
         return std::nullopt;
     return HostAddress{address, static_cast<uint16_t>(*port)};
 }
-
-Size ParseSize(std::string_view text)
-{
-    const int width = ParseInt(NextToken(text, "x"));
-    return {width, ParseInt(text)};
-}

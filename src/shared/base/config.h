@@ -2,7 +2,6 @@
 // file. This reads them and writes single keys; named_options.h saves the whole set of options.
 #pragma once
 
-#include "app/core/geometry.h"
 #include "shared/base/config_keys.h"
 #include "shared/base/settings.h"
 
@@ -37,6 +36,3 @@ constexpr ConfigKey kAcctPasswordKeys[] = {ConfigKey::AcctPassword, ConfigKey::R
 // "a.b.c.d,port", with a port of three to five digits.
 bool IsNumericAddress(std::string_view text);
 std::optional<HostAddress> ParseNumericAddress(std::string_view text);
-
-// "640x480"; a side that is not there is 0.
-Size ParseSize(std::string_view text);

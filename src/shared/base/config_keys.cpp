@@ -73,7 +73,7 @@ void SetGdiFullScreen(Value value)
 void SetGamePlayWindowSize(Value value)
 {
     gGamePlayWindowSize = value;
-    const Size size = ParseSize(value);
+    const Size size = ParseScreenSize(value);
     GraphicManager::setGameplayWindowPixelWidthAndHeight(size.width, size.height);
 }
 

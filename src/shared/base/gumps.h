@@ -128,6 +128,9 @@ public:
     virtual void HandleKeyPress(int /*code*/) {}
     virtual void HandleKillFocus() {}
 
+    // Of the options windows: the child that, while it has the focus, takes any key press as a macro's key.
+    virtual const CGump* GetKeyCaptureControl() const { return nullptr; }
+
     // What controls report to their parent.
     virtual void HandleButtonPress(int /*buttonId*/) {}
     virtual void HandleScroll(int /*offset*/, int /*range*/, CThumbGump& /*thumb*/) {}

@@ -33,6 +33,9 @@ inline Hue gEmoteHue = 995;
 inline uint16_t gSpeechFont = 3;
 inline uint16_t gEmoteFont = 3;
 
+// Makes a character slot's two hues the current ones.
+void UseHuesOfSlot(int slot);
+
 // 0 to n - 1; 0 when n is not positive.
 int Random(int n);
 
@@ -76,3 +79,7 @@ void RedrawSpeechInput();
 
 // Empties the world around the player.
 void ResetWorld();
+
+// Both make black: all of the back buffer, or the game area's part of it.
+void ClearBackBuffer();
+void ClearGameAreaBuffer();
