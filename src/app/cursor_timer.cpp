@@ -36,7 +36,10 @@ void FollowPointer()
 
 } // namespace
 
-void StartCursorTimer() { gCursorTimerId = platform::StartTimer(kBeatPeriod, CursorTimerProc); }
+void StartCursorTimer()
+{
+    gCursorTimerId = platform::StartTimer(kBeatPeriod, CursorTimerProc);
+}
 
 void KillCursorTimer()
 {

@@ -74,10 +74,12 @@ bool CApp::SaveFilterList(FilterList which)
             writer.u32le(player.serial);
         }
     }
-    return platform::ReplaceFile(get_HDpath(which == FilterList::ObsceneWords ? kObsceneFile : kIgnoreFile), writer.written());
+    return platform::ReplaceFile(get_HDpath(which == FilterList::ObsceneWords ? kObsceneFile : kIgnoreFile),
+                                 writer.written());
 }
 
 bool IsIgnored(Serial serial)
 {
-    return std::any_of(gIgnoreList.begin(), gIgnoreList.end(), [&](const IgnoredPlayer& player) { return player.serial == serial; });
+    return std::any_of(gIgnoreList.begin(), gIgnoreList.end(),
+                       [&](const IgnoredPlayer& player) { return player.serial == serial; });
 }

@@ -16,10 +16,14 @@ constexpr int kMegabyteShift = 20;
 uint8_t ProcessorKind(int type)
 {
     switch (type) {
-    case 386: return 1;
-    case 486: return 2;
-    case 586: return 3;
-    default: return 4;
+    case 386:
+        return 1;
+    case 486:
+        return 2;
+    case 586:
+        return 3;
+    default:
+        return 4;
     }
 }
 
@@ -34,9 +38,10 @@ bool ForEachValue(Profile& profile, Visit visit)
 {
     return visit("processorType", profile.processorType) && visit("processorClock", profile.processorClock) &&
            visit("nProcessors", profile.processorCount) && visit("szVideoCardDescrip1", profile.videoCard1) &&
-           visit("szVideoCardDescrip2", profile.videoCard2) && visit("szModemManufacturer", profile.modemManufacturer) &&
-           visit("szModemDescrip", profile.modemModel) && visit("totalRAMInMB", profile.totalRAMInMB) &&
-           visit("largestPartitionInMB", profile.largestPartitionInMB) && visit("timeZoneBias", profile.timeZoneBias);
+           visit("szVideoCardDescrip2", profile.videoCard2) &&
+           visit("szModemManufacturer", profile.modemManufacturer) && visit("szModemDescrip", profile.modemModel) &&
+           visit("totalRAMInMB", profile.totalRAMInMB) && visit("largestPartitionInMB", profile.largestPartitionInMB) &&
+           visit("timeZoneBias", profile.timeZoneBias);
 }
 
 struct Loader {
@@ -99,6 +104,15 @@ bool GetHWProfile(HWProfileInfo& profile)
     return true;
 }
 
-bool LoadHWProfile(HWProfileInfo& profile) { return ForEachValue(profile, Loader{}); }
-bool SaveHWProfile(const HWProfileInfo& profile) { return ForEachValue(profile, Saver{}); }
-unsigned GetProcessorMHz() { return platform::DescribeMachine().processorMHz; }
+bool LoadHWProfile(HWProfileInfo& profile)
+{
+    return ForEachValue(profile, Loader{});
+}
+bool SaveHWProfile(const HWProfileInfo& profile)
+{
+    return ForEachValue(profile, Saver{});
+}
+unsigned GetProcessorMHz()
+{
+    return platform::DescribeMachine().processorMHz;
+}

@@ -55,7 +55,8 @@ void SetSystemCursorShown(bool shown)
 void UpdateSystemCursor()
 {
     const platform::Position pointer = platform::PointerPosition();
-    const bool overScreen = gFullScreenActive || Rect{0, 0, gScreenWidth, gScreenHeight}.contains({pointer.x, pointer.y});
+    const bool overScreen =
+        gFullScreenActive || Rect{0, 0, gScreenWidth, gScreenHeight}.contains({pointer.x, pointer.y});
     SetSystemCursorShown(!(overScreen && platform::WindowHasFocus()));
 }
 
@@ -146,7 +147,8 @@ void DestroyMainWindow()
 void DispatchMessage(const Message& message)
 {
     for (const Accelerator& accelerator : kAccelerators) {
-        if (message.kind == MessageKind::KeyDown && message.key.code == accelerator.key && message.key.held == accelerator.held) {
+        if (message.kind == MessageKind::KeyDown && message.key.code == accelerator.key &&
+            message.key.held == accelerator.held) {
             platform::DropCharacterOf(message.key);
             SendCommand(accelerator.command);
             return;
@@ -237,7 +239,10 @@ void SendCommand(Command command)
     }
 }
 
-void FocusMainWindow() { platform::FocusWindow(); }
+void FocusMainWindow()
+{
+    platform::FocusWindow();
+}
 
 void SetWindowTitle(std::optional<std::string_view> text)
 {
@@ -247,7 +252,10 @@ void SetWindowTitle(std::optional<std::string_view> text)
     platform::SetWindowTitle(title);
 }
 
-void HideSystemCursor() { SetSystemCursorShown(false); }
+void HideSystemCursor()
+{
+    SetSystemCursorShown(false);
+}
 
 void ResetCursor(int type)
 {

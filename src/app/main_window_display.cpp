@@ -22,7 +22,8 @@ Size ScreenSizeFor(Size client)
     const Size least = GameAreaRect().size();
     if (!gAllowWindowResize)
         return least;
-    return {RoundUp(std::max(client.width, least.width), kSizeStep), RoundUp(std::max(client.height, least.height), kSizeStep)};
+    return {RoundUp(std::max(client.width, least.width), kSizeStep),
+            RoundUp(std::max(client.height, least.height), kSizeStep)};
 }
 
 Size WindowSizeFor(Size asked)
@@ -118,7 +119,10 @@ void SwitchToWindowed()
     SaveConfigOptions();
 }
 
-void SendToggleFullScreen() { SendCommand(Command::ToggleFullScreen); }
+void SendToggleFullScreen()
+{
+    SendCommand(Command::ToggleFullScreen);
+}
 
 void SetFullScreen(bool on)
 {
@@ -129,4 +133,7 @@ void SetFullScreen(bool on)
     DirtyWholeScreen();
 }
 
-void LeaveFullScreen() { SetFullScreen(false); }
+void LeaveFullScreen()
+{
+    SetFullScreen(false);
+}

@@ -135,14 +135,38 @@ void SetSavedColorConfigOption(std::u16string_view name, int value)
         (pLive == &gSpeechHue ? gCharSpeechHues : gCharEmoteHues)[gDefaultChar] = *pLive;
 }
 
-int GetSavedSliderConfigOption(std::u16string_view name) { return ValueOf(Find(gSliderConfigOptions, name)); }
-int GetDefaultSliderConfigOption(std::u16string_view name) { return DefaultOf(Find(gSliderConfigOptions, name)); }
-void SetSavedSliderConfigOption(std::u16string_view name, int value) { Store(Find(gSliderConfigOptions, name), value); }
-int GetSavedUnifontConfigOption(std::u16string_view name) { return ValueOf(Find(gUnifontConfigOptions, name)); }
-int GetDefaultUnifontConfigOption(std::u16string_view name) { return DefaultOf(Find(gUnifontConfigOptions, name)); }
-void SetSavedUnifontConfigOption(std::u16string_view name, int value) { Store(Find(gUnifontConfigOptions, name), value); }
-std::string GetSavedRadioConfigOption(std::u16string_view name) { return ValueOf(Find(gRadioConfigOptions, name)); }
-std::string GetDefaultRadioConfigOption(std::u16string_view name) { return std::string(DefaultOf(Find(gRadioConfigOptions, name))); }
+int GetSavedSliderConfigOption(std::u16string_view name)
+{
+    return ValueOf(Find(gSliderConfigOptions, name));
+}
+int GetDefaultSliderConfigOption(std::u16string_view name)
+{
+    return DefaultOf(Find(gSliderConfigOptions, name));
+}
+void SetSavedSliderConfigOption(std::u16string_view name, int value)
+{
+    Store(Find(gSliderConfigOptions, name), value);
+}
+int GetSavedUnifontConfigOption(std::u16string_view name)
+{
+    return ValueOf(Find(gUnifontConfigOptions, name));
+}
+int GetDefaultUnifontConfigOption(std::u16string_view name)
+{
+    return DefaultOf(Find(gUnifontConfigOptions, name));
+}
+void SetSavedUnifontConfigOption(std::u16string_view name, int value)
+{
+    Store(Find(gUnifontConfigOptions, name), value);
+}
+std::string GetSavedRadioConfigOption(std::u16string_view name)
+{
+    return ValueOf(Find(gRadioConfigOptions, name));
+}
+std::string GetDefaultRadioConfigOption(std::u16string_view name)
+{
+    return std::string(DefaultOf(Find(gRadioConfigOptions, name)));
+}
 
 void SetSavedRadioConfigOption(std::u16string_view name, std::string_view value)
 {

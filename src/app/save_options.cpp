@@ -41,7 +41,9 @@ std::string ColorText(const ColorOption& option)
 // Every plain boolean, and each other option that is not at its default.
 void AddOptionLines(Lines& lines)
 {
-    const auto add = [&](std::string_view name, const std::string& value) { lines.push_back(std::string(name) + "=" + value); };
+    const auto add = [&](std::string_view name, const std::string& value) {
+        lines.push_back(std::string(name) + "=" + value);
+    };
 
     for (const Option<bool>& option : gCheckboxConfigOptions)
         add(option.name, *option.pValue ? "on" : "off");
@@ -104,7 +106,8 @@ bool IsConfigOptionLine(std::string_view line)
     return NamesRowOf(key, gCheckboxConfigOptions) || NamesRowOf(key, gRestartCheckboxConfigOptions) ||
            NamesRowOf(key, gColorConfigOptions) || NamesRowOf(key, gSliderConfigOptions) ||
            NamesRowOf(key, gUnifontConfigOptions) || NamesRowOf(key, gRadioConfigOptions) ||
-           EqualsNoCase(key, kSpeechHueOption) || EqualsNoCase(key, kEmoteHueOption) || EqualsNoCase(key, kPartyHueOption);
+           EqualsNoCase(key, kSpeechHueOption) || EqualsNoCase(key, kEmoteHueOption) ||
+           EqualsNoCase(key, kPartyHueOption);
 }
 
 void SaveConfigOptionsOldWay()

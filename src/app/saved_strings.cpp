@@ -54,7 +54,8 @@ bool Crypt(Way way, const Buffer& key, Buffer& record)
     uint8_t* pTag = pText + textSize;
     const bool encrypt = way == Way::Encrypt;
     int written = 0;
-    return cipher && EVP_CipherInit_ex(cipher.get(), EVP_aes_256_gcm(), nullptr, key.data(), record.data(), encrypt) == 1 &&
+    return cipher &&
+           EVP_CipherInit_ex(cipher.get(), EVP_aes_256_gcm(), nullptr, key.data(), record.data(), encrypt) == 1 &&
            EVP_CipherUpdate(cipher.get(), pText, &written, pText, textSize) == 1 &&
            (encrypt || EVP_CIPHER_CTX_ctrl(cipher.get(), EVP_CTRL_GCM_SET_TAG, kTagSize, pTag) == 1) &&
            EVP_CipherFinal_ex(cipher.get(), pTag, &written) == 1 &&

@@ -1,5 +1,6 @@
 // Declared for their callers, and not built yet.
 
+#include "audio/intro_movie.h"
 #include "audio/music_manager.h"
 #include "audio/sound_manager.h"
 
@@ -28,3 +29,5 @@ bool SoundManager::IsEnabled()
     return false;
 }
 void SoundManager::SetVolume(int) {}
+
+void PlayIntroMovie() {}

@@ -1,5 +1,7 @@
 // Declared for their callers, and not built yet.
 
+#include "chat/browser_history.h"
+#include "chat/gms_sock.h"
 #include "chat/chat_kit.h"
 
 void ChatBorder::Layout(Axis, GumpArt, Point, int) {}
@@ -10,3 +12,7 @@ void ChatTextBox::SetRect(const Rect&) {}
 void ChatTextBox::AddLine(std::u16string_view, Pixel) {}
 void ChatTextBox::ScrollTo(int, int) {}
 void ChatTextBox::ScrollLine(bool) {}
+
+void CreateGMSLink() {}
+void PollGMSLink() {}
+void ClearBrowserHistory() {}

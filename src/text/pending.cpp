@@ -1,5 +1,7 @@
 // Declared for their callers, and not built yet.
 
+#include "text/text_manager.h"
+#include "text/translation.h"
 #include "LanguageSection.h"
 #include "text/bark_gump.h"
 #include "text/font_manager.h"
@@ -80,3 +82,10 @@ Size UnicodeCalcInfoWrap(std::u16string_view, int)
 }
 void UnicodeDrawStringWrap(PixelView, int, std::u16string_view, Point, Pixel, const Rect&, bool) {}
 void OutlineGlyphs(PixelView, Pixel) {}
+
+void LanguageTranslationServer::update() {}
+void TextManager::startup() {}
+void TextManager::shutdown() {}
+void TextManager::CloseJournalFile() {}
+void LanguageManager::startup() {}
+void LanguageManager::shutdown() {}

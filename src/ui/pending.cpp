@@ -1,5 +1,6 @@
 // Declared for their callers, and not built yet.
 
+#include "ui/macros.h"
 #include "ui/drag_gump.h"
 #include "ui/frame_art.h"
 #include "ui/generic_gump.h"
@@ -21,3 +22,16 @@ void DrawResizePic(int, PixelView, bool) {}
 
 int gDragItemGraphic = 0;
 int gDragItemGraphicInc = 0;
+
+void CApp::LoadMacros() {}
+void PlayMacro(int) {}
+void UpdateMacroPlayback() {}
+bool CInputWindow::HandleKeyDown(const platform::KeyEvent&)
+{
+    return false;
+}
+void CInputWindow::HandleChar(int) {}
+void CInputWindow::UpdatePrompt() {}
+void CInputWindow::Redraw(Hue, int) {}
+void CInputWindow::SendPromptReply(PromptReply, std::string_view) {}
+void SendHelpRequest() {}

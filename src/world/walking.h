@@ -45,3 +45,6 @@ enum class Pace { ByPointer = -1, Walk, Run };
 
 // The direction is in the pointer's numbering, which is one more than the map's.
 void RequestWalk(int pointerDirection, Pace pace, bool check);
+
+void UpdateLocalWalk();
+void ResetWalkQueue();

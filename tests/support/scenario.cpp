@@ -117,7 +117,10 @@ bool Scenario::RunUntil(const std::function<bool()>& done, uint32_t limitMillise
     return true;
 }
 
-void Scenario::OnEveryPass(std::function<void()> serve) { servers_.push_back(std::move(serve)); }
+void Scenario::OnEveryPass(std::function<void()> serve)
+{
+    servers_.push_back(std::move(serve));
+}
 
 void Scenario::Post(const platform::Message& message)
 {
@@ -141,13 +144,37 @@ void Scenario::Button(MessageKind kind, Point at)
     Post({.kind = kind, .at = gDevices.pointer});
 }
 
-void Scenario::LeftDown(Point at) { Button(MessageKind::LeftDown, at); }
-void Scenario::LeftUp(Point at) { Button(MessageKind::LeftUp, at); }
-void Scenario::RightDown(Point at) { Button(MessageKind::RightDown, at); }
-void Scenario::RightUp(Point at) { Button(MessageKind::RightUp, at); }
-void Scenario::Click(Point at) { LeftDown(at); LeftUp(at); }
-void Scenario::DoubleClick(Point at) { Click(at); Click(at); }
-void Scenario::RightClick(Point at) { RightDown(at); RightUp(at); }
+void Scenario::LeftDown(Point at)
+{
+    Button(MessageKind::LeftDown, at);
+}
+void Scenario::LeftUp(Point at)
+{
+    Button(MessageKind::LeftUp, at);
+}
+void Scenario::RightDown(Point at)
+{
+    Button(MessageKind::RightDown, at);
+}
+void Scenario::RightUp(Point at)
+{
+    Button(MessageKind::RightUp, at);
+}
+void Scenario::Click(Point at)
+{
+    LeftDown(at);
+    LeftUp(at);
+}
+void Scenario::DoubleClick(Point at)
+{
+    Click(at);
+    Click(at);
+}
+void Scenario::RightClick(Point at)
+{
+    RightDown(at);
+    RightUp(at);
+}
 
 void Scenario::Drag(Point from, Point to)
 {
@@ -170,7 +197,11 @@ void Scenario::KeyUp(uint8_t code)
     gDevices.modifiers = {};
 }
 
-void Scenario::Press(uint8_t code, platform::Modifiers held) { KeyDown(code, held); KeyUp(code); }
+void Scenario::Press(uint8_t code, platform::Modifiers held)
+{
+    KeyDown(code, held);
+    KeyUp(code);
+}
 
 void Scenario::Type(std::u16string_view text)
 {
@@ -200,4 +231,7 @@ int Scenario::Close()
     return *client_->exitCode;
 }
 
-bool Scenario::ended() const { return client_->exitCode.has_value(); }
+bool Scenario::ended() const
+{
+    return client_->exitCode.has_value();
+}

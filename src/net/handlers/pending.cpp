@@ -139,3 +139,5 @@ void HandleProfile(Packet) {}
 void HandleFeatureFlags(Packet) {}
 void HandleMessengerContact(Packet) {}
 void HandleGMHelpQueue(Packet) {}
+
+void SendTargetCancel() {}

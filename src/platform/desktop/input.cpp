@@ -13,30 +13,60 @@ struct KeyPair {
 };
 
 constexpr KeyPair kKeysByPlace[] = {
-    {SDL_SCANCODE_BACKSPACE, Key::Backspace}, {SDL_SCANCODE_TAB, Key::Tab}, {SDL_SCANCODE_RETURN, Key::Enter},
-    {SDL_SCANCODE_KP_ENTER, Key::Enter}, {SDL_SCANCODE_LSHIFT, Key::Shift}, {SDL_SCANCODE_RSHIFT, Key::Shift},
-    {SDL_SCANCODE_LCTRL, Key::Ctrl}, {SDL_SCANCODE_RCTRL, Key::Ctrl}, {SDL_SCANCODE_LALT, Key::Alt},
-    {SDL_SCANCODE_RALT, Key::Alt}, {SDL_SCANCODE_PAUSE, Key::Pause}, {SDL_SCANCODE_CAPSLOCK, Key::CapsLock},
-    {SDL_SCANCODE_ESCAPE, Key::Escape}, {SDL_SCANCODE_SPACE, Key::Space}, {SDL_SCANCODE_PAGEUP, Key::PageUp},
-    {SDL_SCANCODE_PAGEDOWN, Key::PageDown}, {SDL_SCANCODE_END, Key::End}, {SDL_SCANCODE_HOME, Key::Home},
-    {SDL_SCANCODE_LEFT, Key::Left}, {SDL_SCANCODE_UP, Key::Up}, {SDL_SCANCODE_RIGHT, Key::Right},
-    {SDL_SCANCODE_DOWN, Key::Down}, {SDL_SCANCODE_PRINTSCREEN, Key::PrintScreen}, {SDL_SCANCODE_INSERT, Key::Insert},
-    {SDL_SCANCODE_DELETE, Key::Delete}, {SDL_SCANCODE_0, '0'}, {SDL_SCANCODE_LGUI, Key::LeftSystem},
-    {SDL_SCANCODE_RGUI, Key::RightSystem}, {SDL_SCANCODE_APPLICATION, Key::Menu}, {SDL_SCANCODE_KP_MULTIPLY, Key::Multiply},
-    {SDL_SCANCODE_KP_PLUS, Key::Add}, {SDL_SCANCODE_KP_MINUS, Key::Subtract}, {SDL_SCANCODE_KP_DIVIDE, Key::Divide},
-    {SDL_SCANCODE_NUMLOCKCLEAR, Key::NumLock}, {SDL_SCANCODE_SCROLLLOCK, Key::ScrollLock},
-    {SDL_SCANCODE_SEMICOLON, Key::Semicolon}, {SDL_SCANCODE_EQUALS, Key::Equals}, {SDL_SCANCODE_COMMA, Key::Comma},
-    {SDL_SCANCODE_MINUS, Key::Minus}, {SDL_SCANCODE_PERIOD, Key::Period}, {SDL_SCANCODE_SLASH, Key::Slash},
-    {SDL_SCANCODE_GRAVE, Key::Backquote}, {SDL_SCANCODE_LEFTBRACKET, Key::LeftBracket},
-    {SDL_SCANCODE_BACKSLASH, Key::Backslash}, {SDL_SCANCODE_RIGHTBRACKET, Key::RightBracket},
+    {SDL_SCANCODE_BACKSPACE, Key::Backspace},
+    {SDL_SCANCODE_TAB, Key::Tab},
+    {SDL_SCANCODE_RETURN, Key::Enter},
+    {SDL_SCANCODE_KP_ENTER, Key::Enter},
+    {SDL_SCANCODE_LSHIFT, Key::Shift},
+    {SDL_SCANCODE_RSHIFT, Key::Shift},
+    {SDL_SCANCODE_LCTRL, Key::Ctrl},
+    {SDL_SCANCODE_RCTRL, Key::Ctrl},
+    {SDL_SCANCODE_LALT, Key::Alt},
+    {SDL_SCANCODE_RALT, Key::Alt},
+    {SDL_SCANCODE_PAUSE, Key::Pause},
+    {SDL_SCANCODE_CAPSLOCK, Key::CapsLock},
+    {SDL_SCANCODE_ESCAPE, Key::Escape},
+    {SDL_SCANCODE_SPACE, Key::Space},
+    {SDL_SCANCODE_PAGEUP, Key::PageUp},
+    {SDL_SCANCODE_PAGEDOWN, Key::PageDown},
+    {SDL_SCANCODE_END, Key::End},
+    {SDL_SCANCODE_HOME, Key::Home},
+    {SDL_SCANCODE_LEFT, Key::Left},
+    {SDL_SCANCODE_UP, Key::Up},
+    {SDL_SCANCODE_RIGHT, Key::Right},
+    {SDL_SCANCODE_DOWN, Key::Down},
+    {SDL_SCANCODE_PRINTSCREEN, Key::PrintScreen},
+    {SDL_SCANCODE_INSERT, Key::Insert},
+    {SDL_SCANCODE_DELETE, Key::Delete},
+    {SDL_SCANCODE_0, '0'},
+    {SDL_SCANCODE_LGUI, Key::LeftSystem},
+    {SDL_SCANCODE_RGUI, Key::RightSystem},
+    {SDL_SCANCODE_APPLICATION, Key::Menu},
+    {SDL_SCANCODE_KP_MULTIPLY, Key::Multiply},
+    {SDL_SCANCODE_KP_PLUS, Key::Add},
+    {SDL_SCANCODE_KP_MINUS, Key::Subtract},
+    {SDL_SCANCODE_KP_DIVIDE, Key::Divide},
+    {SDL_SCANCODE_NUMLOCKCLEAR, Key::NumLock},
+    {SDL_SCANCODE_SCROLLLOCK, Key::ScrollLock},
+    {SDL_SCANCODE_SEMICOLON, Key::Semicolon},
+    {SDL_SCANCODE_EQUALS, Key::Equals},
+    {SDL_SCANCODE_COMMA, Key::Comma},
+    {SDL_SCANCODE_MINUS, Key::Minus},
+    {SDL_SCANCODE_PERIOD, Key::Period},
+    {SDL_SCANCODE_SLASH, Key::Slash},
+    {SDL_SCANCODE_GRAVE, Key::Backquote},
+    {SDL_SCANCODE_LEFTBRACKET, Key::LeftBracket},
+    {SDL_SCANCODE_BACKSLASH, Key::Backslash},
+    {SDL_SCANCODE_RIGHTBRACKET, Key::RightBracket},
     {SDL_SCANCODE_APOSTROPHE, Key::Quote},
 };
 
 // The keypad in SDL's order (1 to 9, 0 and the point), with Num Lock on and off.
-constexpr uint8_t kKeypadDigits[] = {Key::Numpad0 + 1, Key::Numpad0 + 2, Key::Numpad0 + 3, Key::Numpad0 + 4, Key::Numpad0 + 5,
-    Key::Numpad0 + 6, Key::Numpad0 + 7, Key::Numpad0 + 8, Key::Numpad0 + 9, Key::Numpad0, Key::Decimal};
-constexpr uint8_t kKeypadMoves[] = {Key::End, Key::Down, Key::PageDown, Key::Left, Key::Clear, Key::Right,
-                                    Key::Home, Key::Up, Key::PageUp, Key::Insert, Key::Delete};
+constexpr uint8_t kKeypadDigits[] = {Key::Numpad0 + 1, Key::Numpad0 + 2, Key::Numpad0 + 3, Key::Numpad0 + 4,
+                                     Key::Numpad0 + 5, Key::Numpad0 + 6, Key::Numpad0 + 7, Key::Numpad0 + 8,
+                                     Key::Numpad0 + 9, Key::Numpad0,     Key::Decimal};
+constexpr uint8_t kKeypadMoves[] = {Key::End,  Key::Down, Key::PageDown, Key::Left,   Key::Clear, Key::Right,
+                                    Key::Home, Key::Up,   Key::PageUp,   Key::Insert, Key::Delete};
 
 // 0 for a key that has no code. A letter goes by what the layout prints on it, every other key by its place.
 uint8_t VirtualKeyOf(const SDL_Keysym& key)
@@ -70,7 +100,8 @@ Position ToScreen(Position inWindow)
     if (viewport.w <= 0 || viewport.h <= 0)
         return inWindow;
     const Extent screen = GetScreen().size;
-    return {(inWindow.x - viewport.x) * screen.width / viewport.w, (inWindow.y - viewport.y) * screen.height / viewport.h};
+    return {(inWindow.x - viewport.x) * screen.width / viewport.w,
+            (inWindow.y - viewport.y) * screen.height / viewport.h};
 }
 
 // Whether the key that was pressed last is a shortcut, whose text is not to be typed.
@@ -78,7 +109,8 @@ bool gShortcutPressed = false;
 
 void OnKey(const SDL_KeyboardEvent& event)
 {
-    const KeyEvent key{.code = VirtualKeyOf(event.keysym), .held = ModifiersOf(event.keysym.mod), .repeat = event.repeat != 0};
+    const KeyEvent key{
+        .code = VirtualKeyOf(event.keysym), .held = ModifiersOf(event.keysym.mod), .repeat = event.repeat != 0};
     if (event.type == SDL_KEYDOWN)
         gShortcutPressed = event.keysym.mod & (KMOD_CTRL | KMOD_LALT); // the right Alt key types on many layouts
     if (key.code == 0)
@@ -143,7 +175,10 @@ void ReadInputDevices()
         OnEvent(event);
 }
 
-Modifiers HeldModifiers() { return ModifiersOf(SDL_GetModState()); }
+Modifiers HeldModifiers()
+{
+    return ModifiersOf(SDL_GetModState());
+}
 
 Position PointerPosition()
 {
@@ -158,7 +193,10 @@ Position PointerPosition()
     return ToScreen({at.x - window.x, at.y - window.y});
 }
 
-void CaptureMouse(bool captured) { SDL_CaptureMouse(captured ? SDL_TRUE : SDL_FALSE); }
+void CaptureMouse(bool captured)
+{
+    SDL_CaptureMouse(captured ? SDL_TRUE : SDL_FALSE);
+}
 
 std::optional<std::string> ClipboardText()
 {

@@ -35,7 +35,8 @@ std::vector<uint64_t> FixedDiskSizes()
         const std::string_view place = pMount->mnt_dir;
         const bool removable = place.starts_with("/media/") || place.starts_with("/run/media/");
         struct statvfs disk {};
-        if (std::string_view(pMount->mnt_fsname).starts_with("/dev/") && !removable && statvfs(pMount->mnt_dir, &disk) == 0)
+        if (std::string_view(pMount->mnt_fsname).starts_with("/dev/") && !removable &&
+            statvfs(pMount->mnt_dir, &disk) == 0)
             sizes.push_back(uint64_t{disk.f_blocks} * disk.f_frsize);
     }
     endmntent(pMounts);

@@ -18,7 +18,8 @@ bool FitTexture(Extent size)
         return true;
     if (gTexture)
         SDL_DestroyTexture(gTexture);
-    gTexture = SDL_CreateTexture(gRenderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, size.width, size.height);
+    gTexture =
+        SDL_CreateTexture(gRenderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, size.width, size.height);
     SDL_SetTextureScaleMode(gTexture, SDL_ScaleModeLinear);
     gTextureSize = size;
     gConverted.resize(static_cast<size_t>(size.width) * size.height);
@@ -56,7 +57,8 @@ void ShowScreen(Position corner, Extent size)
     const Screen& screen = GetScreen();
     const SDL_Rect whole{0, 0, screen.size.width, screen.size.height};
     // A new texture holds nothing yet.
-    const SDL_Rect asked = gTexture && gTextureSize == screen.size ? SDL_Rect{corner.x, corner.y, size.width, size.height} : whole;
+    const SDL_Rect asked =
+        gTexture && gTextureSize == screen.size ? SDL_Rect{corner.x, corner.y, size.width, size.height} : whole;
     SDL_Rect area{};
     if (!gRenderer || !SDL_IntersectRect(&asked, &whole, &area) || !FitTexture(screen.size))
         return;

@@ -47,7 +47,8 @@ void SetIcon()
                 pixels[y][x] = onLetter || distance > 27 * 27 ? 0xFFE8C060 : 0xFF203050;
         }
     }
-    SDL_Surface* pIcon = SDL_CreateRGBSurfaceWithFormatFrom(pixels, kSide, kSide, 32, sizeof pixels[0], SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* pIcon =
+        SDL_CreateRGBSurfaceWithFormatFrom(pixels, kSide, kSide, 32, sizeof pixels[0], SDL_PIXELFORMAT_ARGB8888);
     SDL_SetWindowIcon(gWindow, pIcon);
     SDL_FreeSurface(pIcon);
 }
@@ -145,7 +146,10 @@ void CloseWindow()
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-void SetWindowTitle(std::string_view title) { SDL_SetWindowTitle(gWindow, sdl::FromLatin1(title).c_str()); }
+void SetWindowTitle(std::string_view title)
+{
+    SDL_SetWindowTitle(gWindow, sdl::FromLatin1(title).c_str());
+}
 
 void SetWindowSize(Extent clientSize)
 {
@@ -190,7 +194,10 @@ void FocusWindow()
         SDL_RaiseWindow(gWindow);
 }
 
-bool WindowHasFocus() { return gWindow && SDL_GetKeyboardFocus() == gWindow; }
+bool WindowHasFocus()
+{
+    return gWindow && SDL_GetKeyboardFocus() == gWindow;
+}
 
 // The display keeps its own mode, and the picture is scaled up to it.
 bool EnterFullScreen(Extent mode)
@@ -207,7 +214,10 @@ void ExitFullScreen()
     gFullScreen = false;
 }
 
-void ShowSystemCursor(bool shown) { SDL_ShowCursor(shown ? SDL_ENABLE : SDL_DISABLE); }
+void ShowSystemCursor(bool shown)
+{
+    SDL_ShowCursor(shown ? SDL_ENABLE : SDL_DISABLE);
+}
 
 void ShowBusyCursor(bool busy)
 {

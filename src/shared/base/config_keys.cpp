@@ -31,23 +31,61 @@ bool IsAnyOf(Value value, std::initializer_list<std::string_view> words)
     return std::any_of(words.begin(), words.end(), [&](std::string_view word) { return EqualsNoCase(value, word); });
 }
 
-bool IsOn(Value value) { return IsAnyOf(value, {"on", "yes"}); }
-bool IsAnyYes(Value value) { return IsAnyOf(value, {"on", "yes", "true", "1"}); }
-bool IsAnyNo(Value value) { return IsAnyOf(value, {"off", "no", "false", "0"}); }
+bool IsOn(Value value)
+{
+    return IsAnyOf(value, {"on", "yes"});
+}
+bool IsAnyYes(Value value)
+{
+    return IsAnyOf(value, {"on", "yes", "true", "1"});
+}
+bool IsAnyNo(Value value)
+{
+    return IsAnyOf(value, {"off", "no", "false", "0"});
+}
 
 // Keys of the common forms. Where a setting has a saved and a live copy, both are named.
 
 void Ignore(Value) {}
 
-template <bool& setting> void SetFlag(Value value) { setting = IsOn(value); }
-template <bool& setting> void SetFlagOrTrue(Value value) { setting = IsOn(value) || EqualsNoCase(value, "true"); }
-template <auto&... settings> void SetInt(Value value) { ((settings = ParseInt(value)), ...); }
-template <int kLeast, int kMost, int&... settings> void SetWithin(Value value) { ((settings = std::clamp(ParseInt(value), kLeast, kMost)), ...); }
-template <int&... settings> void SetColor(Value value) { ((settings = ParseColor(value)), ...); }
-template <std::string& setting, size_t kMaxLength = Value::npos> void SetText(Value value) { setting = value.substr(0, kMaxLength); }
-template <std::string& setting> void SetProtected(Value value) { setting = DecodeSavedString(value); }
+template <bool& setting>
+void SetFlag(Value value)
+{
+    setting = IsOn(value);
+}
+template <bool& setting>
+void SetFlagOrTrue(Value value)
+{
+    setting = IsOn(value) || EqualsNoCase(value, "true");
+}
+template <auto&... settings>
+void SetInt(Value value)
+{
+    ((settings = ParseInt(value)), ...);
+}
+template <int kLeast, int kMost, int&... settings>
+void SetWithin(Value value)
+{
+    ((settings = std::clamp(ParseInt(value), kLeast, kMost)), ...);
+}
+template <int&... settings>
+void SetColor(Value value)
+{
+    ((settings = ParseColor(value)), ...);
+}
+template <std::string& setting, size_t kMaxLength = Value::npos>
+void SetText(Value value)
+{
+    setting = value.substr(0, kMaxLength);
+}
+template <std::string& setting>
+void SetProtected(Value value)
+{
+    setting = DecodeSavedString(value);
+}
 
-template <int kIndex> void SetHighlight(Value value)
+template <int kIndex>
+void SetHighlight(Value value)
 {
     gHighlightHues[kIndex] = ParseInt(value);
     gHighlightColors[kIndex] = ParseColor(value) | 1;
@@ -55,7 +93,10 @@ template <int kIndex> void SetHighlight(Value value)
 
 // Keys with a rule of their own
 
-void SetHdUsage(Value value) { CApp::hdConfig = EqualsNoCase(value, "max") ? CApp::MaxHD : CApp::MinHD; }
+void SetHdUsage(Value value)
+{
+    CApp::hdConfig = EqualsNoCase(value, "max") ? CApp::MaxHD : CApp::MinHD;
+}
 
 void SetPageFlip(Value value)
 {
@@ -77,7 +118,10 @@ void SetGamePlayWindowSize(Value value)
     GraphicManager::setGameplayWindowPixelWidthAndHeight(size.width, size.height);
 }
 
-void SetUserCentral(Value value) { gUserCentral = ParseNumericAddress(value).value_or(gUserCentral); }
+void SetUserCentral(Value value)
+{
+    gUserCentral = ParseNumericAddress(value).value_or(gUserCentral);
+}
 
 void SetOrderCache(Value value)
 {
@@ -86,7 +130,10 @@ void SetOrderCache(Value value)
         gOrderCacheOnStartup |= EqualsNoCase(NextToken(value, ", "), "startup");
 }
 
-void SetGlobalQueue(Value value) { gGlobalQueue |= IsOn(value); }
+void SetGlobalQueue(Value value)
+{
+    gGlobalQueue |= IsOn(value);
+}
 
 void SetAcctPassword(Value value)
 {
@@ -101,7 +148,10 @@ void SetDefaultChar(Value value)
         gDefaultChar = slot;
 }
 
-void SetMouseThread(Value value) { gMouseThread = IsOn(value) || EqualsNoCase(value, "fast"); }
+void SetMouseThread(Value value)
+{
+    gMouseThread = IsOn(value) || EqualsNoCase(value, "fast");
+}
 
 void SetMouse(Value value)
 {
@@ -152,11 +202,26 @@ void SetTranslationServer(Value value)
     gTranslationSettings.enabled |= gTranslationServer;
 }
 
-void SetTranslationAddress(Value value) { gTranslationSettings.server = ParseNumericAddress(value).value_or(TranslationSettings{}.server); }
-void SetTranslatorName(Value value) { gTranslationSettings.translatorName = value; }
-void SetNotFoundWordMarker(Value value) { gTranslationSettings.notFoundWordMarker = value.substr(0, kMaxMarkerLength); }
-void SetTopicalGlossaries(Value value) { gTranslationSettings.topicalGlossaries = value.front(); }
-void SetDocumentType(Value value) { gTranslationSettings.documentType = value.front(); }
+void SetTranslationAddress(Value value)
+{
+    gTranslationSettings.server = ParseNumericAddress(value).value_or(TranslationSettings{}.server);
+}
+void SetTranslatorName(Value value)
+{
+    gTranslationSettings.translatorName = value;
+}
+void SetNotFoundWordMarker(Value value)
+{
+    gTranslationSettings.notFoundWordMarker = value.substr(0, kMaxMarkerLength);
+}
+void SetTopicalGlossaries(Value value)
+{
+    gTranslationSettings.topicalGlossaries = value.front();
+}
+void SetDocumentType(Value value)
+{
+    gTranslationSettings.documentType = value.front();
+}
 
 void SetTranslationAutomatic(Value value)
 {
@@ -176,7 +241,10 @@ void SetAllowWindowResize(Value value)
         gAllowWindowResize = IsAnyYes(value);
 }
 
-void AddSearchPath(Value value) { FileManager::addSearchPath(value); }
+void AddSearchPath(Value value)
+{
+    FileManager::addSearchPath(value);
+}
 
 constexpr CfgDirective kDirectives[] = {
     {"CdRomDataPath", ConfigKey::CdRomDataPath, SetText<gCdRomDataPath, 259>},
@@ -255,8 +323,10 @@ constexpr CfgDirective kDirectives[] = {
     {"ChatColorMenuOption", ConfigKey::ChatColorMenuOption, SetColor<gChatColorMenuOption>},
     {"ChatColorInput", ConfigKey::ChatColorInput, SetColor<gChatColorInput>},
     {"ChatColorSystemMessage", ConfigKey::ChatColorSystemMessage, SetColor<gChatColorSystemMessage>},
-    {"ChatColorConferenceMenuBackground", ConfigKey::ChatColorConferenceMenuBackground, SetColor<gChatColorConferenceMenuBackground>},
-    {"ChatColorCommandMenuBackground", ConfigKey::ChatColorCommandMenuBackground, SetColor<gChatColorCommandMenuBackground>},
+    {"ChatColorConferenceMenuBackground", ConfigKey::ChatColorConferenceMenuBackground,
+     SetColor<gChatColorConferenceMenuBackground>},
+    {"ChatColorCommandMenuBackground", ConfigKey::ChatColorCommandMenuBackground,
+     SetColor<gChatColorCommandMenuBackground>},
     {"ChatColorUserListBackground", ConfigKey::ChatColorUserListBackground, SetColor<gChatColorUserListBackground>},
     {"ChatColorTextBackground", ConfigKey::ChatColorTextBackground, SetColor<gChatColorTextBackground>},
     {"ChatColorInputBackground", ConfigKey::ChatColorInputBackground, SetColor<gChatColorInputBackground>},
@@ -279,9 +349,11 @@ constexpr CfgDirective kDirectives[] = {
     {"ToolTipPreDelay", ConfigKey::ToolTipPreDelay, SetWithin<kShortestDelay, INT_MAX, gToolTipPreDelay>},
     {"ToolTipTextColor", ConfigKey::ToolTipTextColor, SetColor<gToolTipTextColor>},
     {"PopupHelpEnabled", ConfigKey::PopupHelpEnabled, SetPopupHelpEnabled},
-    {"PopupHelpPreDelay", ConfigKey::PopupHelpPreDelay, SetWithin<kShortestDelay, INT_MAX, gSavedPopupHelpPreDelay, gPopupHelpPreDelay>},
+    {"PopupHelpPreDelay", ConfigKey::PopupHelpPreDelay,
+     SetWithin<kShortestDelay, INT_MAX, gSavedPopupHelpPreDelay, gPopupHelpPreDelay>},
     {"PopupHelpTextColor", ConfigKey::PopupHelpTextColor, SetColor<gSavedPopupHelpTextColor, gPopupHelpTextColor>},
-    {"PopupHelpTextFont", ConfigKey::PopupHelpTextFont, SetWithin<0, kLastFont, gSavedPopupHelpTextFont, gPopupHelpTextFont>},
+    {"PopupHelpTextFont", ConfigKey::PopupHelpTextFont,
+     SetWithin<0, kLastFont, gSavedPopupHelpTextFont, gPopupHelpTextFont>},
     {"PopupHelpSticky", ConfigKey::PopupHelpSticky, SetPopupHelpSticky},
     {"PopupHelpPersistant", ConfigKey::PopupHelpPersistant, SetPopupHelpPersistant},
     {"PartyMessageColor", ConfigKey::PartyMessageColor, SetInt<gSavedPartyMessageHue, gPartyMessageHue>},
@@ -290,10 +362,14 @@ constexpr CfgDirective kDirectives[] = {
     {"CensoredBloodColor", ConfigKey::CensoredBloodColor, SetColor<gCensoredBloodColor>},
     {"TranslationServer", ConfigKey::TranslationServer, SetTranslationServer, kNotPerCharacter},
     {"TranslationServerIPAddress", ConfigKey::TranslationServerIPAddress, SetTranslationAddress, kNotPerCharacter},
-    {"TranslationServerTranslatorName", ConfigKey::TranslationServerTranslatorName, SetTranslatorName, kNotPerCharacter},
-    {"TranslationServerSystranNFWMarker", ConfigKey::TranslationServerSystranNFWMarker, SetNotFoundWordMarker, kNotPerCharacter},
-    {"TranslationServerSystranTopicalGlossaries", ConfigKey::TranslationServerSystranTopicalGlossaries, SetTopicalGlossaries, kNotPerCharacter},
-    {"TranslationServerSystranDocumentType", ConfigKey::TranslationServerSystranDocumentType, SetDocumentType, kNotPerCharacter},
+    {"TranslationServerTranslatorName", ConfigKey::TranslationServerTranslatorName, SetTranslatorName,
+     kNotPerCharacter},
+    {"TranslationServerSystranNFWMarker", ConfigKey::TranslationServerSystranNFWMarker, SetNotFoundWordMarker,
+     kNotPerCharacter},
+    {"TranslationServerSystranTopicalGlossaries", ConfigKey::TranslationServerSystranTopicalGlossaries,
+     SetTopicalGlossaries, kNotPerCharacter},
+    {"TranslationServerSystranDocumentType", ConfigKey::TranslationServerSystranDocumentType, SetDocumentType,
+     kNotPerCharacter},
     {"TranslationServerAutomatic", ConfigKey::TranslationServerAutomatic, SetTranslationAutomatic},
     {"SpamLimit", ConfigKey::SpamLimit, SetSpamLimit},
     {"AllowWindowResize", ConfigKey::AllowWindowResize, SetAllowWindowResize},

@@ -8,17 +8,18 @@
 #include "app/files/file_manager.h"
 #include "app/game_state.h"
 #include "chat/browser_history.h"
+#include "net/login_lists.h"
 #include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/registry.h"
 #include "platform/window.h"
 #include "shared/base/config.h"
-#include "shared/base/multcli_login.h"
 #include "shared/base/multcli_speech.h"
 #include "ui/macros.h"
 #include "world/player.h"
 
 #include <new>
+#include <utility>
 
 namespace {
 
@@ -102,7 +103,9 @@ void CApp::SaveCharData()
         for (const Hue hue : *pHues)
             writer.u16le(hue);
     }
-    const auto saveAs = [&](std::string_view file) { return platform::ReplaceFile(get_HDpath(file), writer.written()); };
+    const auto saveAs = [&](std::string_view file) {
+        return platform::ReplaceFile(get_HDpath(file), writer.written());
+    };
     const std::optional<std::string> path = CharacterFilePath(kCharDataFile);
     if (!(path && saveAs(*path)) && !saveAs(kCharDataFile))
         ZOReport::warning("CApp::SaveCharData: cannot open file '%s' with mode '%s'.\n", kCharDataFile, "wb");
@@ -116,4 +119,7 @@ void UseHuesOfSlot(int slot)
     gEmoteHue = gCharEmoteHues[slot];
 }
 
-int Random(int n) { return n > 0 ? platform::RandomNumber() % n : 0; }
+int Random(int n)
+{
+    return n > 0 ? platform::RandomNumber() % n : 0;
+}

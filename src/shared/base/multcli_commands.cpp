@@ -8,7 +8,6 @@
 #include "render/back_buffer.h"
 #include "render/graphic_manager.h"
 #include "render/lights.h"
-#include "shared/base/animedit.h"
 #include "shared/base/gumps_manager.h"
 #include "shared/base/mapgump.h"
 #include "shared/base/mouse.h"
@@ -17,6 +16,7 @@
 #include "windows/character/paperdoll_gump.h"
 #include "windows/character/status_gump.h"
 #include "world/map_manager.h"
+#include "world/seasons.h"
 #include "world/walking.h"
 
 namespace {
@@ -26,7 +26,6 @@ constexpr uint8_t kCommandByName = 39;
 constexpr uint8_t kCommandByNumber = 47;
 constexpr uint8_t kGhostManifestChoice = 0;
 constexpr int kCommandCursor = 39;
-constexpr int kSummer = 1;
 
 struct PendingCommand {
     std::string name;
@@ -52,9 +51,10 @@ std::optional<std::string> TargetWords(CommandTarget kind, const CDrawItem* pTar
 
 CGump* FrontVisibleGump()
 {
-    for (CGump& gump : TopLevelGumps()) {
-        if (gump.visible && !gump.IsInputGump() && !gump.IsBarkGump() && !gump.IsGameAreaEdgeGump() && &gump != CGumpManager::helpTextGump)
-            return &gump;
+    for (CGump* pGump : TopLevelGumps()) {
+        if (pGump->visible && !pGump->IsInputGump() && !pGump->IsBarkGump() && !pGump->IsGameAreaEdgeGump() &&
+            pGump != CGumpManager::helpTextGump)
+            return pGump;
     }
     return nullptr;
 }
@@ -94,13 +94,13 @@ void SetWarMode(bool war)
         const RedrawScope redraw(*pPlayerObject);
         pPlayerObject->warMode = war;
     }
-    for (CGump& gump : TopLevelGumps()) {
-        if (gump.owner != pPlayerObject)
+    for (CGump* pGump : TopLevelGumps()) {
+        if (pGump->owner != pPlayerObject)
             continue;
-        if (gump.IsStatusGump())
-            RedrawStatusGump(gump);
-        else if (gump.IsPaperdollGump())
-            ShowWarModeOnPaperdoll(gump, war);
+        if (pGump->IsStatusGump())
+            RedrawStatusGump(*pGump);
+        else if (pGump->IsPaperdollGump())
+            ShowWarModeOnPaperdoll(*pGump, war);
     }
 }
 
@@ -116,9 +116,15 @@ void CancelTargetCursor()
     MouseManager::SetCursor(CursorType::Pointer);
 }
 
-void RequestOpenSpellbook() { SendTextCommand(kOpenSpellbookCommand, ""); }
+void RequestOpenSpellbook()
+{
+    SendTextCommand(kOpenSpellbookCommand, "");
+}
 
-void SendTextCommand(uint8_t type, std::string_view text) { SendPacket(BuildTextCommand(TextCommand{type}, text)); }
+void SendTextCommand(uint8_t type, std::string_view text)
+{
+    SendPacket(BuildTextCommand(TextCommand{type}, text));
+}
 
 void StartCommandTarget(std::string_view name, CommandTarget kind, int number)
 {
@@ -167,7 +173,7 @@ void ResetWorld()
 {
     gGlobalLightLevel = gPersonalLightLevel = 0;
     gAltFacet = false;
-    gSeason = kSummer;
+    gSeason = Season::Summer;
     if (pPlayerObject)
         pPlayerObject->SetPersonalLight(0);
     SetBackBufferStart(0);
@@ -176,5 +182,11 @@ void ResetWorld()
     ResetWalkQueue();
 }
 
-void ClearBackBuffer() { ClearRingArea(RingSpace::Screen, {0, 0, gScreenWidth, gScreenHeight}); }
-void ClearGameAreaBuffer() { ClearRingArea(RingSpace::GameArea, GameAreaRect()); }
+void ClearBackBuffer()
+{
+    ClearRingArea(RingSpace::Screen, {0, 0, gScreenWidth, gScreenHeight});
+}
+void ClearGameAreaBuffer()
+{
+    ClearRingArea(RingSpace::GameArea, GameAreaRect());
+}

@@ -4,6 +4,8 @@
 #include "app/core/types.h"
 #include "platform/sockets.h"
 
+#include <array>
+#include <list>
 #include <memory>
 #include <set>
 #include <string_view>
@@ -13,15 +15,33 @@ class CClientSock;
 // What belongs to one login, over all the connections that it takes.
 struct SessionRecord {
     std::weak_ptr<CClientSock> connection;
-    std::set<Serial> markedSerials; // these mobiles are highlighted
+
+    // What the server says while this record's connection is not the current one.
+    int mapIndex = 0;
+    int season = 0;
+    std::array<uint32_t, 5> walkKeys{};
+
+    std::set<Serial> markedSerials;
 };
 
-extern std::unique_ptr<SessionRecord> gSession;
+// The record of every login since the last full return to the main menu, and the current one among them.
+extern std::list<SessionRecord> gConnStateList;
+extern SessionRecord* gSession;
+
+// A numeric address, or a host name, a comma and a port. Each list takes eight.
+void AddLoginServer(std::string_view value);
+void AddBackupLoginServer(std::string_view value);
+
+// "host,port". Successive calls step through a host's addresses; an unknown host gives address 0.
+platform::Endpoint ResolveHostAddress(std::string_view text);
 
 enum class ServerList { Login, Backup };
 
-// Chooses the list's current entry and answers the chosen server.
+// The list's current entry; address 0 when it has none.
 platform::Endpoint ChooseServer(ServerList list);
+
+// Tries each login server from a random one on, and then each backup server. True when the connection is open.
+bool ConnectToLoginServer();
 
 // Shows "Verifying Account... " and sends the account login.
 void VerifyAccount(std::string_view account, std::string_view password, uint8_t loginKey);

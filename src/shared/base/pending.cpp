@@ -1,14 +1,10 @@
 // Declared for their callers, and not built yet.
 
+#include "shared/base/multcli_speech.h"
 #include "shared/base/gumps_desktop.h"
 #include "shared/base/mapgump.h"
 #include "shared/base/multcli_login.h"
 
-std::unique_ptr<SessionRecord> gSession;
-platform::Endpoint ChooseServer(ServerList)
-{
-    return {};
-}
 void VerifyAccount(std::string_view, std::string_view, uint8_t) {}
 
 CMapGump::CMapGump() : CGump("map gump")
@@ -17,3 +13,9 @@ CMapGump::CMapGump() : CGump("map gump")
 }
 
 void ClearPendingDesktop() {}
+
+void ClearHighlightedObject() {}
+void CGumpManager::SaveDesktop() {}
+void CGumpManager::LoadDesktop() {}
+void CGumpManager::UpdatePendingDesktop() {}
+void SendQueuedSpeech() {}

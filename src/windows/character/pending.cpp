@@ -1,5 +1,6 @@
 // Declared for their callers, and not built yet.
 
+#include "windows/character/skill_names.h"
 #include "windows/character/paperdoll_gump.h"
 #include "windows/character/party_chat_gump.h"
 #include "windows/character/skill_groups.h"
@@ -25,3 +26,6 @@ CGump* NewPaperdollGump(Point, CObj&, Size)
 Weak<CGump> gPartyChatGump;
 
 void LoadSkillGroups() {}
+
+void LoadSkillNames() {}
+void ShowWarModeOnPaperdoll(CGump&, bool) {}

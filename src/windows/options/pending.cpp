@@ -10,3 +10,5 @@ CGump* NewOptionsGump()
 void ScrollOptionsLine(CGump&, bool, CGump&) {}
 
 void SetOptionsScrollPos(CGump&, int, int, CGump&) {}
+
+void RedrawOptionsPage() {}

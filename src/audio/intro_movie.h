@@ -1,0 +1,5 @@
+// The intro movie.
+#pragma once
+
+// Returns when it is over.
+void PlayIntroMovie();

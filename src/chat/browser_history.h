@@ -1,0 +1,4 @@
+// The addresses that the browser window has shown.
+#pragma once
+
+void ClearBrowserHistory();

@@ -1,0 +1,4 @@
+// The names of the skills.
+#pragma once
+
+void LoadSkillNames();

@@ -1,0 +1,8 @@
+// The named regions of the map.
+#pragma once
+
+namespace RegionManager {
+
+void startup();
+
+} // namespace RegionManager
