@@ -22,3 +22,7 @@ find_program(LLD ld.lld)
 if(LLD)
     add_link_options(-fuse-ld=lld)
 endif()
+
+# A program carries only the functions that it can reach.
+add_compile_options(-ffunction-sections)
+add_link_options(LINKER:--gc-sections)
