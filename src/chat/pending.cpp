@@ -1,8 +1,8 @@
 // Declared for their callers, and not built yet.
 
 #include "chat/browser_history.h"
-#include "chat/gms_sock.h"
 #include "chat/chat_kit.h"
+#include "chat/gms_sock.h"
 
 void ChatBorder::Layout(Axis, GumpArt, Point, int) {}
 void ChatScrollBar::Layout(Point, int) {}

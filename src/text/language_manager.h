@@ -8,6 +8,7 @@ class LanguageSection;
 namespace LanguageManager {
 
 void startup();
+void shutdown();
 
 std::string_view getUserLanguageCodeString();
 std::string_view getLanguageName();

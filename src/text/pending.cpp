@@ -1,12 +1,12 @@
 // Declared for their callers, and not built yet.
 
-#include "text/text_manager.h"
-#include "text/translation.h"
 #include "LanguageSection.h"
 #include "text/bark_gump.h"
 #include "text/font_manager.h"
 #include "text/language_manager.h"
 #include "text/text_gump.h"
+#include "text/text_manager.h"
+#include "text/translation.h"
 #include "text/unicode_font.h"
 
 CGump* OpenOwnerlessBark(std::string_view, Hue, int)

@@ -1,12 +1,12 @@
 // Declared for their callers, and not built yet.
 
-#include "ui/macros.h"
 #include "ui/drag_gump.h"
 #include "ui/frame_art.h"
 #include "ui/generic_gump.h"
 #include "ui/icon_grid.h"
 #include "ui/input_control_gump.h"
 #include "ui/input_window.h"
+#include "ui/macros.h"
 
 void ReleaseIconSlot(Point) {}
 
@@ -33,5 +33,5 @@ bool CInputWindow::HandleKeyDown(const platform::KeyEvent&)
 void CInputWindow::HandleChar(int) {}
 void CInputWindow::UpdatePrompt() {}
 void CInputWindow::Redraw(Hue, int) {}
-void CInputWindow::SendPromptReply(PromptReply, std::string_view) {}
+void CInputWindow::SendPromptReply(PromptAnswer, std::string_view) {}
 void SendHelpRequest() {}

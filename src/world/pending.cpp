@@ -1,10 +1,10 @@
 // Declared for their callers, and not built yet.
 
+#include "world/multis.h"
 #include "world/path_manager.h"
 #include "world/regions.h"
 #include "world/walking.h"
 #include "world/weather.h"
-#include "world/multis.h"
 
 bool IsPlacementPreviewActive()
 {

@@ -3,3 +3,14 @@
 
 // Forgets the windows that still wait to be reopened.
 void ClearPendingDesktop();
+
+// While windows that the server must open are still being asked for.
+inline bool gDesktopRestoreActive = false;
+
+namespace CGumpManager {
+
+void SaveDesktop();
+void LoadDesktop();
+void UpdatePendingDesktop();
+
+} // namespace CGumpManager

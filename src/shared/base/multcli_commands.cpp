@@ -154,7 +154,7 @@ void CommandTargetCallback(CDrawItem* pTarget)
 void HandleSpecialKey(int key)
 {
     if (key == GumpKey::Escape && gPromptPending && gInputWindow)
-        gInputWindow->SendPromptReply(PromptReply::Cancelled, "");
+        gInputWindow->SendPromptReply(PromptAnswer::Cancelled, "");
     else if (key == GumpKey::Escape && gTargeting)
         SendTargetCancel();
     else if (CGump* pGump = GumpForKey(key))

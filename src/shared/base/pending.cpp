@@ -1,9 +1,9 @@
 // Declared for their callers, and not built yet.
 
-#include "shared/base/multcli_speech.h"
 #include "shared/base/gumps_desktop.h"
 #include "shared/base/mapgump.h"
 #include "shared/base/multcli_login.h"
+#include "shared/base/multcli_speech.h"
 
 void VerifyAccount(std::string_view, std::string_view, uint8_t) {}
 

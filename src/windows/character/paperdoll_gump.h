@@ -8,3 +8,6 @@ class CObj;
 
 // With an empty title, and not yet linked to a parent.
 CGump* NewPaperdollGump(Point at, CObj& mobile, Size size);
+
+// Changes the art of the war button.
+void ShowWarModeOnPaperdoll(CGump& paperdoll, bool war);

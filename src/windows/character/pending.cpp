@@ -1,9 +1,9 @@
 // Declared for their callers, and not built yet.
 
-#include "windows/character/skill_names.h"
 #include "windows/character/paperdoll_gump.h"
 #include "windows/character/party_chat_gump.h"
 #include "windows/character/skill_groups.h"
+#include "windows/character/skill_names.h"
 #include "windows/character/status_gump.h"
 
 CGump* NewStatusGump(CObj&, bool)

@@ -10,3 +10,6 @@ CGump* NewOptionsGump();
 void ScrollOptionsLine(CGump& options, bool down, CGump& scrollBar);
 
 void SetOptionsScrollPos(CGump& options, int offset, int range, CGump& scrollBar);
+
+// Draws the page of the open options window anew.
+void RedrawOptionsPage();
