@@ -101,9 +101,14 @@ void CObj::DrawClip(const Rect& clip)
     PaintItem(*this, GetTileFlags(), clip);
 }
 
-void CMultiPreviewObj::DrawClip(const Rect& clip)
+void CObj::DrawSeeThrough(const Rect& clip) const
 {
     PaintItem(*this, GetTileFlags() | TileFlag::Translucent, clip);
+}
+
+void CMultiPreviewObj::DrawClip(const Rect& clip)
+{
+    DrawSeeThrough(clip);
 }
 
 bool CObj::HitTest(Point at) const

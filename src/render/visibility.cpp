@@ -1,6 +1,7 @@
 // What is left out of the picture so that the player can be seen: roofs and upper floors over the player's head, and
 // foliage in front. Mobiles under somebody else's roof are left out too.
 #include "render/dirty_rects.h"
+#include "world/graphic_range.h"
 #include "render/draw_manager.h"
 #include "world/map_manager.h"
 #include "world/player.h"
@@ -15,13 +16,6 @@ constexpr int kHeadroom = 14;  // what is no higher than this above the player i
 constexpr int kLowestCut = 16; // above the player
 constexpr int kLargestRoofStep = 6;
 constexpr int kCoverHeight = 20; // above a mobile
-
-struct GraphicRange {
-    Graphic first = 0;
-    Graphic last = 0;
-
-    bool contains(Graphic graphic) const { return graphic >= first && graphic <= last; }
-};
 
 // Each is one plant, cut into upright strips that stand side by side.
 constexpr GraphicRange kFoliageGroups[] = {{3397, 3404}, {3405, 3411}, {3420, 3426}, {3427, 3433}, {3443, 3449},

@@ -63,7 +63,7 @@ private:
     void InsertByX(CDynamicObj& item);
     void InsertByY(CDynamicObj& item);
     void InsertByAmount(CDynamicObj& item);
-    void ReleaseBigMobComponents();
+    void InsertInOrder(CDynamicObj& item, int (*key)(const CDynamicObj&));
 };
 
 inline CContainerObj* AsContainer(CDrawItem* pItem)

@@ -17,7 +17,6 @@ constexpr uint8_t kSecondDeathBit = 0x80;
 class CCorpse : public CContainerObj {
 public:
     CCorpse(Serial objectSerial, Graphic itemGraphic);
-    ~CCorpse() override;
 
     void DrawClip(const Rect& clip) override;
     void CalcScreenRect() override;

@@ -48,3 +48,10 @@ constexpr int DirectionTowards(Point from, Point to)
         ++direction;
     return direction;
 }
+
+// From the tile that a step leaves to the nearest one that is painted no earlier than either of its ends.
+constexpr Point FrontOfStep(int direction)
+{
+    const Point step = StepOf(direction);
+    return {std::max(step.x, 0), std::max(step.y, 0)};
+}

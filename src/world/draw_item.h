@@ -21,6 +21,9 @@ public:
 
     virtual bool IsHidden() const { return !inDrawList; }
 
+    // Hidden foliage is still painted, see-through.
+    virtual bool IsPaintedWhenHidden() const { return false; }
+
     // Whether a world-screen point that lies within the bounds is on the item. Here: on its land diamond.
     virtual bool HitTest(Point at) const;
 
@@ -78,13 +81,16 @@ protected:
 
     // The warning for an item that heads another cell than its own.
     virtual void ReportWrongCell() const;
+
+private:
+    void InvalidateIfPainted() const;
 };
 
 // Takes an item out of the draw list while what it shows is changed, so that its old and its new rectangle are both
 // repainted. An item that was not in the list stays out.
 class RedrawScope {
 public:
-    explicit RedrawScope(CDrawItem& item) : item_(item), wasListed_(item.inDrawList)
+    explicit RedrawScope(CDrawItem& item, bool needed = true) : item_(item), wasListed_(needed && item.inDrawList)
     {
         if (wasListed_)
             item_.RemoveFromDrawList();

@@ -66,8 +66,8 @@ public:
     ListLinks<CDynamicObj> contentLinks;
 
 private:
+    bool CanGoInto(const CContainerObj& container) const;
     void LeaveContainer();
-    void CloseBoundGumps();
 };
 
 // Every dynamic object, placed or not, newest first.

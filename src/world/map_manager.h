@@ -15,13 +15,8 @@ namespace MapManager {
 
 constexpr int kNoMapIndex = -1;
 
-// The land id of a tile outside the map.
-constexpr int kNoLand = 0x8001;
-
 // Between the wrapping and the outer area.
 constexpr int kUnreachable = 9999;
-
-constexpr int kBlockSide = 8;
 
 void startup();
 
@@ -47,10 +42,13 @@ int mapIndex();
 // The server's bounds in blocks, as of the last change of the map index.
 Rect blockBounds();
 
+// With no regard to the seam: what lies beyond it is kept at coordinates beyond the map.
+bool IsNearCenter(Point tile, int tiles);
+
 int GetDistance(Location a, Location b);
 int GetDistanceTo(Location a, Point tile);
 
-// After the season's substitution.
+// After the season's substitution; kNoLand outside the map.
 int GetLandTile(Point tile);
 CornerHeights GetCornerHeights(Point tile);
 

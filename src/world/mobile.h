@@ -170,6 +170,9 @@ protected:
 private:
     friend CDynamicObj;
 
+    void Wear(CDynamicObj& item);
+    bool TakeOff(CDynamicObj& item);
+
     std::array<CDynamicObj*, Layer::Count> layers_{};
 };
 

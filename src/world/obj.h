@@ -7,6 +7,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 class CBarkGump;
 class CGump;
@@ -26,6 +27,10 @@ public:
     bool IsHidden() const override;
     bool HitTest(Point at) const override;
 
+    // As if its tile flags said that it is translucent.
+    void DrawSeeThrough(const Rect& clip) const;
+
+    bool IsPaintedWhenHidden() const override;
     void AddToDrawList() override;
     bool IsObj() const override { return true; }
     bool IsDynamic() const override { return false; }
@@ -84,6 +89,9 @@ public:
     void TrimBarks();
     void ClearBarks();
 
+    // Newest first.
+    std::vector<CBarkGump*> barks() const;
+
     int8_t frameOffset = 0;
     uint16_t amount = 0; // for a corpse, its body
     Hue hue = 0;
@@ -104,8 +112,13 @@ protected:
     int DrawPriority() const override;
     void JoinLightList();
 
+    // What the player adds to being placed on the ground.
+    virtual void HandlePlaced() {}
+
 private:
+    uint32_t GetGraphicFlags() const;
     void DeleteBarksDownTo(int count);
+    void DeleteAllBarks();
 
     Graphic graphic_;
     bool multiComponent_ = false;

@@ -14,6 +14,7 @@ public:
     // No cut ever hides the player.
     bool IsHidden() const override { return !inDrawList; }
 
+    void RemoveFromWorld() override;
     bool IsPlayer() const override { return true; }
     bool IsWithinRange(int /*tiles*/) const override { return true; }
 
@@ -55,6 +56,7 @@ public:
 
 protected:
     Point StepCorrection() const override;
+    void HandlePlaced() override;
 
 private:
     int personalLight_ = 0;
