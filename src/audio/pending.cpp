@@ -31,3 +31,12 @@ bool SoundManager::IsEnabled()
 void SoundManager::SetVolume(int) {}
 
 void PlayIntroMovie() {}
+
+int SoundManager::PlaySound(int, int, int, const SoundOptions&)
+{
+    return -1;
+}
+int SoundManager::PlaySoundAt(int, Location, float, const SoundOptions&)
+{
+    return -1;
+}

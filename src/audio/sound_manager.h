@@ -1,6 +1,14 @@
 // Sound effects, streamed through a few looping buffers.
 #pragma once
 
+#include "world/location.h"
+
+struct SoundOptions {
+    bool loop = false;
+    int pitchVariation = 0; // per cent
+    bool allowDuplicates = false;
+};
+
 namespace SoundManager {
 
 void CSoundManager();
@@ -9,6 +17,10 @@ void InitDirectSound();
 
 // Refills the buffers that play.
 void Update();
+
+// Both answer the buffer that plays the sound, or -1. The second pans and softens it by where it comes from.
+int PlaySound(int soundId, int pan = 0, int volume = 0, const SoundOptions& options = {});
+int PlaySoundAt(int soundId, Location at, float volumeFactor = 1.0f, const SoundOptions& options = {});
 
 void Enable(bool on);
 bool IsEnabled();

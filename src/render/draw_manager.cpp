@@ -1,12 +1,12 @@
 #include "render/draw_manager.h"
 
-#include "windows/character/party.h"
 #include "app/core/report.h"
 #include "render/back_buffer.h"
 #include "render/circle_trans.h"
 #include "render/dirty_rects.h"
 #include "render/skip_draw.h"
 #include "shared/base/settings.h"
+#include "windows/character/party.h"
 #include "world/land.h"
 #include "world/map_manager.h"
 #include "world/player.h"

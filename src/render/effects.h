@@ -7,6 +7,8 @@
 #include <functional>
 
 class CMobile;
+class CSequence;
+struct ActionRequest;
 
 // What a clinging effect shows at the moment.
 struct AttachedEffect {
@@ -20,3 +22,20 @@ void ForEachAttachedEffect(const CMobile& mobile, const std::function<void(const
 
 // The box is in world-screen pixels, the clip rectangle in game-area pixels.
 void DrawAttachedEffect(const AttachedEffect& effect, const Rect& box, const Rect& clip);
+
+// Those that cling to the mobile, and those that fly at it.
+void DeleteEffectsOf(CMobile& mobile);
+
+namespace CGumpManager {
+
+void DeleteMissileGumps();
+
+} // namespace CGumpManager
+
+// While it is set, effects, sounds and actions are recorded, to be played one after the other.
+inline bool gSequencing = false;
+
+void RecordActionEvent(CMobile& mobile, const ActionRequest& request);
+
+// Plays the next event. A sequence that is over deletes itself.
+void AdvanceSequence(CSequence& sequence);

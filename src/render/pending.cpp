@@ -39,3 +39,8 @@ Pixel SeatedPixelTest(const CMobile&, Point)
 
 void ForEachAttachedEffect(const CMobile&, const std::function<void(const AttachedEffect&)>&) {}
 void DrawAttachedEffect(const AttachedEffect&, const Rect&, const Rect&) {}
+
+void DeleteEffectsOf(CMobile&) {}
+void CGumpManager::DeleteMissileGumps() {}
+void RecordActionEvent(CMobile&, const ActionRequest&) {}
+void AdvanceSequence(CSequence&) {}

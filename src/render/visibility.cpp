@@ -1,8 +1,8 @@
 // What is left out of the picture so that the player can be seen: roofs and upper floors over the player's head, and
 // foliage in front. Mobiles under somebody else's roof are left out too.
 #include "render/dirty_rects.h"
-#include "world/graphic_range.h"
 #include "render/draw_manager.h"
+#include "world/graphic_range.h"
 #include "world/map_manager.h"
 #include "world/player.h"
 #include "world/tile_data.h"

@@ -8,6 +8,7 @@
 #include "text/text_manager.h"
 #include "text/translation.h"
 #include "text/unicode_font.h"
+#include "text/unicode_string.h"
 
 CGump* OpenOwnerlessBark(std::string_view, Hue, int)
 {
@@ -89,3 +90,25 @@ void TextManager::shutdown() {}
 void TextManager::CloseJournalFile() {}
 void LanguageManager::startup() {}
 void LanguageManager::shutdown() {}
+
+void ShowBark(CObj*, std::string_view, Hue, int, CGump*, bool) {}
+CBarkGump* OlderBark(const CBarkGump&)
+{
+    return nullptr;
+}
+bool IsPersistentBark(const CBarkGump&)
+{
+    return false;
+}
+void DeleteBark(CBarkGump&) {}
+void RepositionBarksOf(CObj&) {}
+BarkCopy CopyBark(const CBarkGump&)
+{
+    return {};
+}
+void ShowBarkAgain(CObj&, const BarkCopy&) {}
+void TextManager::ShowSystemMessage(Hue, int, std::string_view) {}
+int UnicodeFindStringNoCase(std::u16string_view, std::u16string_view)
+{
+    return -1;
+}

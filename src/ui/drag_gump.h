@@ -1,5 +1,7 @@
 // The item in the player's hand.
 #pragma once
 
-extern int gDragItemGraphic;
-extern int gDragItemGraphicInc;
+class CGump;
+
+// For the item that has just been picked up.
+CGump* OpenDragGump();

@@ -20,9 +20,6 @@ void RedrawInputControl(CGump&) {}
 
 void DrawResizePic(int, PixelView, bool) {}
 
-int gDragItemGraphic = 0;
-int gDragItemGraphicInc = 0;
-
 void CApp::LoadMacros() {}
 void PlayMacro(int) {}
 void UpdateMacroPlayback() {}
@@ -35,3 +32,8 @@ void CInputWindow::UpdatePrompt() {}
 void CInputWindow::Redraw(Hue, int) {}
 void CInputWindow::SendPromptReply(PromptAnswer, std::string_view) {}
 void SendHelpRequest() {}
+
+CGump* OpenDragGump()
+{
+    return nullptr;
+}

@@ -1,12 +1,12 @@
 #include "world/map_manager.h"
 
-#include "world/seasons.h"
 #include "app/core/report.h"
 #include "render/dirty_rects.h"
 #include "render/draw_manager.h"
 #include "render/effects.h"
 #include "shared/base/objects.h"
 #include "world/map_files.h"
+#include "world/seasons.h"
 
 #include <cstdlib>
 

@@ -13,6 +13,8 @@
 #include "world/object_windows.h"
 #include "world/tile_data.h"
 
+#include <utility>
+
 bool gUseCriminalWording = true;
 
 ObjectList<CMobile, &CMobile::mobileLinks> gMobiles;

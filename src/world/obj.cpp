@@ -1,12 +1,12 @@
 #include "world/obj.h"
 
-#include "world/seasons.h"
 #include "render/lights.h"
 #include "render/skip_draw.h"
 #include "shared/base/settings.h"
 #include "world/graphic_range.h"
 #include "world/map_manager.h"
 #include "world/player.h"
+#include "world/seasons.h"
 #include "world/tile_data.h"
 
 ObjectList<CObj, &CObj::worldLinks> gWorldObjects;

@@ -7,7 +7,7 @@ struct ListLinks {
     T* pPrevious = nullptr;
 };
 
-// A range-for over the list survives the removal or deletion of any member, and of the list itself.
+// A range-for over the list survives the removal or deletion of any member.
 template <class T, ListLinks<T> T::*kLinks>
 class ObjectList {
 public:
@@ -15,20 +15,16 @@ public:
 
     class Walk {
     public:
-        explicit Walk(const ObjectList& list) : pList_(&list), pOuter_(list.pWalks_), pAhead_(list.pFirst_)
+        explicit Walk(const ObjectList& list) : pOuter_(pWalks_), pAhead_(list.pFirst_)
         {
-            list.pWalks_ = this;
+            pWalks_ = this;
             ++*this;
         }
 
         Walk(const Walk&) = delete;
         Walk& operator=(const Walk&) = delete;
 
-        ~Walk()
-        {
-            if (pList_)
-                pList_->pWalks_ = pOuter_;
-        }
+        ~Walk() { pWalks_ = pOuter_; }
 
         T* operator*() const { return pCurrent_; }
         bool operator!=(End) const { return pCurrent_ != nullptr; }
@@ -43,7 +39,6 @@ public:
     private:
         friend ObjectList;
 
-        const ObjectList* pList_;
         Walk* pOuter_;
         T* pAhead_;
         T* pCurrent_ = nullptr;
@@ -52,14 +47,6 @@ public:
     constexpr ObjectList() = default;
     ObjectList(const ObjectList&) = delete;
     ObjectList& operator=(const ObjectList&) = delete;
-
-    ~ObjectList()
-    {
-        for (Walk* pWalk = pWalks_; pWalk; pWalk = pWalk->pOuter_) {
-            pWalk->pList_ = nullptr;
-            pWalk->pAhead_ = nullptr;
-        }
-    }
 
     Walk begin() const { return Walk(*this); }
     End end() const { return {}; }
@@ -113,5 +100,7 @@ private:
     T* pFirst_ = nullptr;
     T* pLast_ = nullptr;
     int count_ = 0;
-    mutable Walk* pWalks_ = nullptr; // the innermost walk in progress
+
+    // The innermost walk in progress, over any list of this kind.
+    static inline Walk* pWalks_ = nullptr;
 };

@@ -1,12 +1,12 @@
 #include "world/object_windows.h"
 
-#include "windows/character/party.h"
 #include "app/core/exit_list.h"
 #include "net/builders_windows.h"
 #include "net/client_sock.h"
 #include "render/skip_draw.h"
 #include "shared/base/gumps_manager.h"
 #include "windows/character/paperdoll_gump.h"
+#include "windows/character/party.h"
 #include "windows/commerce/bulletin_board_gump.h"
 #include "windows/commerce/shop_gump.h"
 #include "windows/items/container_gump.h"

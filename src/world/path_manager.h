@@ -1,6 +1,8 @@
 // Finds a way to a clicked place, and walks it.
 #pragma once
 
+#include "world/location.h"
+
 namespace PathManager {
 
 void startup();
@@ -8,4 +10,7 @@ void shutdown();
 
 } // namespace PathManager
 
+// Searches a path from the view centre and starts to walk it. False when there is none.
+bool StartPathWalk(Location goal, int nodeLimit, int tolerance);
+void StopPathWalk();
 void StepAlongPath();

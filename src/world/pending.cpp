@@ -3,6 +3,7 @@
 #include "world/multis.h"
 #include "world/path_manager.h"
 #include "world/regions.h"
+#include "world/seasons.h"
 #include "world/walking.h"
 #include "world/weather.h"
 
@@ -24,3 +25,20 @@ void PathManager::shutdown() {}
 void StepAlongPath() {}
 void UpdateLocalWalk() {}
 void ResetWalkQueue() {}
+
+bool StartPathWalk(Location, int, int)
+{
+    return false;
+}
+void StopPathWalk() {}
+MultiComponentList::~MultiComponentList() = default;
+void MzoraDanager::PlaceMulti(CDynamicObj&, Location, int) {}
+int SeasonMapLand(int landId)
+{
+    return landId;
+}
+Graphic SeasonMapStatic(Graphic graphic)
+{
+    return graphic;
+}
+void RequestWalk(int, Pace, bool) {}

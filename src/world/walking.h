@@ -39,7 +39,7 @@ struct WalkState {
     bool IsStepPending() const { return animatedIndex < queued; }
 };
 
-extern WalkState gWalk;
+inline WalkState gWalk;
 
 enum class Pace { ByPointer = -1, Walk, Run };
 

@@ -6,6 +6,9 @@
 // The mobile that the player is attacking; 0 for none.
 inline Serial gAttackTargetSerial = 0;
 
+// The one that the last combat notice named.
+inline Serial gCombatOpponentSerial = 0;
+
 void HandleStatusInfo(Packet packet);
 void HandleFollow(Packet packet);
 void HandleDeathStatus(Packet packet);

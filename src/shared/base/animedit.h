@@ -19,3 +19,10 @@ extern TileTable<AnimDataEntry> gAnimData;
 // Reads the eight entries of one group, its header included. A group outside the table, or one that is cut short,
 // changes nothing.
 void ReadAnimDataGroup(int group, ByteReader& reader);
+
+namespace animCrap {
+
+// Steps the animated items, once a tick.
+void Update();
+
+} // namespace animCrap

@@ -4,7 +4,7 @@
 #include "render/back_buffer.h"
 #include "render/skip_draw.h"
 #include "shared/base/gumps_manager.h"
-#include "ui/drag_gump.h"
+#include "shared/base/objects.h"
 #include "world/obj.h"
 
 namespace {

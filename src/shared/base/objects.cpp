@@ -1,6 +1,5 @@
 #include "shared/base/objects.h"
 
-#include "windows/character/party.h"
 #include "app/core/report.h"
 #include "app/game_state.h"
 #include "platform/clock.h"
@@ -8,6 +7,7 @@
 #include "shared/base/hue.h"
 #include "shared/base/obj_mem.h"
 #include "text/text_manager.h"
+#include "windows/character/party.h"
 #include "world/corpse.h"
 #include "world/direction.h"
 #include "world/map_manager.h"

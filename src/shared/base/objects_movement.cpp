@@ -186,9 +186,8 @@ void CObjectManager::IdleAnimation(CMobile& mobile)
         return;
 
     const size_t choice = Random(kIdleOdds + kIdleOddsPerMobile * gMobiles.size());
-    const IdleActions& idle = *std::find_if(std::begin(kIdleActions), std::end(kIdleActions), [&](const auto& any) {
-        return any.bodies.contains(mobile.graphic());
-    });
+    const IdleActions& idle = *std::find_if(std::begin(kIdleActions), std::end(kIdleActions),
+                                            [&](const auto& any) { return any.bodies.contains(mobile.graphic()); });
     if (choice < idle.choices.size())
         mobile.SetAnimation(idle.choices[choice]);
 }

@@ -2,11 +2,11 @@
 
 #include "shared/base/objects.h"
 
-#include "render/highlights.h"
 #include "app/core/report.h"
 #include "app/core/strings.h"
 #include "net/builders.h"
 #include "net/client_sock.h"
+#include "render/highlights.h"
 #include "shared/base/gumps_manager.h"
 #include "shared/base/mouse.h"
 #include "shared/base/multcli.h"

@@ -1,5 +1,6 @@
 // Declared for their callers, and not built yet.
 
+#include "shared/base/animedit.h"
 #include "shared/base/gumps_desktop.h"
 #include "shared/base/mapgump.h"
 #include "shared/base/multcli_login.h"
@@ -19,3 +20,5 @@ void CGumpManager::SaveDesktop() {}
 void CGumpManager::LoadDesktop() {}
 void CGumpManager::UpdatePendingDesktop() {}
 void SendQueuedSpeech() {}
+
+void animCrap::Update() {}

@@ -11,3 +11,6 @@ CGump* NewPaperdollGump(Point at, CObj& mobile, Size size);
 
 // Changes the art of the war button.
 void ShowWarModeOnPaperdoll(CGump& paperdoll, bool war);
+
+// Has it composed anew before it is drawn next.
+void InvalidatePaperdoll(CGump& paperdoll);

@@ -1,6 +1,7 @@
 // Declared for their callers, and not built yet.
 
 #include "windows/character/paperdoll_gump.h"
+#include "windows/character/party.h"
 #include "windows/character/party_chat_gump.h"
 #include "windows/character/skill_groups.h"
 #include "windows/character/skill_names.h"
@@ -29,3 +30,9 @@ void LoadSkillGroups() {}
 
 void LoadSkillNames() {}
 void ShowWarModeOnPaperdoll(CGump&, bool) {}
+
+void InvalidatePaperdoll(CGump&) {}
+bool IsPartyMember(Serial)
+{
+    return false;
+}

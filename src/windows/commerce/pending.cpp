@@ -1,6 +1,8 @@
 // Declared for their callers, and not built yet.
 
+#include "windows/commerce/bulletin_board_gump.h"
 #include "windows/commerce/shop_gump.h"
+#include "windows/commerce/trade_gump.h"
 
 CGump* NewShopGump(Point, CObj&)
 {
@@ -11,3 +13,9 @@ CGump* BillOfShop(const CGump&)
 {
     return nullptr;
 }
+
+void RemoveBulletinLine(CGump&) {}
+
+void RefreshShopItem(CGump&, Serial) {}
+
+void CancelTrade(CGump&) {}

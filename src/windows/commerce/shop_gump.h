@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/core/geometry.h"
+#include "app/core/types.h"
 
 class CGump;
 class CObj;
@@ -11,3 +12,6 @@ CGump* NewShopGump(Point at, CObj& vendor);
 
 // Null when it has none.
 CGump* BillOfShop(const CGump& shop);
+
+// The item has entered or left the vendor's stock. A shop that is selling to the player refreshes it and redraws.
+void RefreshShopItem(CGump& shop, Serial item);

@@ -16,3 +16,5 @@ CGump* NewPointerGump(Point, bool)
 }
 
 void SetQuestPointerTarget(CGump&, Point) {}
+
+void RenderRadar() {}

@@ -10,3 +10,6 @@ CGump* NewRadarGump(Point at, int type);
 
 // On every update of the windows.
 void RefreshAndBlinkRadar(CGump& radar);
+
+// Does nothing while no radar is open.
+void RenderRadar();

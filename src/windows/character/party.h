@@ -1,0 +1,6 @@
+// The party that the player belongs to.
+#pragma once
+
+#include "app/core/types.h"
+
+bool IsPartyMember(Serial serial);

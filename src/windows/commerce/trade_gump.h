@@ -1,0 +1,7 @@
+// The window of a secure trade between two players.
+#pragma once
+
+class CGump;
+
+// Tells the server that the trade is off, and deletes the window.
+void CancelTrade(CGump& trade);

@@ -1,0 +1,6 @@
+// An open spellbook.
+#pragma once
+
+class CGump;
+
+void RenderSpellbookPages(CGump& spellbook);
