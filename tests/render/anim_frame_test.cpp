@@ -22,8 +22,8 @@ protected:
 
     Bitmap target{{40, 40}, "test"};
     const Point anchor{1020, 2020};
-    const Record record = AnimationOf({0, kGrey, kRed}, {-4, -1}, {3, 21},
-                                      {{{4, -20}, {1, 1}}, {{4, -1}, {1}}, {{4, 0}, {0, 1, 2}}});
+    const Record record =
+        AnimationOf({0, kGrey, kRed}, {-4, -1}, {3, 21}, {{{4, -20}, {1, 1}}, {{4, -1}, {1}}, {{4, 0}, {0, 1, 2}}});
     const AnimFrame frame = AnimRecord(record).frame(0).value();
 };
 
@@ -51,8 +51,8 @@ TEST_F(AnimFrameTest, TheHueWordChoosesTheMode)
 {
     SetHueRamp(33, 100);
     const std::pair<Hue, Pixels> kCases[] = {
-        {0xC000, {0, kGrey, kRed}},         {3001, {0, kGrey, kRed}},         {33, {100, 108, 124}},
-        {0x8021, {100, 108, kRed}},         {0x4001, {0x2108, 0x4210, 0x7FFF}}, {0xC001, {0x2108, 0x4210, kRed}},
+        {0xC000, {0, kGrey, kRed}}, {3001, {0, kGrey, kRed}},           {33, {100, 108, 124}},
+        {0x8021, {100, 108, kRed}}, {0x4001, {0x2108, 0x4210, 0x7FFF}}, {0xC001, {0x2108, 0x4210, kRed}},
     };
     for (const auto& [hue, expected] : kCases) {
         target.Clear(0x7FFF);

@@ -96,8 +96,8 @@ TEST(FullScreen, TakesTheConfiguredModeInTheWorldAndFallsBack)
 TEST(DirtyRects, AreClippedAndNeverOverlap)
 {
     MakeCleanScreen({640, 480});
-    for (const Rect& area : {Rect{10, 10, 20, 20}, Rect{15, 15, 30, 30}, Rect{15, 15, 30, 30}, Rect{-5, -5, 5, 5},
-                             Rect{640, 0, 700, 10}})
+    for (const Rect& area :
+         {Rect{10, 10, 20, 20}, Rect{15, 15, 30, 30}, Rect{15, 15, 30, 30}, Rect{-5, -5, 5, 5}, Rect{640, 0, 700, 10}})
         DirtyRect(area);
     EXPECT_EQ(Marked(), (Rects{{10, 10, 20, 20}, {20, 15, 30, 20}, {15, 20, 30, 30}, {0, 0, 5, 5}}));
 }

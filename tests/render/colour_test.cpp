@@ -106,9 +106,11 @@ TEST(Colours, DarkeningNeverBorrowsBetweenChannels)
 
 TEST(Colours, AreParsedFromHexadecimalOrDecimal)
 {
-    const std::pair<const char*, int> kCases[] = {{"#FF0000", 0x7C00}, {"16711680", 0x7C00}, {"#00ff08", 0x03E1},
-                                                  {"#zzFFzz", 0x03E0}, {"#F8", 0x7C00},      {"#", 0},
-                                                  {"-1", -1},          {"", 0},              {"#0000FFFF", 0x001F}};
+    const std::pair<const char*, int> kCases[] = {{"#FF0000", 0x7C00},  {"16711680", 0x7C00},
+                                                  {"#00ff08", 0x03E1},  {"#zzFFzz", 0x03E0},
+                                                  {"#F8", 0x7C00},      {"#", 0},
+                                                  {"-1", -1},           {"", 0},
+                                                  {"#0000FFFF", 0x001F}};
     for (const auto& [text, colour] : kCases)
         EXPECT_EQ(ParseColor(text), colour) << text;
 }
