@@ -45,11 +45,6 @@ Rect RingBounds(RingSpace space)
     return space == RingSpace::Screen ? screen : screen.clipped(screen.moved({-gGameAreaX, -gGameAreaY}));
 }
 
-void PixelTo565(Pixel* pDest, const Pixel* pSource, int count)
-{
-    std::transform(pSource, pSource + count, pDest, To565);
-}
-
 void CopyRingThrough(PixelOp op, PixelView surface, int destIndex, std::span<const Pixel> source)
 {
     const int width = gBackBufferBits.width;

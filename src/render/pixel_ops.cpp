@@ -210,3 +210,8 @@ void PixelCensorBlood(Pixel* pDest, const Pixel* pSource, int count)
         return red > GreenOf(over) + BlueOf(over) ? ShadePixel(colour, kChannelMax - red) : over;
     });
 }
+
+void PixelTo565(Pixel* pDest, const Pixel* pSource, int count)
+{
+    std::transform(pSource, pSource + count, pDest, To565);
+}

@@ -40,3 +40,6 @@ PixelSpanFunction PixelCensorBlood;
 
 // The world as a ghost sees it.
 PixelSpanFunction PixelGrey;
+
+// A copy from 5:5:5 into 5:6:5.
+PixelSpanFunction PixelTo565;

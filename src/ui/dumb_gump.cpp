@@ -2,6 +2,7 @@
 
 #include "render/back_buffer.h"
 #include "render/skip_draw.h"
+#include "shared/base/settings.h"
 
 CDumbGump::CDumbGump(Point at, Size extent, const DumbPicture& picture)
     : CGump("dumb gump", at, extent), itemGraphic_(picture.itemGraphic)
@@ -23,7 +24,7 @@ void CDumbGump::Draw(const Rect& clip)
         return;
     if (itemGraphic_) {
         SkipDrawHandler::SetTarget(gBackBuffer);
-        SkipDrawHandler::DrawClipped(PixelCopy, GetItemArt(*itemGraphic_), clip, screenPosition());
+        SkipDrawHandler::DrawClipped(gUse565 ? PixelTo565 : PixelCopy, GetItemArt(*itemGraphic_), clip, screenPosition());
     } else {
         DrawPixels(frame(), clip, translucent ? PixelBlend75Transparent : PixelCopyTransparent);
     }
