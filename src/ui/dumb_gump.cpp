@@ -24,7 +24,8 @@ void CDumbGump::Draw(const Rect& clip)
         return;
     if (itemGraphic_) {
         SkipDrawHandler::SetTarget(gBackBuffer);
-        SkipDrawHandler::DrawClipped(gUse565 ? PixelTo565 : PixelCopy, GetItemArt(*itemGraphic_), clip, screenPosition());
+        SkipDrawHandler::DrawClipped(gUse565 ? PixelTo565 : PixelCopy, GetItemArt(*itemGraphic_), clip,
+                                     screenPosition());
     } else {
         DrawPixels(frame(), clip, translucent ? PixelBlend75Transparent : PixelCopyTransparent);
     }

@@ -1,0 +1,115 @@
+#include "shared/base/mouse.h"
+
+#include "app/game_state.h"
+#include "render/back_buffer.h"
+#include "shared/base/hue.h"
+#include "shared/base/mouse_cursor.h"
+#include "shared/base/settings.h"
+#include "support/gallery.h"
+#include "ui/gump_fixture.h"
+#include "world/seasons.h"
+
+namespace {
+
+using namespace MouseManager;
+
+constexpr int kWarPointerArt = 24668;
+constexpr int kPeacePointerArt = 24691;
+constexpr Pixel kCursorColour = 0x4210; // 16, 16, 16
+
+class Mouse : public GumpFixture {
+protected:
+    void SetUp() override
+    {
+        // 9 by 8, with its hotspot at (3, 2).
+        std::vector<int> words{0, 0, 9, 8};
+        for (int y = 0; y < 8; ++y)
+            words.push_back(13 * y);
+        for (int y = 0; y < 8; ++y) {
+            words.insert(words.end(), {0, 9});
+            for (int x = 0; x < 9; ++x)
+                words.push_back(Point{x, y} == Point{3, 0} || Point{x, y} == Point{0, 2} ? 0x03E0 : kCursorColour);
+            words.insert(words.end(), {0, 0});
+        }
+        for (const int art : {kWarPointerArt, kPeacePointerArt})
+            files.Put(FILEID_ART, art, Words16(words));
+        Start();
+        LoadCursors();
+        SetCursorEnabled(true);
+    }
+
+    // The smallest rectangle around the pixels of that colour.
+    static Rect AreaOf(Pixel colour, PixelView picture)
+    {
+        Rect area;
+        for (int i = 0; i < picture.width * picture.height; ++i) {
+            const Rect dot = Rect::At({i % picture.width, i / picture.width}, {1, 1});
+            if (picture.at(dot.corner()) == colour)
+                area = area.empty() ? dot : area.united(dot);
+        }
+        return area;
+    }
+};
+
+TEST_F(Mouse, TheShapeFollowsTheDirectionAndDistanceFromTheCentre)
+{
+    gInGame = true;
+    const std::pair<Point, int> kCases[] = {
+        {{0, 0}, 31},     {{0, -161}, 23}, {{0, -160}, 31}, {{0, 5}, 35},    {{10, -20}, 32}, {{10, -21}, 31},
+        {{10, -5}, 33},   {{10, 5}, 34},   {{10, 20}, 35},  {{-10, 20}, 36}, {{-10, 5}, 37},  {{-10, -5}, 38},
+        {{-10, -20}, 31}, {{213, 0}, 33},  {{214, 0}, 25},  {{320, 0}, 40},
+    };
+    for (const auto& [offset, type] : kCases) {
+        OnMouseMove(Point{320, 240} + offset);
+        EXPECT_EQ(CurrentCursorType(), type) << offset.x << ", " << offset.y;
+        EXPECT_EQ(GetPosition(), (Point{320, 240} + offset));
+    }
+    EXPECT_EQ(GetWalkDirection(true), 2);
+}
+
+TEST_F(Mouse, OutsideTheWorldOnlyTheBusyCursorBeatsThePointer)
+{
+    SetCursor(CursorType::Target);
+    EXPECT_EQ(GetCursor(), CursorType::Pointer);
+    EndBusy();
+    BeginBusy();
+    SetCursor(CursorType::Target);
+    EXPECT_EQ(GetCursor(), CursorType::Busy);
+}
+
+TEST_F(Mouse, TheCursorMovesBetweenFramesAndLeavesNoTrace)
+{
+    SetCursor(CursorType::Pointer);
+    SetBackBufferStart(640 * 480 - (101 * 640 + 100));
+    MoveTo({100, 100});
+    EXPECT_EQ(AreaOf(kCursorColour, DrawFrame()), (Rect{98, 99, 104, 106}));
+    EXPECT_TRUE(AreaOf(kCursorColour, gBackBufferBits).empty());
+
+    MoveTo({639, 479});
+    DrawCursor();
+    EXPECT_EQ(AreaOf(kCursorColour, ScreenPixels()), (Rect{637, 478, 640, 480}));
+
+    gMouseThread = false;
+    MoveTo({0, 0});
+    DrawCursor();
+    EXPECT_EQ(AreaOf(kCursorColour, ScreenPixels()).left, 637);
+    EXPECT_EQ(AreaOf(kCursorColour, DrawFrame()), (Rect{0, 0, 4, 6}));
+}
+
+TEST_F(Mouse, CursorsTakeTheCombatColourAndTheOtherFacetsHueOnce)
+{
+    gCombatHueColor = 0x7D00; // 31, 8, 0
+    gUse565 = true;
+    gHueTable[50].colours[16] = 0x0421;
+    LoadCursors();
+    EXPECT_EQ(CursorImage(CursorType::Pointer, false).at({3, 3}), 15 << 11 | 4 << 6);
+
+    SetCursor(CursorType::Pointer);
+    MoveTo({100, 100});
+    for (const bool altFacet : {true, false, true}) {
+        gAltFacet = altFacet;
+        EXPECT_EQ(DrawFrame().at({100, 100}), altFacet ? 0x0841 : 0x8410);
+    }
+}
+
+} // namespace
