@@ -50,9 +50,8 @@ TEST(DrawOrder, RunsFromTheBackRowToTheFrontRow)
     const std::span<const Point> order = DrawManager::DrawOrder();
     EXPECT_EQ(order.front(), (Point{1, 30}));
     EXPECT_EQ(order.back(), (Point{63, 34}));
-    EXPECT_TRUE(std::is_sorted(order.begin(), order.end(), [](Point a, Point b) {
-        return std::pair(a.x + a.y, a.x) < std::pair(b.x + b.y, b.x);
-    }));
+    EXPECT_TRUE(std::is_sorted(order.begin(), order.end(),
+                               [](Point a, Point b) { return std::pair(a.x + a.y, a.x) < std::pair(b.x + b.y, b.x); }));
 }
 
 TEST_F(Map, LandIsSlopedAroundARiseUnlessItHasNoTexture)

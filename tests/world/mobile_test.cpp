@@ -171,8 +171,11 @@ TEST_F(Mobiles, TheDeadGiveWayToTheirCorpses)
         Graphic body;
         bool fall;
         int action, frameCount, corpseFacing;
-    } kCases[] = {{400, false, 150, 5, 0x83}, {401, true, 149, 5, 3},     {5, true, 130, 5, 3},
-                  {150, true, 136, 15, 3},    {200, false, 140, 5, 0x83}};
+    } kCases[] = {{400, false, 150, 5, 0x83},
+                  {401, true, 149, 5, 3},
+                  {5, true, 130, 5, 3},
+                  {150, true, 136, 15, 3},
+                  {200, false, 140, 5, 0x83}};
     for (const auto& test : kCases) {
         const Weak<CMobile> mobile = Move(2, kHome, Direction::SouthEast, test.body);
         const CDynamicObj* pCorpse = Drop(Item(1), kCorpseGraphic, kHome);

@@ -30,8 +30,8 @@ public:
 
 TEST(NormalizeHue, KeepsOnlyWhatTheTableHas)
 {
-    const std::pair<Hue, Hue> kCases[] = {
-        {0x8000, 0x8000}, {0x4000, 0}, {0xC000 | 3500, 0xC001}, {2999, 2999}, {3000, 1}, {0x4021, 0x4021}};
+    const std::pair<Hue, Hue> kCases[] = {{0x8000, 0x8000}, {0x4000, 0}, {0xC000 | 3500, 0xC001},
+                                          {2999, 2999},     {3000, 1},   {0x4021, 0x4021}};
     for (const auto& [sent, stored] : kCases)
         EXPECT_EQ(NormalizeHue(sent), stored) << sent;
 }

@@ -270,6 +270,7 @@ void CObjectManager::ReleaseAll()
             if (CDynamicObj* pItem = pPlayerObject->worn(layer))
                 pItem->Release();
         }
+        pPlayerObject->DeleteContents();
     }
 
     // Components are released like any other object, so their multis must leave them alone.
