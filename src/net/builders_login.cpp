@@ -1,5 +1,6 @@
 #include "net/builders_login.h"
 
+#include "app/hardware_profile.h"
 #include "net/builders_shared.h"
 
 namespace {
@@ -23,6 +24,22 @@ OutPacket BuildAccountLogin(std::string_view account, std::string_view password,
     OutPacket packet = PacketBegin(PacketId::AccountLogin);
     AddNameAndPassword(packet, account, password);
     PacketAddByte(packet, loginKey);
+    return packet;
+}
+
+OutPacket BuildSystemInfo(const HWProfileInfo& profile)
+{
+    OutPacket packet = PacketWithByte(PacketId::SystemInfo, profile.processorType);
+    PacketAddShort(packet, profile.processorClock);
+    PacketAddByte(packet, profile.processorCount);
+    for (const std::string& text :
+         {profile.videoCard1, profile.videoCard2, profile.modemManufacturer, profile.modemModel})
+        PacketAddText(packet, text, HWProfileInfo::kTextSize);
+    PacketAddShort(packet, profile.totalRAMInMB);
+    PacketAddShort(packet, profile.largestPartitionInMB);
+    PacketAddLong(packet, profile.timeZoneBias);
+    PacketAddLong(packet, 0);
+    PacketAddLong(packet, 0);
     return packet;
 }
 
