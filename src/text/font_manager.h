@@ -43,6 +43,9 @@ struct TextWrap {
 
 namespace FontManager {
 
+void startup();
+void shutdown();
+
 // Null for an empty slot and for a number outside the table.
 const CFont* GetFont(int font);
 

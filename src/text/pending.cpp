@@ -112,3 +112,6 @@ int UnicodeFindStringNoCase(std::u16string_view, std::u16string_view)
 {
     return -1;
 }
+
+void FontManager::startup() {}
+void FontManager::shutdown() {}

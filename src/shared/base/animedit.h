@@ -26,3 +26,5 @@ namespace animCrap {
 void Update();
 
 } // namespace animCrap
+
+void LoadAnimData();

@@ -22,3 +22,5 @@ void CGumpManager::UpdatePendingDesktop() {}
 void SendQueuedSpeech() {}
 
 void animCrap::Update() {}
+
+void LoadAnimData() {}

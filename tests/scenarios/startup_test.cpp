@@ -1,0 +1,113 @@
+#include "platform/files.h"
+#include "platform/instance_marker.h"
+#include "platform/registry.h"
+#include "shared/base/multcli_tick.h"
+#include "shared/base/settings.h"
+#include "support/headless/devices.h"
+#include "support/sandbox.h"
+#include "support/scenario.h"
+#include "ui/macros.h"
+
+#include <csignal>
+#include <gmock/gmock.h>
+
+using headless::gDevices;
+using testing::StartsWith;
+
+namespace {
+
+class Startup : public testing::Test {
+protected:
+    Startup() { sandbox.UseSampleData(); }
+
+    static void ExpectRefusal(const char* pText, int exitCode)
+    {
+        const ProcessEnd end = InSeparateProcess([] { const Scenario client; });
+        EXPECT_THAT(end.errorOutput, StartsWith(pText));
+        EXPECT_EQ(end.exitCode, exitCode);
+    }
+
+    Sandbox sandbox;
+};
+
+} // namespace
+
+TEST_F(Startup, OpensItsWindowAndEndsWhenThatIsClosed)
+{
+    WriteFile("zo.cfg", "ClientFirstLaunch=no\n");
+    gDevices.desktop.bitsPerPixel = 16;
+    Scenario client;
+    EXPECT_TRUE(gDevices.windowOpen);
+    EXPECT_EQ(gDevices.windowTitle, "Zorlan Online");
+    EXPECT_EQ(gDevices.windowSize, (platform::Extent{640, 480}));
+    EXPECT_TRUE(platform::InstanceMarker::IsHeld("Zorlan Online") && platform::InstanceMarker::IsHeld("ZoClientApp"));
+
+    EXPECT_EQ(client.Close(), 0);
+    EXPECT_TRUE(gDevices.boxes.empty());
+    EXPECT_EQ(platform::FileSize("ZOReport0.log"), 0u);
+    EXPECT_FALSE(platform::FileExists("ZOErrata0.log")) << "something reported after the log, which must stop last";
+}
+
+TEST_F(Startup, IsRefusedBesideAnotherCopyOrThePatcherOrOnAPoorDesktop)
+{
+    platform::InstanceMarker other;
+    other.Take("Zorlan Online");
+    ExpectRefusal("Another copy of ZO is already running!", 0);
+    other.Take("ZoClientApp");
+    ExpectRefusal("Another instance of ZO is already running.", 1);
+    other.Take("ZoPatchApp");
+    ExpectRefusal("An instance of ZO Patch is already running.", 1);
+    other.Release();
+
+    gDevices.desktop.bitsPerPixel = 15;
+    ExpectRefusal("ERROR: Zorlan Online requires that Windows be in 16-bit color mode", 1);
+    platform::RemoveFile(platform::RegistryPath());
+    ExpectRefusal("Zorlan Online does not appear to be installed correctly", 1);
+}
+
+TEST_F(Startup, AKilledClientLeavesNoMarkerHeld)
+{
+    const ProcessEnd killed = InSeparateProcess([] {
+        const Scenario client;
+        std::raise(SIGKILL);
+    });
+    EXPECT_EQ(killed.exitCode, 128 + SIGKILL);
+    const Scenario client;
+    EXPECT_TRUE(gDevices.windowOpen);
+}
+
+TEST_F(Startup, TheLoopTicksOnItsIntervalAlsoAcrossTheCountersWrap)
+{
+    gDevices.tickCount = UINT32_MAX - 120;
+    Scenario client;
+    const auto ticksAfter = [&](uint32_t milliseconds) {
+        client.Pass(milliseconds);
+        return gTickCount == gDevices.tickCount && milliseconds > 0;
+    };
+    EXPECT_FALSE(ticksAfter(49));
+    EXPECT_TRUE(ticksAfter(50)); // 99 since the start, of which 49 count towards the next
+    EXPECT_TRUE(ticksAfter(1));
+    EXPECT_FALSE(ticksAfter(49));
+    EXPECT_TRUE(ticksAfter(131)); // far behind: the backlog is dropped
+    EXPECT_FALSE(ticksAfter(49));
+    EXPECT_TRUE(ticksAfter(1));
+}
+
+TEST_F(Startup, TheWorldStepsEverySecondTickAndACatchUpTickDrawsNothing)
+{
+    Scenario client;
+    client.Pass(100);
+    gActionCooldown = 10; // counts the slow steps down
+    const int framesBefore = gDevices.framesShown;
+    const auto stepsAndFrames = [&] { return std::pair{10 - gActionCooldown, gDevices.framesShown - framesBefore}; };
+
+    client.Pass(50);
+    EXPECT_EQ(stepsAndFrames(), std::pair(0, 0));
+    client.Pass(50);
+    EXPECT_EQ(stepsAndFrames(), std::pair(1, 1));
+    client.Pass(100);
+    EXPECT_EQ(stepsAndFrames(), std::pair(2, 2));
+    gFrameSkipping = true;
+    client.Pass(100);
+    EXPECT_EQ(stepsAndFrames(), std::pair(3, 2));
+}
