@@ -17,6 +17,9 @@ inline Pixel StoredPixel(const uint8_t* pStored, size_t index)
     return pixel;
 }
 
+// Not inline: where the compiler can see that the count is small, it chooses a copy that is slow to start.
+void LoadStoredPixels(Pixel* pDest, const uint8_t* pStored, int count);
+
 class SpanWalker {
 public:
     SpanWalker(PixelView target, const Rect& clip) : target_(target), clip_(clip.clipped(target.bounds())) {}
@@ -43,7 +46,7 @@ public:
         Walk(start, static_cast<int>(stored.size() / sizeof(Pixel)), [&](Pixel* pDest, int skipped, int count) {
             const uint8_t* pStored = stored.data() + skipped * sizeof(Pixel);
             if (op == PixelCopy)
-                std::memcpy(pDest, pStored, count * sizeof(Pixel));
+                LoadStoredPixels(pDest, pStored, count);
             else
                 ApplyToStored(op, pDest, pStored, count);
         });
@@ -56,7 +59,7 @@ private:
         Pixel source[kChunk];
         for (int done = 0; done < count; done += kChunk) {
             const int length = std::min(count - done, kChunk);
-            std::memmove(source, pStored + done * sizeof(Pixel), length * sizeof(Pixel));
+            LoadStoredPixels(source, pStored + done * sizeof(Pixel), length);
             op(pDest + done, source, length);
         }
     }

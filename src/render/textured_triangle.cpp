@@ -16,6 +16,8 @@ struct Sample {
     int v = 0;
     int darkness = 0;
 
+    bool operator==(const Sample&) const = default;
+
     Sample advanced(const Sample& step, int times) const
     {
         return {x + step.x * times, u + step.u * times, v + step.v * times, darkness + step.darkness * times};
@@ -63,6 +65,28 @@ bool MiddleIsOnTheRight(Point top, Point middle, Point bottom)
            (bottom.x - top.x) * kOne / (bottom.y - top.y) < (middle.x - top.x) * kOne / (middle.y - top.y);
 }
 
+Sample Clamped(const Sample& sample, const LandTexture& texture)
+{
+    const int limit = (kOne << texture.sideBits()) - 1;
+    return {sample.x, std::clamp(sample.u, 0, limit), std::clamp(sample.v, 0, limit),
+            std::clamp(sample.darkness, 0, kChannelMax * kOne)};
+}
+
+bool IsInRange(const Sample& sample, const LandTexture& texture)
+{
+    return Clamped(sample, texture) == sample;
+}
+
+template <bool kGrey>
+void PaintTexels(Pixel* pDest, int count, LandTexture texture, Sample sample, Sample step)
+{
+    for (int i = 0; i < count; ++i, sample = sample.advanced(step, 1)) {
+        const int index = (sample.v >> kFractionBits << texture.sideBits()) + (sample.u >> kFractionBits);
+        const Pixel texel = StoredPixel(texture.texels(), index);
+        pDest[i] = ShadePixel(kGrey ? gGreyTable[texel & kColourBits] : texel, sample.darkness >> kFractionBits);
+    }
+}
+
 template <bool kGrey>
 void DrawRow(const SpanWalker& walker, const LandTexture& texture, int y, const Sample& left, const Sample& right)
 {
@@ -73,19 +97,13 @@ void DrawRow(const SpanWalker& walker, const LandTexture& texture, int y, const 
         const int64_t reciprocal = kOne / (length + 1);
         const Sample step = StepBetween(
             left, right, [&](int difference) { return static_cast<int>(difference * reciprocal >> kFractionBits); });
-        const uint8_t* pTexels = texture.texels();
-        const int sideBits = texture.sideBits();
-        const int lastTexel = (1 << sideBits) - 1;
+        const Sample start = left.advanced(step, skipped);
 
-        // Rounding can carry a value just past its range.
-        Sample sample = left.advanced(step, skipped);
-        for (int i = 0; i < count; ++i, sample = sample.advanced(step, 1)) {
-            const int u = std::clamp(sample.u >> kFractionBits, 0, lastTexel);
-            const int v = std::clamp(sample.v >> kFractionBits, 0, lastTexel);
-            const Pixel texel = StoredPixel(pTexels, (v << sideBits) + u);
-            pDest[i] = ShadePixel(kGrey ? gGreyTable[texel & kColourBits] : texel,
-                                  std::clamp(sample.darkness >> kFractionBits, 0, kChannelMax));
-        }
+        // Rounding can carry a value just past its range, but a row that starts and ends within it stays there.
+        if (IsInRange(start, texture) && IsInRange(start.advanced(step, count - 1), texture))
+            return PaintTexels<kGrey>(pDest, count, texture, start, step);
+        for (int i = 0; i < count; ++i)
+            PaintTexels<kGrey>(pDest + i, 1, texture, Clamped(start.advanced(step, i), texture), step);
     });
 }
 
