@@ -17,6 +17,9 @@ void startup();
 struct PacketLengthEntry {
     static constexpr uint16_t kVariable = 0x8000;
 
+    // The table below lists bare lengths.
+    constexpr PacketLengthEntry(uint16_t withId) : length(withId) {}
+
     uint16_t length; // with the id
 
     constexpr bool variable() const { return length & kVariable; }
