@@ -150,15 +150,15 @@ TEST(Iff, StructuralErrorsAreFatalAndNameThePath)
         {"no data", Blob{}, [](Iff& iff) { iff.isChunk(kText); },
          "FILE:Iff.cpp, Function:Iff::isForm: no current data!"},
     };
-    for (const auto& [pWhat, file, act, report] : kCases) {
-        SCOPED_TRACE(pWhat);
+    for (const auto& testCase : kCases) {
+        SCOPED_TRACE(testCase.pWhat);
         const ProcessEnd end = InSeparateProcess([&] {
-            Iff iff(file);
+            Iff iff(testCase.file);
             iff.setName("langcode.iff");
-            act(iff);
+            testCase.act(iff);
         });
         EXPECT_EQ(end.exitCode, 1);
-        EXPECT_THAT(end.errorOutput, testing::HasSubstr(report));
+        EXPECT_THAT(end.errorOutput, testing::HasSubstr(testCase.report));
     }
 }
 
