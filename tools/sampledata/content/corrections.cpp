@@ -28,6 +28,7 @@ void CorrectGumps(DataSet& set)
     set.AddGump(kRedrawnGump, Button({40, 20}, "Old"));
     const Canvas redrawn = Button({60, 24}, "New");
     set.AddPatch(Archive::Gumps, kRedrawnGump, EncodeGumpArt(redrawn), GumpExtra(redrawn));
+    set.Show(kRedrawnGump, redrawn);
 
     set.AddGump(kWithdrawnGump, Button({40, 20}, "Gone"));
     set.AddPatch(Archive::Gumps, kWithdrawnGump, {});
