@@ -100,7 +100,7 @@ TEST(TileData, AnIdOutsideTheTableGivesAnAllZeroRecord)
     EXPECT_EQ(gItemTileData[5].flags, TileFlag::Impassable);
 }
 
-TEST(TileData, AMissingFileLeavesTheTablesZeroAndAShortOneKeepsItsWholeGroups)
+TEST(TileData, AMissingFileLeavesTheTablesZeroAndAShortOneKeepsItsWholeRecords)
 {
     const Sandbox sandbox;
     FileManager::startup();
@@ -113,13 +113,14 @@ TEST(TileData, AMissingFileLeavesTheTablesZeroAndAShortOneKeepsItsWholeGroups)
     std::string file = TileFile();
     ByteWriter flags;
     flags.u32le(TileFlag::Surface);
-    for (const size_t group : {0, 1})
-        Put(file, kLandSection + group * 1188 + 4, flags);
-    file.resize(kLandSection + 1188 + 1187); // the second item group lacks its last byte
+    for (const size_t record : {0, 32 + 30, 32 + 31})
+        Put(file, kLandSection + record / 32 * 1188 + 4 + record % 32 * 37, flags);
+    file.resize(kLandSection + 1188 + 1187); // item 63, the last of the second group, lacks its last byte
     WriteFile("tiledata.mul", file);
     LoadTileData();
     EXPECT_EQ(gItemTileData[0].flags, TileFlag::Surface);
-    EXPECT_EQ(gItemTileData[32].flags, 0u);
+    EXPECT_EQ(gItemTileData[62].flags, TileFlag::Surface);
+    EXPECT_EQ(gItemTileData[63].flags, 0u);
     EXPECT_EQ(gLandTileData[0].flags, 0u);
 }
 
