@@ -54,6 +54,21 @@ void ReadGroup(ByteReader& reader, TileTable<Record>& table, int group)
         table.Edit(group * kTileGroupSize + i) = records[i];
 }
 
+// Record by record, so that a file cut short keeps every record that it holds whole.
+template <class Record>
+void LoadTable(ByteReader& reader, TileTable<Record>& table)
+{
+    for (int id = 0; id < kTileCount; ++id) {
+        if (id % kTileGroupSize == 0)
+            reader.skip(kGroupHeaderSize);
+        Record record{};
+        ReadRecord(reader, record);
+        if (reader.overran())
+            return;
+        table.Edit(id) = record;
+    }
+}
+
 } // namespace
 
 void LoadTileData()
@@ -65,8 +80,8 @@ void LoadTileData()
         return;
     }
     ByteReader reader(file);
-    for (int group = 0; group < 2 * kGroupsPerTable && !reader.overran(); ++group)
-        ReadTileGroup(group, reader);
+    LoadTable(reader, gLandTileData);
+    LoadTable(reader, gItemTileData);
 }
 
 void ClearTileData()

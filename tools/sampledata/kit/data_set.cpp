@@ -81,6 +81,17 @@ void DataSet::AddItemArt(int graphic, const Canvas& picture)
     Show(graphic, picture);
 }
 
+void DataSet::AddPatch(Archive archive, int index, Blob bytes, int32_t extra)
+{
+    contents_.patches.push_back(
+        {.file = VersionFileIdOf(archive), .block = index, .data = std::move(bytes), .extra = extra});
+}
+
+void DataSet::AddPatch(PatchedTable table, int block, Blob bytes)
+{
+    contents_.patches.push_back({.file = static_cast<int>(table), .block = block, .data = std::move(bytes)});
+}
+
 void DataSet::AddGump(int id, const Canvas& picture)
 {
     AddRecord(Archive::Gumps, id, EncodeGumpArt(picture), picture.width() << 16 | picture.height());
@@ -131,6 +142,8 @@ void DataSet::Merge(DataSet other)
         AddItemInfo(graphic, std::move(info));
     for (auto& [path, file] : other.contents_.files)
         Claim(contents_.files, path, std::move(file), "file");
+    for (VersionEntry& patch : other.contents_.patches)
+        contents_.patches.push_back(std::move(patch));
 }
 
 } // namespace sample

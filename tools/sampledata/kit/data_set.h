@@ -4,7 +4,7 @@
 
 #include "app/core/byte_writer.h"
 #include "sampledata/kit/canvas.h"
-#include "world/tile_data.h"
+#include "sampledata/kit/tile_flags.h"
 
 #include <map>
 #include <memory>
@@ -21,6 +21,17 @@ Blob ToBlob(const ByteWriter& writer);
 
 // The data files that are reached through an index file.
 enum class Archive { Statics, Art, Animations, Sounds, Textures, Gumps, Multis, Skills };
+
+// The tables that the version file can replace groups of, by their ids in it.
+enum class PatchedTable { TileData = 30, AnimData = 31, Hues = 32, Fonts = 33 };
+
+// An entry of "verdata.mul": a record of a data file, or a group of a table.
+struct VersionEntry {
+    int file = 0;
+    int block = 0;
+    Blob data;
+    int32_t extra = 0;
+};
 
 struct LandInfo {
     std::string name;
@@ -61,6 +72,7 @@ public:
         std::map<int, LandInfo> land;
         std::map<int, ItemInfo> items;
         std::map<std::string, File> files;
+        std::vector<VersionEntry> patches;            // in the order of the version file
         std::vector<std::pair<int, Canvas>> pictures; // for the contact sheets
     };
 
@@ -75,6 +87,12 @@ public:
     void AddItem(int graphic, ItemInfo info, const Canvas& picture);
     void AddItemInfo(int graphic, ItemInfo info);
     void AddItemArt(int graphic, const Canvas& picture);
+
+    // What the version file puts in place of a record. A patch without bytes withdraws the record.
+    void AddPatch(Archive archive, int index, Blob bytes, int32_t extra = 0);
+
+    // A group of a table, its header of four bytes included (a font has none).
+    void AddPatch(PatchedTable table, int block, Blob bytes);
 
     void AddGump(int id, const Canvas& picture);
     void AddButton(ButtonArt art, Size size, std::string_view label);

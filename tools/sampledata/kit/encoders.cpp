@@ -5,6 +5,8 @@
 namespace sample {
 namespace {
 
+constexpr size_t kTileNameSize = 20;
+
 // Calls back with the first column and the length of each stretch of opaque pixels in a row.
 template <class Visit>
 void ForEachRun(const Canvas& picture, int y, Visit visit)
@@ -153,6 +155,30 @@ Blob EncodeAnimation(const std::vector<Sprite>& frames)
     colours.Put(record);
     record.bytes(table.written());
     record.bytes(body.written());
+    return ToBlob(record);
+}
+
+Blob EncodeTile(const LandInfo& land)
+{
+    ByteWriter record;
+    record.u32le(land.flags);
+    record.u16le(land.texture);
+    record.text(land.name, kTileNameSize);
+    return ToBlob(record);
+}
+
+Blob EncodeTile(const ItemInfo& item)
+{
+    ByteWriter record;
+    record.u32le(item.flags);
+    record.u8(item.weight);
+    record.u8(item.quality);
+    record.u32le(0); // the amount of a static item
+    record.u16le(item.animation);
+    record.u16le(0); // its hue
+    record.u16le(item.flags & TileFlag::LightSource ? item.quality : 0);
+    record.u8(item.height);
+    record.text(item.name, kTileNameSize);
     return ToBlob(record);
 }
 

@@ -25,15 +25,12 @@ struct Sprite {
 // The frames of one action from one side. Colours past the 256th take the nearest one before them.
 Blob EncodeAnimation(const std::vector<Sprite>& frames);
 
+// One record of "tiledata.mul", as the version file also carries it.
+Blob EncodeTile(const LandInfo& land);
+Blob EncodeTile(const ItemInfo& item);
+
 Blob IffChunk(std::string_view tag, Bytes data);
 Blob IffForm(std::string_view type, const std::vector<Blob>& children);
-
-struct VersionEntry {
-    int file = 0;
-    int block = 0;
-    Blob data;
-    int32_t extra = 0;
-};
 
 Blob EncodeVersionFile(const std::vector<VersionEntry>& entries);
 

@@ -1,5 +1,7 @@
 #include "sampledata/kit/install_folder.h"
 
+#include "sampledata/kit/encoders.h"
+
 #include <fstream>
 
 namespace sample {
@@ -10,24 +12,24 @@ namespace fs = std::filesystem;
 constexpr int kMapBlockCount = 768 * 512;
 constexpr size_t kMapBlockSize = 196;
 constexpr size_t kIndexEntrySize = 12;
-constexpr size_t kNameSize = 20;
 
 struct ArchiveFiles {
     const char* pIndex;
     const char* pData;
     int leastEntries;
+    int dataFileId; // in the version file; the map is 0, and each index file comes just before its data file
 };
 
 // In the order of Archive.
 constexpr ArchiveFiles kArchives[] = {
-    {"staidx0.mul", "statics0.mul", kMapBlockCount},
-    {"artidx.mul", "art.mul", 0x10000},
-    {"anim.idx", "anim.mul", 140000},
-    {"soundidx.mul", "sound.mul", 4096},
-    {"texidx.mul", "texmaps.mul", 4096},
-    {"gumpidx.mul", "gumpart.mul", 0x10000},
-    {"multi.idx", "multi.mul", 4096},
-    {"skills.idx", "skills.mul", 256},
+    {"staidx0.mul", "statics0.mul", kMapBlockCount, 2},
+    {"artidx.mul", "art.mul", 0x10000, 4},
+    {"anim.idx", "anim.mul", 140000, 6},
+    {"soundidx.mul", "sound.mul", 4096, 8},
+    {"texidx.mul", "texmaps.mul", 4096, 10},
+    {"gumpidx.mul", "gumpart.mul", 0x10000, 12},
+    {"multi.idx", "multi.mul", 4096, 14},
+    {"skills.idx", "skills.mul", 256, 16},
 };
 
 // Whatever no piece covers stays a hole in the file, and reads as zeros.
@@ -83,26 +85,6 @@ void WriteMap(const fs::path& folder, const std::map<int, Blob>& blocks)
     WritePieces(folder / "map0.mul", pieces, kMapBlockCount * kMapBlockSize);
 }
 
-void PutTile(ByteWriter& file, const LandInfo& land)
-{
-    file.u32le(land.flags);
-    file.u16le(land.texture);
-    file.text(land.name, kNameSize);
-}
-
-void PutTile(ByteWriter& file, const ItemInfo& item)
-{
-    file.u32le(item.flags);
-    file.u8(item.weight);
-    file.u8(item.quality);
-    file.u32le(0); // the amount of a static item
-    file.u16le(item.animation);
-    file.u16le(0); // its hue
-    file.u16le(item.flags & TileFlag::LightSource ? item.quality : 0);
-    file.u8(item.height);
-    file.text(item.name, kNameSize);
-}
-
 template <class Info>
 void PutTileTable(ByteWriter& file, const std::map<int, Info>& table)
 {
@@ -110,7 +92,7 @@ void PutTileTable(ByteWriter& file, const std::map<int, Info>& table)
         if (id % kTileGroupSize == 0)
             file.u32le(0);
         const auto found = table.find(id);
-        PutTile(file, found == table.end() ? Info{} : found->second);
+        file.bytes(EncodeTile(found == table.end() ? Info{} : found->second));
     }
 }
 
@@ -119,6 +101,11 @@ void PutTileTable(ByteWriter& file, const std::map<int, Info>& table)
 std::string DataFileOf(Archive archive)
 {
     return kArchives[static_cast<size_t>(archive)].pData;
+}
+
+int VersionFileIdOf(Archive archive)
+{
+    return kArchives[static_cast<size_t>(archive)].dataFileId;
 }
 
 void WriteInstallFolder(const fs::path& folder, const DataSet::Contents& contents)
@@ -132,6 +119,7 @@ void WriteInstallFolder(const fs::path& folder, const DataSet::Contents& content
     PutTileTable(tileData, contents.land);
     PutTileTable(tileData, contents.items);
     Write(folder / "tiledata.mul", tileData.written());
+    Write(folder / "verdata.mul", EncodeVersionFile(contents.patches));
 
     for (const auto& [path, file] : contents.files) {
         if (!file.playersOwn || !fs::exists(folder / path))

@@ -8,6 +8,7 @@
 namespace sample {
 
 std::string DataFileOf(Archive archive);
+int VersionFileIdOf(Archive archive);
 
 // Each file is written beside its place and renamed over it, so a client that has the old one mapped is not disturbed.
 void WriteInstallFolder(const std::filesystem::path& folder, const DataSet::Contents& contents);
