@@ -10,6 +10,7 @@ TEST(Report, CreatesAnEmptyLogAndOneErrataFileAfterTheStop)
 {
     const Sandbox sandbox;
     ZOReport::start();
+    EXPECT_EQ(ZOReport::getInstanceNumber(), 0);
     ZOReport::error("lost %d sheep\n", 3);
     ZOReport::stop();
     EXPECT_EQ(platform::FileSize("ZOReport0.log"), 0u);
