@@ -61,7 +61,7 @@ TEST(NamedOptions, SavingKeepsForeignLinesAndGivesTheSameBytesTwice)
     const std::string longLine = "; " + std::string(400, 'x');
     WriteFile("zo.cfg", "SOUND=off\n" + longLine + "\n\nuse565=on\nAcctPassword=p\n\n\n");
     gAcctID = Servername = CApp::name = "a";
-    WriteFile("Desktop/a/a/a/zo.cfg", "AcctPassword=p\nLastTip=2\n");
+    WriteFile("Desktop/a/a/a/zo.cfg", "AcctPassword=p\nLastTip=2\n\r\n\n");
     gChatColorText = 0x7FFF;
     SaveConfigOptions();
 
@@ -192,8 +192,12 @@ TEST(NamedOptions, ChangedOptionsSurviveARestart)
         SetSavedRadioConfigOption(u"GamePlayWindowSize", "800x600");
         SetSavedRadioConfigOption(u"Language", "Deutsch");
         SaveConfigOptions();
+        const std::string once = ReadFile("zo.cfg");
+        SaveConfigOptions();
+        EXPECT_EQ(ReadFile("zo.cfg"), once);
     });
     ASSERT_EQ(firstRun.exitCode, 0) << firstRun.errorOutput;
+    EXPECT_THAT(ReadFile("zo.cfg"), StartsWith("HdUsage=max\r\nCacheSize=8\r\n")); // the install's own lines
     // These two are written, and the reader has never taken them back.
     EXPECT_THAT(ReadFile("zo.cfg"), testing::AllOf(HasSubstr("\r\nSaveJournal=on\r\n"), HasSubstr("Language=Deutsch")));
 
