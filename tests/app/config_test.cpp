@@ -4,6 +4,7 @@
 #include "platform/files.h"
 #include "render/graphic_manager.h"
 #include "shared/base/config.h"
+#include "shared/base/multcli.h"
 #include "shared/base/multcli_login.h"
 #include "support/sandbox.h"
 
@@ -235,6 +236,16 @@ TEST_F(Config, OnlyTheLoginServerFileNamesLoginServers)
     WriteFile("login.cfg", "LoginServer=10.0.0.2,2593\nLoginServer=10.0.0.5,2593\n");
     CApp::readConfig("login.cfg", false);
     EXPECT_EQ(ChooseServer(ServerList::Login).address, 0x0A000002u);
+}
+
+TEST_F(Config, TheStartReadsTheMainFileAndThenTheLoginServerFileThatItNames)
+{
+    WriteFile("zo.cfg", "DefaultChar=2\nLoginServerFile=mine.cfg\nLoginServer=10.0.0.9,2593\n");
+    WriteFile("mine.cfg", "LoginServer=10.0.0.7,2593\nDefaultChar=3\n");
+    WriteFile("login.cfg", "LoginServer=10.0.0.8,2593\n");
+    CApp::startup();
+    EXPECT_EQ(ChooseServer(ServerList::Login).address, 0x0A000007u);
+    EXPECT_EQ(gDefaultChar, 3);
 }
 
 TEST_F(Config, ASearchPathIsAddedOnceHoweverOftenTheFileIsRead)
