@@ -53,4 +53,5 @@ TEST(Report, AFatalReportInsideTheExitListLetsTheRestRunOnceInReverseOrder)
     });
     EXPECT_EQ(end.exitCode, 1);
     EXPECT_EQ(end.errorOutput, "last\nafter the stop\nfirst\n");
+    EXPECT_TRUE(platform::FileExists("ZOErrata0.log"));
 }
