@@ -21,19 +21,19 @@ constexpr size_t kMaxTextLength = 511;
 constexpr int kRandomHueCount = 1000;
 
 template <class Row>
-Row* Find(std::span<Row> table, std::u16string_view name)
+Row* Find(std::span<Row> table, const CUnicodeString& name)
 {
-    const std::string narrow = Narrow(name);
     for (Row& row : table) {
-        if (row.name.starts_with(narrow))
+        if (name.IsPrefixOfAscii(row.name))
             return &row;
     }
     return nullptr;
 }
 
-RestartOption* FindRestartOption(std::u16string_view name)
+RestartOption* FindRestartOption(const CUnicodeString& name)
 {
-    return name.ends_with(u'$') ? Find(gRestartCheckboxConfigOptions, name.substr(0, name.size() - 1)) : nullptr;
+    CUnicodeString bare = name;
+    return bare.RemoveTrailing(u'$') ? Find(gRestartCheckboxConfigOptions, bare) : nullptr;
 }
 
 template <class Row>
@@ -59,9 +59,9 @@ void Store(const Row* pRow, T value)
 }
 
 // The setting behind one of the three colour names that are in no table.
-Hue* FindLiveHue(std::u16string_view name)
+Hue* FindLiveHue(const CUnicodeString& name)
 {
-    const std::string narrow = Narrow(name);
+    const std::string narrow = Narrow(name.view());
     if (narrow == kSpeechHueOption)
         return &gSpeechHue;
     if (narrow == kEmoteHueOption)
@@ -71,24 +71,24 @@ Hue* FindLiveHue(std::u16string_view name)
 
 } // namespace
 
-bool IsCheckboxConfigOption(std::u16string_view name)
+bool IsCheckboxConfigOption(const CUnicodeString& name)
 {
     return Find(gCheckboxConfigOptions, name) || FindRestartOption(name);
 }
 
-bool GetSavedCheckboxConfigOption(std::u16string_view name)
+bool GetSavedCheckboxConfigOption(const CUnicodeString& name)
 {
     const RestartOption* pRestart = FindRestartOption(name);
     return pRestart ? pRestart->chosen() : ValueOf(Find(gCheckboxConfigOptions, name));
 }
 
-bool GetDefaultCheckboxConfigOption(std::u16string_view name)
+bool GetDefaultCheckboxConfigOption(const CUnicodeString& name)
 {
     const RestartOption* pRestart = FindRestartOption(name);
     return pRestart ? pRestart->byDefault : DefaultOf(Find(gCheckboxConfigOptions, name));
 }
 
-void SetSavedCheckboxConfigOption(std::u16string_view name, bool value)
+void SetSavedCheckboxConfigOption(const CUnicodeString& name, bool value)
 {
     if (RestartOption* pRestart = FindRestartOption(name)) {
         gRestartNotice |= value != pRestart->chosen();
@@ -102,18 +102,18 @@ void SetSavedCheckboxConfigOption(std::u16string_view name, bool value)
         gFullScreenOption = gFullScreenActive;
 }
 
-bool IsColorConfigOption(std::u16string_view name)
+bool IsColorConfigOption(const CUnicodeString& name)
 {
     return Find(gColorConfigOptions, name) || FindLiveHue(name);
 }
 
-int GetSavedColorConfigOption(std::u16string_view name)
+int GetSavedColorConfigOption(const CUnicodeString& name)
 {
     const Hue* pLive = FindLiveHue(name);
     return pLive ? *pLive : ValueOf(Find(gColorConfigOptions, name));
 }
 
-int GetDefaultColorConfigOption(std::u16string_view name)
+int GetDefaultColorConfigOption(const CUnicodeString& name)
 {
     const Hue* pLive = FindLiveHue(name);
     if (pLive == &gSpeechHue || pLive == &gEmoteHue)
@@ -121,7 +121,7 @@ int GetDefaultColorConfigOption(std::u16string_view name)
     return DefaultOf(Find(gColorConfigOptions, name));
 }
 
-void SetSavedColorConfigOption(std::u16string_view name, int value)
+void SetSavedColorConfigOption(const CUnicodeString& name, int value)
 {
     Hue* pLive = FindLiveHue(name);
     if (!pLive) {
@@ -135,40 +135,40 @@ void SetSavedColorConfigOption(std::u16string_view name, int value)
         (pLive == &gSpeechHue ? gCharSpeechHues : gCharEmoteHues)[gDefaultChar] = *pLive;
 }
 
-int GetSavedSliderConfigOption(std::u16string_view name)
+int GetSavedSliderConfigOption(const CUnicodeString& name)
 {
     return ValueOf(Find(gSliderConfigOptions, name));
 }
-int GetDefaultSliderConfigOption(std::u16string_view name)
+int GetDefaultSliderConfigOption(const CUnicodeString& name)
 {
     return DefaultOf(Find(gSliderConfigOptions, name));
 }
-void SetSavedSliderConfigOption(std::u16string_view name, int value)
+void SetSavedSliderConfigOption(const CUnicodeString& name, int value)
 {
     Store(Find(gSliderConfigOptions, name), value);
 }
-int GetSavedUnifontConfigOption(std::u16string_view name)
+int GetSavedUnifontConfigOption(const CUnicodeString& name)
 {
     return ValueOf(Find(gUnifontConfigOptions, name));
 }
-int GetDefaultUnifontConfigOption(std::u16string_view name)
+int GetDefaultUnifontConfigOption(const CUnicodeString& name)
 {
     return DefaultOf(Find(gUnifontConfigOptions, name));
 }
-void SetSavedUnifontConfigOption(std::u16string_view name, int value)
+void SetSavedUnifontConfigOption(const CUnicodeString& name, int value)
 {
     Store(Find(gUnifontConfigOptions, name), value);
 }
-std::string GetSavedRadioConfigOption(std::u16string_view name)
+std::string GetSavedRadioConfigOption(const CUnicodeString& name)
 {
     return ValueOf(Find(gRadioConfigOptions, name));
 }
-std::string GetDefaultRadioConfigOption(std::u16string_view name)
+std::string GetDefaultRadioConfigOption(const CUnicodeString& name)
 {
     return std::string(DefaultOf(Find(gRadioConfigOptions, name)));
 }
 
-void SetSavedRadioConfigOption(std::u16string_view name, std::string_view value)
+void SetSavedRadioConfigOption(const CUnicodeString& name, std::string_view value)
 {
     const TextOption* pOption = Find(gRadioConfigOptions, name);
     if (!pOption)

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "app/core/live_object.h"
+#include "text/unicode_string.h"
 
 #include <string>
 #include <string_view>
@@ -14,27 +15,27 @@ class CGump;
 // Set when a change needs a restart. The options window shows its notice and clears it.
 extern bool gRestartNotice;
 
-bool IsCheckboxConfigOption(std::u16string_view name);
-bool GetSavedCheckboxConfigOption(std::u16string_view name);
-bool GetDefaultCheckboxConfigOption(std::u16string_view name);
-void SetSavedCheckboxConfigOption(std::u16string_view name, bool value);
+bool IsCheckboxConfigOption(const CUnicodeString& name);
+bool GetSavedCheckboxConfigOption(const CUnicodeString& name);
+bool GetDefaultCheckboxConfigOption(const CUnicodeString& name);
+void SetSavedCheckboxConfigOption(const CUnicodeString& name, bool value);
 
-bool IsColorConfigOption(std::u16string_view name);
-int GetSavedColorConfigOption(std::u16string_view name);
-int GetDefaultColorConfigOption(std::u16string_view name);
-void SetSavedColorConfigOption(std::u16string_view name, int value);
+bool IsColorConfigOption(const CUnicodeString& name);
+int GetSavedColorConfigOption(const CUnicodeString& name);
+int GetDefaultColorConfigOption(const CUnicodeString& name);
+void SetSavedColorConfigOption(const CUnicodeString& name, int value);
 
-int GetSavedSliderConfigOption(std::u16string_view name);
-int GetDefaultSliderConfigOption(std::u16string_view name);
-void SetSavedSliderConfigOption(std::u16string_view name, int value);
+int GetSavedSliderConfigOption(const CUnicodeString& name);
+int GetDefaultSliderConfigOption(const CUnicodeString& name);
+void SetSavedSliderConfigOption(const CUnicodeString& name, int value);
 
-int GetSavedUnifontConfigOption(std::u16string_view name);
-int GetDefaultUnifontConfigOption(std::u16string_view name);
-void SetSavedUnifontConfigOption(std::u16string_view name, int value);
+int GetSavedUnifontConfigOption(const CUnicodeString& name);
+int GetDefaultUnifontConfigOption(const CUnicodeString& name);
+void SetSavedUnifontConfigOption(const CUnicodeString& name, int value);
 
-std::string GetSavedRadioConfigOption(std::u16string_view name);
-std::string GetDefaultRadioConfigOption(std::u16string_view name);
-void SetSavedRadioConfigOption(std::u16string_view name, std::string_view value);
+std::string GetSavedRadioConfigOption(const CUnicodeString& name);
+std::string GetDefaultRadioConfigOption(const CUnicodeString& name);
+void SetSavedRadioConfigOption(const CUnicodeString& name, std::string_view value);
 
 // What a colour item of the options window shows until it is applied.
 struct ColorChoice : LiveObject {

@@ -10,6 +10,7 @@ TEST(Report, CreatesAnEmptyLogAndOneErrataFileAfterTheStop)
 {
     const Sandbox sandbox;
     ZOReport::start();
+    EXPECT_EQ(ZOReport::getInstanceNumber(), 0);
     ZOReport::error("lost %d sheep\n", 3);
     ZOReport::stop();
     EXPECT_EQ(platform::FileSize("ZOReport0.log"), 0u);
@@ -52,4 +53,5 @@ TEST(Report, AFatalReportInsideTheExitListLetsTheRestRunOnceInReverseOrder)
     });
     EXPECT_EQ(end.exitCode, 1);
     EXPECT_EQ(end.errorOutput, "last\nafter the stop\nfirst\n");
+    EXPECT_TRUE(platform::FileExists("ZOErrata0.log"));
 }

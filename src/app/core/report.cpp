@@ -84,6 +84,10 @@ int getInstanceNumber()
 
 void outputText(Level level, const char* pFormat, va_list arguments)
 {
+    const char* pPrefix = kPrefixes[static_cast<int>(level)];
+    if (!pFormat && !*pPrefix)
+        return;
+
     // Each report has its own buffer, because starting the log makes reports too.
     char text[kTextSize];
     text[0] = '\0';
@@ -95,7 +99,7 @@ void outputText(Level level, const char* pFormat, va_list arguments)
         warning("ZOReport::outputText: had to call 'start'\n");
     }
     if (level == Level::Fatal)
-        platform::MessageBox(text, kPrefixes[static_cast<int>(level)]);
+        platform::MessageBox(text, pPrefix);
 }
 
 // Only the variadic function itself can open its argument list.

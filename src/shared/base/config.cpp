@@ -103,16 +103,18 @@ void CApp::readConfig(std::string_view fileName, bool perCharacter)
     const bool forCharacter = perCharacter && CharacterFilePath(kMainConfigFile);
     for (std::string_view rest = *file.content; !rest.empty();) {
         std::string_view line = ReadTextLine(rest);
-        if (const CfgDirective* pDirective = FindCfgDirective(TakeConfigKey(line)))
-            setConfigDirective(pDirective->id, NextToken(line, "\t\n\r\f"), forCharacter);
+        const CfgDirective* pDirective = FindCfgDirective(TakeConfigKey(line));
+        if (pDirective && !(forCharacter && pDirective->notPerCharacter))
+            setConfigDirective(pDirective->id, NextToken(line, "\t\n\r\f"), perCharacter);
     }
 }
 
 void setConfigDirective(ConfigKey id, std::string_view value, bool fromCharacterFile)
 {
-    const CfgDirective& directive = GetCfgDirective(id);
-    if (!value.empty() && !(fromCharacterFile && directive.notPerCharacter))
-        directive.apply(value);
+    // The login servers come from the login-server file alone, which is the one file read without a character.
+    const bool isLoginServer = id == ConfigKey::LoginServer || id == ConfigKey::BackupLoginServer;
+    if (!value.empty() && !(fromCharacterFile && isLoginServer))
+        GetCfgDirective(id).apply(value);
 }
 
 void saveConfigDirective(ConfigKey id, std::string_view value)

@@ -17,7 +17,8 @@ void readConfig(std::string_view fileName, bool perCharacter);
 
 } // namespace CApp
 
-// An empty value changes nothing.
+// An empty value changes nothing. fromCharacterFile is the reader's perCharacter: "zo.cfg" and the character's copy
+// name no login servers.
 void setConfigDirective(ConfigKey id, std::string_view value, bool fromCharacterFile = false);
 
 // Writes one key into the current character's copy when there is one, else into "zo.cfg".
