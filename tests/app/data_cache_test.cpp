@@ -4,7 +4,7 @@
 #include "platform/files.h"
 #include "platform/registry.h"
 #include "shared/base/settings.h"
-#include "support/data_files.h"
+#include "support/cd_install.h"
 #include "support/headless/devices.h"
 #include "support/sandbox.h"
 
@@ -127,17 +127,6 @@ protected:
         gCacheSize = 1;
     }
 
-    // Writes every file on the hard disk but the named ones, which only the CD holds.
-    void Install(const DataFiles& files, const std::vector<FileId>& onlyOnCD) const
-    {
-        platform::WriteRegistryText(kInstallKey, "InstCDPath", sandbox.root() + "cd/");
-        files.Write(sandbox.root() + "cd/client/");
-        files.Write();
-        for (const FileId file : onlyOnCD)
-            platform::RemoveFile(gDataFileTable[file].pName);
-        StartDataCache();
-    }
-
     Sandbox sandbox;
 };
 
@@ -151,7 +140,7 @@ TEST_F(DataCache, IsFormattedAsOneFreeBlockAndSpareHeadersAndItsSizeIsClamped)
     };
     for (const Case formatted : {Case{1, 1}, Case{0, 1}, Case{-3, 1}, Case{2, 2}}) {
         gCacheSize = formatted.cacheSize;
-        Install(DataFiles(), {});
+        InstallWithCD(DataFiles(), {});
         const int headers = 4000 * formatted.units;
         const CacheImage cache;
         EXPECT_EQ(cache.size(), 1'000'000u * formatted.units);
@@ -177,7 +166,7 @@ TEST_F(DataCache, ArtOnlyOnTheCDIsCopiedInEvictedOldestFirstAndItsFreeSpaceJoins
         source.push_back(Pattern(item, item == 5 ? 400'000 : 200'000));
         files.Put(FILEID_ART, item, source.back(), 1000 + item);
     }
-    Install(files, {FILEID_ARTIDX, FILEID_ART});
+    InstallWithCD(files, {FILEID_ARTIDX, FILEID_ART});
     EXPECT_EQ(CacheImage().size(), 1'000'000u);
 
     const uint8_t* pBase = nullptr;
@@ -239,7 +228,7 @@ TEST_F(DataCache, IndexRecordsComeInGroupsAndTheLastGroupIsShort)
         files.PutRecord(FILEID_SKILLSIDX, entry, Words32({entry, 1, 2}));
     for (int block = 0; block < 3; ++block)
         files.PutRecord(FILEID_MAP0, block, Pattern(block, 196));
-    Install(files, {FILEID_STAIDX0, FILEID_SKILLSIDX, FILEID_MAP0});
+    InstallWithCD(files, {FILEID_STAIDX0, FILEID_SKILLSIDX, FILEID_MAP0});
 
     const auto record = [](FileId file, int index) {
         const Bytes bytes = CDHDCache::GetRecord(file, index);
@@ -282,7 +271,7 @@ TEST_F(DataCache, RunningOutOfSpareHeadersEvictsUntilOneIsFree)
     DataFiles files;
     for (int item = 0; item < 4000; ++item)
         files.Put(FILEID_ART, item, Pattern(item, 100));
-    Install(files, {FILEID_ART});
+    InstallWithCD(files, {FILEID_ART});
     const auto fetch = [](int item) {
         const Bytes bytes = CDHDCache::GetCacheItem(FILEID_ARTIDX, FILEID_ART, item).bytes;
         EXPECT_TRUE(Holds(bytes, Pattern(item, 100))) << "item " << item;
@@ -319,7 +308,7 @@ TEST_F(DataCache, ABlockAsLargeAsTheWholeSpaceFitsAndALargerOneEndsTheProgram)
     DataFiles files;
     files.Put(FILEID_ART, 0, Pattern(0, wholeSpace));
     files.Put(FILEID_ART, 1, Pattern(1, wholeSpace + 1));
-    Install(files, {FILEID_ARTIDX, FILEID_ART});
+    InstallWithCD(files, {FILEID_ARTIDX, FILEID_ART});
 
     EXPECT_TRUE(Holds(CDHDCache::GetCacheItem(FILEID_ARTIDX, FILEID_ART, 0).bytes, Pattern(0, wholeSpace)))
         << "its own index group had to go";
@@ -361,7 +350,7 @@ TEST_P(DataCacheBounds, ARecordNotWhollyInsideItsFileIsNothing)
                         Words32({cases[i].offset, cases[i].length, cases[i].extra}));
     const int truncated = 1 + static_cast<int>(std::size(cases));
     files.PutRecord(FILEID_ARTIDX, truncated, Words32({1, 100})); // two words of three
-    Install(files, onCD ? std::vector{FILEID_ARTIDX, FILEID_ART} : std::vector<FileId>{});
+    InstallWithCD(files, onCD ? std::vector{FILEID_ARTIDX, FILEID_ART} : std::vector<FileId>{});
 
     for (size_t i = 0; i < std::size(cases); ++i) {
         const CacheItem fetched = CDHDCache::GetCacheItem(FILEID_ARTIDX, FILEID_ART, 1 + static_cast<int>(i));
@@ -430,10 +419,9 @@ TEST_F(DataCache, MissingOrUnmappableFilesEndTheProgramWithTheirNames)
     };
     for (const Case& failure : cases) {
         DataFiles().Write();
-        DataFiles().Write(sandbox.root() + "cd/client/");
+        DataFiles().Write(InsertCD());
         platform::RemoveFile("cache0.zo"); // the last one ended without its exit list
         const ProcessEnd end = InSeparateProcess([&] {
-            platform::WriteRegistryText(kInstallKey, "InstCDPath", sandbox.root() + "cd/");
             failure.prepare();
             StartDataCache();
         });

@@ -6,6 +6,7 @@
 #include "app/files/mapped_file.h"
 #include "platform/registry.h"
 #include "shared/base/multcli.h"
+#include "support/cd_install.h"
 #include "support/headless/devices.h"
 #include "support/sandbox.h"
 
@@ -21,13 +22,6 @@ using testing::StartsWith;
 namespace {
 
 constexpr const char* kInstallKey = R"(SOFTWARE\Dravik\Zorlan Online\1.0)";
-
-// The CD's install root is the folder "cd/" beside the install folder.
-std::string InsertCD(const Sandbox& sandbox)
-{
-    platform::WriteRegistryText(kInstallKey, "InstCDPath", sandbox.root() + "cd/");
-    return sandbox.root() + "cd/client/";
-}
 
 std::string Loaded(std::string_view name)
 {
@@ -63,7 +57,7 @@ std::string LongWayTo(const std::string& name, size_t length)
 TEST(FileManager, LooksOnTheHardDiskThenTheCDThenTheirTutorialFolders)
 {
     const Sandbox sandbox;
-    const std::string cd = InsertCD(sandbox);
+    const std::string cd = InsertCD();
     WriteFile("both.txt", "hard disk");
     WriteFile(cd + "both.txt", "CD");
     WriteFile(cd + "cd.txt", "CD only");
@@ -102,7 +96,7 @@ TEST(FileManager, WithoutACDTheLastTutorialFolderIsRelative)
 TEST(FileManager, FindsFilesWhateverTheCaseOfTheirNamesAndKeepsTheSearchOrder)
 {
     const Sandbox sandbox;
-    InsertCD(sandbox);
+    InsertCD();
     const std::string cd = sandbox.root() + "CD/Client/";
     WriteFile("Art.MUL", "art");
     WriteFile("TUTORIAL/Lesson.Txt", "lesson");
@@ -123,7 +117,7 @@ TEST(FileManager, FindsFilesWhateverTheCaseOfTheirNamesAndKeepsTheSearchOrder)
 TEST(FileManager, OpeningANameAgainClosesTheFirstHandleAndOpensTheSameFile)
 {
     const Sandbox sandbox;
-    const std::string cd = InsertCD(sandbox);
+    const std::string cd = InsertCD();
     WriteFile(cd + "a.txt", "from the CD");
     FileManager::startup();
 
@@ -240,7 +234,7 @@ TEST(FileManager, ItsLimitsAndBrokenInvariantsEndTheProgram)
     for (const Case& limit : cases) {
         const Sandbox sandbox;
         if (limit.withCD)
-            InsertCD(sandbox);
+            InsertCD();
         const ProcessEnd end = InSeparateProcess([&] {
             FileManager::startup();
             limit.reach();

@@ -1,6 +1,6 @@
 #include "platform/files.h"
-#include "platform/registry.h"
 #include "platform/screen.h"
+#include "support/cd_install.h"
 #include "support/sandbox.h"
 #include "support/scenario.h"
 
@@ -34,9 +34,8 @@ TEST(CDInstall, TheArtComesThroughTheCacheFileUnchangedAndTheFileIsDeletedAtExit
     const std::string expected = ReadFile("../screen");
     ASSERT_NE(expected.find_first_not_of('\0'), std::string::npos) << "the screen shows something";
 
-    const std::string cd = sandbox.root() + "cd/client/";
+    const std::string cd = InsertCD();
     platform::MakeFolders(cd);
-    platform::WriteRegistryText(R"(SOFTWARE\Dravik\Zorlan Online\1.0)", "InstCDPath", sandbox.root() + "cd/");
     for (const char* pName : kArtFiles)
         std::filesystem::rename(pName, cd + pName);
 
