@@ -9,6 +9,7 @@
 #include "support/sandbox.h"
 
 #include <cstring>
+#include <filesystem>
 #include <gmock/gmock.h>
 
 using headless::gDevices;
@@ -190,6 +191,8 @@ TEST_F(DataCache, ArtOnlyOnTheCDIsCopiedInEvictedOldestFirstAndItsFreeSpaceJoins
         EXPECT_EQ(cache.used(), (std::vector<int>{2, 1, 5, 4, 3}));
         EXPECT_EQ(cache.freeSpace(), (std::vector<std::array<int, 2>>{{54'824, kBlockSpaceStart}}));
         EXPECT_EQ(cache.header(1).offset, indexBlock);
+        EXPECT_EQ(cache.header(2).offset, 750'848) << "where the first item was taken to be";
+        EXPECT_EQ(cache.data(cache.header(2)), AsText(source[0]));
         EXPECT_EQ(cache.spare().front(), 6);
     }
 
@@ -217,6 +220,22 @@ TEST_F(DataCache, ArtOnlyOnTheCDIsCopiedInEvictedOldestFirstAndItsFreeSpaceJoins
 
     CDHDCache::shutdown();
     EXPECT_FALSE(platform::FileExists("cache0.zo"));
+}
+
+TEST_F(DataCache, FindsItsFilesWhateverTheCaseOfTheirNames)
+{
+    namespace fs = std::filesystem;
+    DataFiles files;
+    files.Put(FILEID_ART, 0, Pattern(0, 10));
+    files.Write();
+    files.Write(InsertCD());
+    platform::RemoveFile("art.mul");
+    fs::rename("artidx.mul", "ArtIdx.MUL");
+    fs::rename("../cd/client/art.mul", "../cd/client/ART.MUL");
+    fs::rename("../cd/client", "../cd/Client");
+    fs::rename("../cd", "../CD");
+    StartDataCache();
+    EXPECT_TRUE(Holds(CDHDCache::GetCacheItem(FILEID_ARTIDX, FILEID_ART, 0).bytes, Pattern(0, 10)));
 }
 
 TEST_F(DataCache, IndexRecordsComeInGroupsAndTheLastGroupIsShort)
