@@ -105,8 +105,9 @@ void MapPartialInstall()
 {
     ZOReport::trace("CDHDCache::Init(): memory-mapping CD files...\n");
     for (const DataFileInfo& info : gDataFileTable) {
+        // Without a CD the file's own report below says more than the CD path's would.
         if (TryDataFile(info.id, CApp::get_HDpath(info.pName), true) ||
-            TryDataFile(info.id, CApp::get_CDpath(info.pName), false))
+            (FileManager::hasCDPath() && TryDataFile(info.id, CApp::get_CDpath(info.pName), false)))
             continue;
         CloseDataFiles();
         ZOReport::fatal(

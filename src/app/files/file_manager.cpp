@@ -2,7 +2,6 @@
 
 #include "app/core/report.h"
 #include "app/core/strings.h"
-#include "platform/files.h"
 #include "platform/registry.h"
 
 #include <algorithm>
@@ -20,29 +19,12 @@ constexpr const char* kInstallKey = R"(SOFTWARE\Dravik\Zorlan Online\1.0)";
 constexpr const char* kNotInstalled = "Zorlan Online does not appear to be installed correctly on your system. Please "
                                       "re-install ZO by running the setup.exe program located on your ZO CD-ROM";
 
-struct SearchPathInfo {
-    static constexpr size_t MAX_PATH_LENGTH = 512;
-
-    std::string path;
-    uint8_t flags[2];
-};
-
-struct OpenFileInfo {
-    std::string givenName;
-    std::string actualName;
-    std::string accessMode; // of the first open
-    platform::File file;    // null while it is closed
-    int timesOpened = 0;
-    int size = 0;
-    int numReads = 0;
-
-    void Adopt(platform::File opened)
-    {
-        file = std::move(opened);
-        size = static_cast<int>(platform::FileSize(actualName).value_or(0));
-        ++timesOpened;
-    }
-};
+void Adopt(OpenFileInfo& info, platform::File opened)
+{
+    info.file = std::move(opened);
+    info.size = static_cast<int>(platform::FileSize(info.actualName).value_or(0));
+    ++info.timesOpened;
+}
 
 struct State {
     bool started = false;
@@ -122,7 +104,7 @@ std::FILE* addFile(const std::string& givenName, const std::string& actualName, 
 
     gState.files.push_back({.givenName = givenName, .actualName = actualName, .accessMode = pMode});
     OpenFileInfo& info = gState.files.back();
-    info.Adopt(std::move(file));
+    Adopt(info, std::move(file));
     ZOReport::trace("FileManager::addOpenFile: file '%s' added to list. size is %d.\n", actualName.c_str(), info.size);
     if (gState.files.size() >= MAX_OPEN_FILES)
         LimitReached("addOpenFile: numOpenFiles >= MAX_OPEN_FILES");
@@ -139,7 +121,7 @@ std::FILE* Reopen(const char* pCaller, const std::string& name, const char* pMod
             ZOReport::warning("FileManager::%s: file '%s' currently open. closing.\n", pCaller, name.c_str());
             close(info.file.get());
         }
-        info.Adopt(platform::OpenFile(info.actualName, pMode));
+        Adopt(info, platform::OpenFile(info.actualName, pMode));
         if (!info.file) {
             ZOReport::fatal("FileManager::%s: file '%s' was opened before, but cannot be opened again. check for "
                             "illegal access mode.\n",
@@ -365,6 +347,16 @@ void reportOpenFiles()
         ZOReport::trace("%5s %11d %12d %8d %20s %s\n", info.file ? "yes" : "no", info.timesOpened, info.size,
                         info.numReads, info.givenName.c_str(), info.actualName.c_str());
     }
+}
+
+const std::vector<SearchPathInfo>& searchPaths()
+{
+    return gState.searchPaths;
+}
+
+const std::vector<OpenFileInfo>& openFiles()
+{
+    return gState.files;
 }
 
 } // namespace FileManager

@@ -2,6 +2,8 @@
 // every file that it has opened.
 #pragma once
 
+#include "platform/files.h"
+
 #include <cstdint>
 #include <cstdio>
 #include <string>
@@ -9,6 +11,24 @@
 #include <vector>
 
 namespace FileManager {
+
+struct SearchPathInfo {
+    static constexpr size_t MAX_PATH_LENGTH = 512;
+
+    std::string path;
+    uint8_t flags[2] = {};
+};
+
+// A file that has been opened under its name. Records stay when their files are closed.
+struct OpenFileInfo {
+    std::string givenName;
+    std::string actualName;
+    std::string accessMode; // of the first open
+    platform::File file;    // null while it is closed
+    int timesOpened = 0;
+    int size = 0; // when it was last opened
+    int numReads = 0;
+};
 
 void startup();
 void shutdown();
@@ -38,5 +58,9 @@ bool seek(std::FILE* pFile, long offset, int origin);
 std::vector<uint8_t> load(std::string_view name);
 
 void reportOpenFiles();
+
+// The tables that the report shows, in the order of their entries.
+const std::vector<SearchPathInfo>& searchPaths();
+const std::vector<OpenFileInfo>& openFiles();
 
 } // namespace FileManager
