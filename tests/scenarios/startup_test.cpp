@@ -32,6 +32,7 @@
 
 using headless::gDevices;
 using testing::StartsWith;
+using namespace std::string_literals;
 
 namespace {
 
@@ -136,6 +137,30 @@ TEST_F(Startup, StopsItsFacilitiesInTheReverseOrderOfTheirStart)
 
     EXPECT_EQ(client.Close(), 0);
     EXPECT_TRUE(PendingExitHandlers().empty());
+}
+
+TEST_F(Startup, ForbidsResizingWhereTheGameAreaFillsTheDesktop)
+{
+    struct Case {
+        platform::Extent desktop;
+        const char* pGameArea;
+        bool resizable;
+    };
+    const Case cases[] = {
+        {{640, 480}, "640x480", false},
+        {{800, 600}, "800x600", false},
+        {{800, 600}, "640x480", true},
+        {{1024, 768}, "800x600", true},
+    };
+    for (const Case& sample : cases) {
+        WriteFile("zo.cfg", "GamePlayWindowSize="s + sample.pGameArea + "\n");
+        gDevices.desktop.size = sample.desktop;
+        const ProcessEnd end = InSeparateProcess([&] {
+            const Scenario client;
+            EXPECT_EQ(gAllowWindowResize, sample.resizable);
+        });
+        EXPECT_EQ(end.exitCode, 0) << sample.desktop.width << "x" << sample.desktop.height << ", " << sample.pGameArea;
+    }
 }
 
 TEST_F(Startup, AKilledClientLeavesNoMarkerHeld)

@@ -83,6 +83,23 @@ ProcessEnd CollectEnd(pid_t child, int readEnd)
     return end;
 }
 
+// The count of what the running test has found so far, failures and successes.
+int ResultsSoFar()
+{
+    return testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count();
+}
+
+// Failures that came before a fork are the parent's, and must not be counted again in the child.
+bool FailedSince(int results)
+{
+    const testing::TestResult* pResult = testing::UnitTest::GetInstance()->current_test_info()->result();
+    for (int index = results; index < pResult->total_part_count(); ++index) {
+        if (pResult->GetTestPartResult(index).failed())
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 ProcessEnd InSeparateProcess(const std::function<void()>& code)
@@ -93,10 +110,11 @@ ProcessEnd InSeparateProcess(const std::function<void()>& code)
     std::fflush(nullptr);
     const pid_t child = fork();
     if (child == 0) {
+        const int resultsBefore = ResultsSoFar();
         dup2(ends[1], STDERR_FILENO);
         code();
         std::fflush(nullptr);
-        _exit(testing::Test::HasFailure() ? 100 : 0);
+        _exit(FailedSince(resultsBefore) ? 100 : 0);
     }
     close(ends[1]);
     return CollectEnd(child, ends[0]);
