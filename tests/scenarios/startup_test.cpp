@@ -68,6 +68,13 @@ TEST_F(Startup, OpensItsWindowAndEndsWhenThatIsClosed)
     EXPECT_FALSE(platform::FileExists("ZOErrata0.log")) << "something reported after the log, which must stop last";
 }
 
+TEST_F(Startup, NamesTheAccountInItsTitleWhenBothNamesAreKnown)
+{
+    WriteFile("zo.cfg", "AcctID=ann\nAcctLastName=Lee\n");
+    const Scenario client;
+    EXPECT_EQ(gDevices.windowTitle, "Zorlan Online - ann Lee");
+}
+
 TEST_F(Startup, IsRefusedBesideAnotherCopyOrThePatcherOrOnAPoorDesktop)
 {
     platform::InstanceMarker other;
