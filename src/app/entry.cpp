@@ -15,6 +15,7 @@
 #include "audio/sound_manager.h"
 #include "chat/gms_sock.h"
 #include "net/client_sock.h"
+#include "net/socket.h"
 #include "platform/instance_marker.h"
 #include "platform/window.h"
 #include "render/draw_manager.h"
@@ -39,11 +40,14 @@
 #include "world/regions.h"
 #include "world/weather.h"
 
+#include <optional>
+
 namespace {
 
 constexpr int kLeastColourDepth = 16;
 
 platform::InstanceMarker gInstanceMarker;
+std::optional<CNetInfo> gNetwork; // lives from the window's creation to the clean-up
 
 struct Manager {
     void (*start)();
@@ -75,7 +79,11 @@ constexpr Manager kManagers[] = {
     {CObjectManager::startup, CObjectManager::shutdown},
     {CGumpManager::startup, CGumpManager::shutdown},
     {PacketManager::startup},
-    {[] { ZOReport::trace("CWinApp::startup(): begin.\n"); }},
+    {[] {
+        ZOReport::trace("CWinApp::startup(): begin.\n");
+        gCursorTimerId = 0;
+        gDisplaySwitching = false;
+    }},
     {CDHDCache::startup, CDHDCache::shutdown},
     {CApp::startup, CApp::shutdown},
     {MusicManager::CMusicManager, MusicManager::shutdown},
@@ -154,7 +162,7 @@ int OpenWindowAndRun()
     HideSystemCursor();
     MouseManager::SetCursorEnabled(true);
     SoundManager::InitDirectSound();
-    const CNetInfo network;
+    gNetwork.emplace();
     LanguageManager::startup();
     PlayIntroIfWanted();
     CreateGMSLink();
@@ -179,6 +187,7 @@ void CleanUp()
     delete std::exchange(pPlayerObject, nullptr);
     gInputWindow.reset();
     gClientSock.reset();
+    gNetwork.reset();
     TextManager::CloseJournalFile();
     DestroyMainWindow();
 }

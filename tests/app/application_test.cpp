@@ -36,6 +36,19 @@ TEST(HardwareProfile, DescribesTheMachineWithinTheFieldsAndComesBackFromTheRegis
     EXPECT_EQ(stored, profile);
     EXPECT_THAT(ReadFile(platform::RegistryPath()), testing::HasSubstr("timeZoneBias=a6ffffff"));
 
+    // One value missing, and the stored profile counts as none: what was read before it stays.
+    std::string registry = ReadFile(platform::RegistryPath());
+    const size_t memoryLine = registry.find("totalRAMInMB=");
+    registry.erase(memoryLine, registry.find('\n', memoryLine) + 1 - memoryLine);
+    WriteFile(platform::RegistryPath(), registry);
+    HWProfileInfo partial;
+    EXPECT_FALSE(LoadHWProfile(partial));
+    EXPECT_EQ(partial, (HWProfileInfo{0, 3, 733, 2, std::string(31, 'v'), "", "", "", 0, 0, 0}));
+
+    gDevices.machine.timeZoneBias = 300;
+    EXPECT_TRUE(GetHWProfile(profile));
+    EXPECT_EQ(gTimeZoneHours, 5);
+
     gDevices.machine.processorMHz = 1000;
     gDevices.machine.timeZoneBias.reset();
     EXPECT_FALSE(GetHWProfile(profile));

@@ -1,23 +1,35 @@
 #!/usr/bin/env bash
-# Plays the real client through ./play, in a real window on the X display that it is started on.
+# Plays the real client through ./play, in a real window on the X display that it is started on: the window opens with
+# its title, follows a drag of its frame, and closing it ends the client with exit code 0.
 set -eu
 cd "$(dirname "$0")/../.."
 . scripts/common.sh
 
+[ -n "${DISPLAY:-}" ] || fail "there is no X display; run this under xvfb-run."
+build release zo-close-window
 home=$(mktemp -d)
 export XDG_CONFIG_HOME=$home/config XDG_DATA_HOME=$home/data XDG_RUNTIME_DIR=$home/run
 export SDL_AUDIODRIVER=dummy SDL_RENDER_DRIVER=software
-mkdir "$XDG_RUNTIME_DIR"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
 
 ./play &
 play=$!
-trap 'pkill -P "$play" || true; rm -rf "$home"' EXIT
+# Only if the test fails half-way: ./play's own children are the client and the stand-in.
+trap '[ -z "$play" ] || { pkill -P "$play"; wait "$play"; } 2>/dev/null; rm -rf "$home"' EXIT
 
-window_titled() { window=$(xdotool search --onlyvisible --name "$1" 2>/dev/null); }
+window_titled() { window=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1) && [ -n "$window" ]; }
+window_size_is() { [ "$(xdotool getwindowgeometry "$window" | sed -n 's/^ *Geometry: //p')" = "$1" ]; }
 
 wait_until 120 window_titled '^Zorlan Online$' || fail "the window did not open."
+window_size_is 640x480 || fail "the window did not open at 640x480."
 
-# With no window manager there is no close box; the client takes this signal for the same request.
-pkill -TERM -P "$play" -x zo-client
-wait "$play" || fail "the client ended with code $?."
-echo "The window opened and closed."
+# Without the main menu the frame may be dragged, and the screen's sides go up to multiples of 4.
+xdotool windowsize "$window" 803 601
+wait_until 10 window_size_is 804x604 || fail "a window dragged to 803x601 did not become 804x604."
+
+build/release/zo-close-window "$window" || fail "the window could not be asked to close."
+code=0
+wait "$play" || code=$?
+play=
+[ "$code" = 0 ] || fail "the client ended with code $code."
+echo "The window opened with its title, took its size from a drag, and closed with exit code 0."

@@ -1,18 +1,38 @@
+#include "app/core/exit_list.h"
+#include "app/core/memory.h"
+#include "app/core/report.h"
+#include "app/cursor_timer.h"
+#include "app/files/data_cache.h"
+#include "app/files/file_manager.h"
+#include "app/files/version_manager.h"
+#include "audio/music_manager.h"
+#include "audio/sound_manager.h"
 #include "platform/files.h"
 #include "platform/instance_marker.h"
 #include "platform/registry.h"
+#include "render/graphic_manager.h"
+#include "render/lights.h"
+#include "shared/base/gumps_manager.h"
+#include "shared/base/mouse.h"
+#include "shared/base/multcli.h"
 #include "shared/base/multcli_tick.h"
+#include "shared/base/objects.h"
 #include "shared/base/settings.h"
 #include "support/headless/devices.h"
 #include "support/sandbox.h"
 #include "support/scenario.h"
+#include "text/font_manager.h"
+#include "text/text_manager.h"
 #include "ui/macros.h"
+#include "world/path_manager.h"
+#include "world/weather.h"
 
 #include <csignal>
 #include <gmock/gmock.h>
 
 using headless::gDevices;
 using testing::StartsWith;
+using namespace std::string_literals;
 
 namespace {
 
@@ -48,6 +68,13 @@ TEST_F(Startup, OpensItsWindowAndEndsWhenThatIsClosed)
     EXPECT_FALSE(platform::FileExists("ZOErrata0.log")) << "something reported after the log, which must stop last";
 }
 
+TEST_F(Startup, NamesTheAccountInItsTitleWhenBothNamesAreKnown)
+{
+    WriteFile("zo.cfg", "AcctID=ann\nAcctLastName=Lee\n");
+    const Scenario client;
+    EXPECT_EQ(gDevices.windowTitle, "Zorlan Online - ann Lee");
+}
+
 TEST_F(Startup, IsRefusedBesideAnotherCopyOrThePatcherOrOnAPoorDesktop)
 {
     platform::InstanceMarker other;
@@ -63,6 +90,84 @@ TEST_F(Startup, IsRefusedBesideAnotherCopyOrThePatcherOrOnAPoorDesktop)
     ExpectRefusal("ERROR: Zorlan Online requires that Windows be in 16-bit color mode", 1);
     platform::RemoveFile(platform::RegistryPath());
     ExpectRefusal("Zorlan Online does not appear to be installed correctly", 1);
+}
+
+TEST_F(Startup, ASecondClientIsRefusedWhileTheFirstRuns)
+{
+    const Scenario client;
+    const ProcessEnd second = RunProgram({"zo-client"});
+    EXPECT_THAT(second.errorOutput, StartsWith("Another copy of ZO is already running!\n"));
+    EXPECT_EQ(second.exitCode, 0);
+    EXPECT_TRUE(gDevices.windowOpen && platform::InstanceMarker::IsHeld("ZoClientApp"));
+}
+
+TEST_F(Startup, StopsItsFacilitiesInTheReverseOrderOfTheirStart)
+{
+    // Those whose stop does some work, as they start. The exit list runs its handlers from the last to the first.
+    const std::pair<ExitHandler, std::string> startOrder[] = {
+        {ZOReport::stop, "report"},
+        {MemoryManager::shutdown, "memory"},
+        {FileManager::shutdown, "files"},
+        {MouseManager::shutdown, "mouse"},
+        {GraphicManager::shutdown, "graphics"},
+        {TextManager::shutdown, "journal"},
+        {CVersionManager::shutdown, "versions"},
+        {FontManager::shutdown, "fonts"},
+        {CObjectManager::shutdown, "objects"},
+        {CGumpManager::shutdown, "windows"},
+        {CDHDCache::shutdown, "data cache"},
+        {CApp::shutdown, "application"},
+        {MusicManager::shutdown, "music"},
+        {SoundManager::shutdown, "sound"},
+        {PathManager::shutdown, "paths"},
+        {WeatherManager::shutdown, "weather"},
+        {thelightthingie::shutdown, "lights"},
+        {KillCursorTimer, "cursor timer"},
+    };
+    Scenario client;
+    std::vector<std::string> registered;
+    for (const ExitHandler handler : PendingExitHandlers()) {
+        for (const auto& [stop, name] : startOrder) {
+            if (stop == handler)
+                registered.push_back(name);
+        }
+    }
+    std::vector<std::string> expected;
+    for (const auto& [stop, name] : startOrder)
+        expected.push_back(name);
+    EXPECT_EQ(registered, expected);
+
+    // The last to be registered, and so the first to run, marks the start of the end.
+    PendingExitHandlers().back()();
+    EXPECT_TRUE(shutdownSequenceStarted);
+    shutdownSequenceStarted = false;
+
+    EXPECT_EQ(client.Close(), 0);
+    EXPECT_TRUE(PendingExitHandlers().empty());
+}
+
+TEST_F(Startup, ForbidsResizingWhereTheGameAreaFillsTheDesktop)
+{
+    struct Case {
+        platform::Extent desktop;
+        const char* pGameArea;
+        bool resizable;
+    };
+    const Case cases[] = {
+        {{640, 480}, "640x480", false},
+        {{800, 600}, "800x600", false},
+        {{800, 600}, "640x480", true},
+        {{1024, 768}, "800x600", true},
+    };
+    for (const Case& sample : cases) {
+        WriteFile("zo.cfg", "GamePlayWindowSize="s + sample.pGameArea + "\n");
+        gDevices.desktop.size = sample.desktop;
+        const ProcessEnd end = InSeparateProcess([&] {
+            const Scenario client;
+            EXPECT_EQ(gAllowWindowResize, sample.resizable);
+        });
+        EXPECT_EQ(end.exitCode, 0) << sample.desktop.width << "x" << sample.desktop.height << ", " << sample.pGameArea;
+    }
 }
 
 TEST_F(Startup, AKilledClientLeavesNoMarkerHeld)

@@ -3,8 +3,10 @@
 #include "platform/files.h"
 #include "platform/registry.h"
 
+#include <fcntl.h>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -61,26 +63,16 @@ std::string BuildFolder()
     return std::filesystem::read_symlink("/proc/self/exe").remove_filename();
 }
 
-ProcessEnd InSeparateProcess(const std::function<void()>& code)
-{
-    int ends[2];
-    if (pipe(ends) != 0)
-        std::abort();
-    std::fflush(nullptr);
-    const pid_t child = fork();
-    if (child == 0) {
-        dup2(ends[1], STDERR_FILENO);
-        code();
-        std::fflush(nullptr);
-        _exit(testing::Test::HasFailure() ? 100 : 0);
-    }
-    close(ends[1]);
+namespace {
 
+// Reads what the child writes to the pipe until it closes it, and then waits for its end.
+ProcessEnd CollectEnd(pid_t child, int readEnd)
+{
     ProcessEnd end;
     char block[4096];
-    for (ssize_t count; (count = read(ends[0], block, sizeof block)) > 0;)
+    for (ssize_t count; (count = read(readEnd, block, sizeof block)) > 0;)
         end.errorOutput.append(block, count);
-    close(ends[0]);
+    close(readEnd);
     int status = 0;
     waitpid(child, &status, 0);
     end.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
@@ -89,4 +81,79 @@ ProcessEnd InSeparateProcess(const std::function<void()>& code)
     if (end.errorOutput.find("Sanitizer") != std::string::npos)
         ADD_FAILURE() << end.errorOutput;
     return end;
+}
+
+// The count of what the running test has found so far, failures and successes.
+int ResultsSoFar()
+{
+    return testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count();
+}
+
+// Failures that came before a fork are the parent's, and must not be counted again in the child.
+bool FailedSince(int results)
+{
+    const testing::TestResult* pResult = testing::UnitTest::GetInstance()->current_test_info()->result();
+    for (int index = results; index < pResult->total_part_count(); ++index) {
+        if (pResult->GetTestPartResult(index).failed())
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+ProcessEnd InSeparateProcess(const std::function<void()>& code)
+{
+    int ends[2];
+    if (pipe(ends) != 0)
+        std::abort();
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    if (child == 0) {
+        const int resultsBefore = ResultsSoFar();
+        dup2(ends[1], STDERR_FILENO);
+        code();
+        std::fflush(nullptr);
+        _exit(FailedSince(resultsBefore) ? 100 : 0);
+    }
+    close(ends[1]);
+    return CollectEnd(child, ends[0]);
+}
+
+ProcessEnd RunProgram(const std::vector<std::string>& arguments)
+{
+    const std::string path = BuildFolder() + arguments.at(0);
+    std::vector<char*> argv;
+    for (const std::string& argument : arguments)
+        argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
+
+    std::vector<std::string> variables = {"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy"};
+    for (char** pVariable = environ; *pVariable; ++pVariable) {
+        const std::string_view variable = *pVariable;
+        if (!variable.starts_with("DISPLAY=") && !variable.starts_with("WAYLAND_DISPLAY=") &&
+            !variable.starts_with("SDL_"))
+            variables.emplace_back(variable);
+    }
+    std::vector<char*> envp;
+    for (std::string& variable : variables)
+        envp.push_back(variable.data());
+    envp.push_back(nullptr);
+
+    int ends[2];
+    if (pipe2(ends, O_CLOEXEC) != 0)
+        std::abort();
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, ends[1], STDERR_FILENO);
+    pid_t child = 0;
+    const int failure = posix_spawn(&child, path.c_str(), &actions, nullptr, argv.data(), envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    close(ends[1]);
+    if (failure != 0) {
+        close(ends[0]);
+        ADD_FAILURE() << path << " cannot be started";
+        return {.exitCode = -1};
+    }
+    return CollectEnd(child, ends[0]);
 }

@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class Sandbox {
 public:
@@ -39,3 +40,7 @@ struct ProcessEnd {
 // Runs the code in a copy of this process, for what ends the program or must start afresh. If the code returns, the
 // exit code is 0 unless an expectation failed in it. No Scenario may be running in the caller.
 ProcessEnd InSeparateProcess(const std::function<void()>& code);
+
+// Runs a program of the build folder with its arguments, in the working folder and with no display, so that it can
+// show no box and wait for nobody.
+ProcessEnd RunProgram(const std::vector<std::string>& arguments);

@@ -18,6 +18,11 @@ void AtExit(ExitHandler handler)
     gExitList.push_back(handler);
 }
 
+std::span<const ExitHandler> PendingExitHandlers()
+{
+    return gExitList;
+}
+
 void RunExitList()
 {
     while (!gExitList.empty()) {

@@ -1,6 +1,8 @@
 // The ways the program ends, and the list of shutdowns that runs when it does.
 #pragma once
 
+#include <span>
+
 // Set by the first handler of the exit list.
 extern bool shutdownSequenceStarted;
 
@@ -22,6 +24,9 @@ private:
 
 using ExitHandler = void (*)();
 void AtExit(ExitHandler handler);
+
+// The handlers still to run, in the order in which they were registered.
+std::span<const ExitHandler> PendingExitHandlers();
 
 // Runs the handlers, the last registered first. Each runs once, also when one of them ends the program.
 void RunExitList();
