@@ -21,9 +21,11 @@ Socket BoundToLoopback(Socket::Kind kind)
     return socket;
 }
 
+// A connection on this machine stands after a call or two; one that keeps the socket open after a refusal must not
+// keep the test waiting.
 bool ConnectOrGiveUp(CSimpleSock& sock)
 {
-    while (sock.isOpen()) {
+    for (int attempt = 0; attempt < 1000 && sock.isOpen(); ++attempt) {
         if (sock.Connect())
             return true;
     }
