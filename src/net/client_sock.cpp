@@ -85,13 +85,25 @@ bool CClientSock::Connect(platform::Endpoint server)
     if (gRelayKey == 0)
         gRelayKey = localAddress_;
     output_->StartCiphers(*pRing, gRelayKey);
-    ByteWriter seed;
-    seed.u32be(gRelayKey);
-    if (m_sock.Send(seed.written()).error) {
+    if (!SendSeed(gRelayKey)) {
         Close();
         return false;
     }
     SetNonBlocking();
+    return true;
+}
+
+// Ahead of the output, while the socket still blocks.
+bool CClientSock::SendSeed(uint32_t seed)
+{
+    ByteWriter writer;
+    writer.u32be(seed);
+    for (Bytes rest = writer.written(); !rest.empty();) {
+        const platform::Transfer sent = m_sock.Send(rest);
+        if (sent.error)
+            return false;
+        rest = rest.subspan(sent.count);
+    }
     return true;
 }
 
@@ -148,12 +160,13 @@ void CClientSock::Disconnect()
     SendPacket(BuildDisconnectNotice());
     SetBlocking();
     FlushAll();
+    SetNonBlocking();
     Close();
 }
 
 void CClientSock::SelectPoll()
 {
-    const std::shared_ptr<CClientSock> current = gClientSock; // keeps this one alive, should it be replaced
+    const std::shared_ptr<CClientSock> self = weak_from_this().lock(); // should it be replaced, until the poll returns
     if (!CheckOpen())
         return;
     const std::optional<platform::Readiness> ready = m_sock.Poll(!output_->empty());
@@ -177,7 +190,7 @@ void CClientSock::SelectPoll()
     }
     if (ready->writable && !peerClosed)
         Flush();
-    if (gClientSock == current)
+    if (gClientSock == self)
         ProcessInput(peerClosed);
 }
 
@@ -228,6 +241,7 @@ void CClientSock::CloseAsLost(const char* pReason)
 
 void CClientSock::ConnectionLost(const char* pReason)
 {
+    const std::shared_ptr<CClientSock> self = weak_from_this().lock(); // a reconnect replaces it
     // A server hangs up after it has refused a login. The player has been told why, and the same password would only be
     // refused again.
     if (loginRefused_)

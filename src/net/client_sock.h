@@ -9,7 +9,8 @@
 class PacketInput;
 class PacketOutput;
 
-class CClientSock : public CSocket {
+// Always owned by a shared pointer: one that is replaced while it works lasts until it has finished.
+class CClientSock : public CSocket, public std::enable_shared_from_this<CClientSock> {
 public:
     CClientSock();
     ~CClientSock() override;
@@ -43,6 +44,7 @@ public:
     uint32_t localAddress() const { return localAddress_; }
 
 private:
+    bool SendSeed(uint32_t seed);
     void AppendSendBuffer(Bytes bytes);
     void ProcessInput(bool peerClosed);
 

@@ -24,10 +24,8 @@ std::u16string DecodeUnicode(Bytes bytes)
     return text;
 }
 
-} // namespace
-
 // clang-format off
-const std::array<PacketLengthEntry, 0xC5> gPacketLengthTable = {
+constexpr uint16_t kLengths[] = {
     104,   5,   7,   V,   2,   5,   5,   7,  14,   5,  11, 266,   V,   3,   V,  61, // 0x00
     215,   V,   V,  10,   6,   9,   1,   V,   V,   V,   V,  37,   V,   5,   4,   8, // 0x10
      19,   8,   3,  26,   7,  20,   5,   2,   5,   1,   5,   2,   2,  17,  15,  10, // 0x20
@@ -43,6 +41,18 @@ const std::array<PacketLengthEntry, 0xC5> gPacketLengthTable = {
      36,   V,   V,   V,   6,                                                        // 0xC0
 };
 // clang-format on
+
+constexpr std::array<PacketLengthEntry, std::size(kLengths)> MakeLengthTable()
+{
+    std::array<PacketLengthEntry, std::size(kLengths)> rows;
+    for (uint32_t id = 0; id < rows.size(); ++id)
+        rows[id] = {.id = id, .length = kLengths[id]};
+    return rows;
+}
+
+} // namespace
+
+constinit const std::array<PacketLengthEntry, 0xC5> gPacketLengthTable = MakeLengthTable();
 
 void PacketManager::startup()
 {

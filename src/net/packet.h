@@ -17,10 +17,8 @@ void startup();
 struct PacketLengthEntry {
     static constexpr uint16_t kVariable = 0x8000;
 
-    // The table below lists bare lengths.
-    constexpr PacketLengthEntry(uint16_t withId) : length(withId) {}
-
-    uint16_t length; // with the id
+    uint32_t id = 0;     // the row's own index
+    uint16_t length = 0; // with the id; kVariable alone for a packet that states its length
 
     constexpr bool variable() const { return length & kVariable; }
 };

@@ -14,6 +14,8 @@
 namespace platform {
 namespace {
 
+size_t gStreamSendLimit = 0;
+
 class SystemAddress {
 public:
     explicit SystemAddress(Endpoint endpoint = {})
@@ -156,8 +158,15 @@ Socket Socket::Accept()
     return accepted;
 }
 
+void LimitStreamSends(size_t bytes)
+{
+    gStreamSendLimit = bytes;
+}
+
 Transfer Socket::Send(std::span<const uint8_t> bytes)
 {
+    if (gStreamSendLimit != 0 && bytes.size() > gStreamSendLimit)
+        bytes = bytes.first(gStreamSendLimit);
     return Uninterrupted([&] { return send(descriptor_, bytes.data(), bytes.size(), MSG_NOSIGNAL); });
 }
 

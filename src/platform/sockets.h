@@ -28,6 +28,10 @@ std::vector<uint32_t> ResolveHost(std::string_view host);
 // The first address of this machine's own name; 0 when it has none. A device: tests choose their own.
 uint32_t LocalAddress();
 
+// For tests that need short sends: from now on, a send on a stream offers the system at most so many bytes. There is
+// no limit until one is set, and 0 lifts it.
+void LimitStreamSends(size_t bytes);
+
 // A code of the system's; 0 is no error.
 struct SocketError {
     int code = 0;

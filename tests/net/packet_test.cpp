@@ -56,6 +56,8 @@ TEST(Packet, GoesOutWithItsRunningLengthUnlessThatIsTooLong)
 
 TEST(Packet, ClientAndStandInAgreeOnEveryLength)
 {
-    for (size_t id = 0; id < gPacketLengthTable.size(); ++id)
+    for (size_t id = 0; id < gPacketLengthTable.size(); ++id) {
+        EXPECT_EQ(gPacketLengthTable[id].id, id);
         EXPECT_EQ(gPacketLengthTable[id].length, standin::FixedLength(id).value_or(PacketLengthEntry::kVariable)) << id;
+    }
 }

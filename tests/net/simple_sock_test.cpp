@@ -1,8 +1,13 @@
 #include "net/simple_sock.h"
 
 #include "app/core/byte_reader.h"
+#include "app/core/report.h"
+#include "net/socket.h"
+#include "support/headless/devices.h"
+#include "support/sandbox.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 namespace {
 
@@ -16,9 +21,11 @@ Socket BoundToLoopback(Socket::Kind kind)
     return socket;
 }
 
+// A connection on this machine stands after a call or two; one that keeps the socket open after a refusal must not
+// keep the test waiting.
 bool ConnectOrGiveUp(CSimpleSock& sock)
 {
-    while (sock.isOpen()) {
+    for (int attempt = 0; attempt < 1000 && sock.isOpen(); ++attempt) {
         if (sock.Connect())
             return true;
     }
@@ -32,6 +39,8 @@ TEST(SimpleSock, TalksInPiecesAndOwnsUpToAShortSend)
     Socket listener = BoundToLoopback(Socket::Kind::Tcp);
     listener.Listen();
     CSimpleSock sock(listener.localEndpoint());
+    EXPECT_FALSE(sock.Connect()) << "the system answers later";
+    EXPECT_TRUE(sock.lastError().wouldBlock());
     ASSERT_TRUE(ConnectOrGiveUp(sock));
     EXPECT_TRUE(sock.Connect()) << "already connected";
     Socket peer = listener.Accept();
@@ -47,6 +56,9 @@ TEST(SimpleSock, TalksInPiecesAndOwnsUpToAShortSend)
     EXPECT_TRUE(sock.Send(AsBytes("abc")));
     EXPECT_EQ(peer.Receive(buffer).count, 3u);
     EXPECT_FALSE(sock.Send(std::vector<uint8_t>(64 << 20)));
+
+    platform::LimitStreamSends(2);
+    EXPECT_FALSE(sock.Send(AsBytes("abc"))) << "one byte did not go";
 }
 
 TEST(SimpleSock, ARefusalClosesIt)
@@ -65,4 +77,19 @@ TEST(Sockets, ADatagramReachesAResolvedAddress)
     BoundToLoopback(Socket::Kind::Udp).SendTo({addresses[0], receiver.localEndpoint().port}, AsBytes("ping"));
     uint8_t datagram[40];
     EXPECT_EQ(receiver.Receive(datagram).count, 4u);
+}
+
+TEST(NetInfo, WithoutSocketsItSaysSoAndTheClientGoesOn)
+{
+    const Sandbox sandbox;
+    const ProcessEnd end = InSeparateProcess([] {
+        ZOReport::start(); // as the client does first
+        const rlimit noFiles{};
+        ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &noFiles), 0);
+        const CNetInfo network;
+        ASSERT_EQ(headless::gDevices.boxes.size(), 1u);
+        EXPECT_EQ(headless::gDevices.boxes[0].text, "\r\nCNetInfo::CNetInfo()  WSAStartup failed.");
+        EXPECT_EQ(headless::gDevices.boxes[0].caption, "SockLib Error");
+    });
+    EXPECT_EQ(end.exitCode, 0) << end.errorOutput;
 }

@@ -38,8 +38,13 @@ std::optional<Received> Connection::NextPacket(std::optional<uint32_t> relayKey)
 {
     if (!seed_ && !ReadSeed())
         return std::nullopt;
-    if (!gameMode_ && partial_.bytes.empty() && relayKey && GameLoginIsNext(*relayKey))
-        gameMode_ = compressing_ = true;
+    if (!gameMode_ && partial_.bytes.empty() && relayKey) {
+        const std::optional<bool> gameLogin = GameLoginIsNext(*relayKey);
+        if (!gameLogin)
+            return std::nullopt;
+        if (*gameLogin)
+            gameMode_ = compressing_ = true;
+    }
 
     while (!incoming_.empty()) {
         partial_.bytes.push_back(gameMode_ ? game_(incoming_.front()) : (*login_)(incoming_.front()));
@@ -76,14 +81,18 @@ bool Connection::ReadSeed()
     return true;
 }
 
-bool Connection::GameLoginIsNext(uint32_t relayKey) const
+std::optional<bool> Connection::GameLoginIsNext(uint32_t relayKey) const
 {
+    const Data expected = Make(kGameServerLogin).u32(relayKey).finished();
     constexpr size_t kIdAndKeySize = 5;
     GameDecipher trial = game_;
-    Received start;
-    for (size_t i = 0; i < std::min(kIdAndKeySize, incoming_.size()); ++i)
-        start.bytes.push_back(trial(incoming_[i]));
-    return start.size() == kIdAndKeySize && start.id() == kGameServerLogin && start.u32(1) == relayKey;
+    for (size_t i = 0; i < kIdAndKeySize; ++i) {
+        if (i == incoming_.size())
+            return std::nullopt;
+        if (trial(incoming_[i]) != expected[i])
+            return false;
+    }
+    return true;
 }
 
 } // namespace standin

@@ -29,7 +29,8 @@ public:
 
 private:
     bool ReadSeed();
-    bool GameLoginIsNext(uint32_t relayKey) const;
+    // Nothing while too few bytes have come to tell.
+    std::optional<bool> GameLoginIsNext(uint32_t relayKey) const;
 
     platform::Socket socket_;
     const KeyFile& keys_;

@@ -71,7 +71,7 @@ void Server::SendRaw(DataView bytes)
 void Server::Relay(uint32_t key)
 {
     Send(Make(kRelay).u32(endpoint().address).u16(endpoint().port).u32(key));
-    relayKey_ = key;
+    AwaitGameLogin(key);
     if (connection_)
         connection_->StartCompressing();
 }

@@ -42,6 +42,10 @@ public:
     // connection; any other makes a new one.
     void Relay(uint32_t key);
 
+    // Without a word to the client: the game server login that carries the key, when it comes, turns the stand-in to
+    // the game cipher.
+    void AwaitGameLogin(uint32_t key) { relayKey_ = key; }
+
     void HangUp() { connection_.reset(); }
 
     bool connected() const { return connection_.has_value(); }

@@ -1,0 +1,113 @@
+#include "app/game_state.h"
+#include "net/client_sock.h"
+#include "shared/base/gumps.h"
+#include "shared/base/gumps_manager.h"
+#include "shared/base/multcli_login.h"
+#include "standin/server.h"
+#include "support/headless/devices.h"
+#include "support/sandbox.h"
+#include "support/scenario.h"
+
+#include <gtest/gtest.h>
+
+using headless::gDevices;
+
+namespace {
+
+constexpr uint32_t kLostPassMilliseconds = 76;
+
+class ConnectionLost : public testing::Test {
+protected:
+    ConnectionLost()
+    {
+        sandbox.UseSampleData();
+        WriteFile("zo.cfg", "ClientFirstLaunch=no\n");
+        server.emplace(sandbox.installFolder()); // names itself in "login.cfg"
+        client.emplace();
+        client->OnEveryPass([this] {
+            if (server)
+                server->Poll();
+        });
+    }
+
+    // Logged in, as far as the connection is concerned.
+    void Connect()
+    {
+        ASSERT_TRUE(ConnectToLoginServer());
+        client->Pass();
+        ASSERT_EQ(server->connectionCount(), 1);
+    }
+
+    static size_t Boxes()
+    {
+        size_t count = 0;
+        for (CGump* pGump : TopLevelGumps())
+            count += pGump->IsWaitingGump();
+        return count;
+    }
+
+    Sandbox sandbox;
+    std::optional<standin::Server> server;
+    std::optional<Scenario> client;
+};
+
+} // namespace
+
+TEST_F(ConnectionLost, OutsideTheWorldItReconnectsAtOnceAndThenOnEvery13thFailingPass)
+{
+    Connect();
+    const std::weak_ptr<CClientSock> first = gClientSock;
+    SessionRecord* pSession = gSession;
+
+    server->SendRaw(std::vector<uint8_t>{0xC5}); // no packet has this id
+    client->Pass();
+    EXPECT_TRUE(first.expired()) << "replaced inside its own poll, and freed after it";
+    EXPECT_TRUE(gClientSock->isOpen());
+    EXPECT_EQ(gSession, pSession);
+    EXPECT_EQ(gSession->connection.lock(), gClientSock) << "the record moves to the new connection";
+    EXPECT_EQ(server->connectionCount(), 2);
+    EXPECT_EQ(server->seed(), gRelayKey);
+    EXPECT_EQ(Boxes(), 1u);
+
+    server.reset(); // from now on nobody answers
+    std::shared_ptr<CClientSock> seen = gClientSock;
+    std::vector<int> reconnects;
+    for (int pass = 1; pass <= 30; ++pass) {
+        const uint32_t before = gDevices.tickCount;
+        client->Pass();
+        EXPECT_EQ(gDevices.tickCount - before, kLostPassMilliseconds) << "pass " << pass;
+        if (gClientSock != seen) {
+            reconnects.push_back(pass);
+            seen = gClientSock;
+        }
+    }
+    EXPECT_EQ(reconnects, (std::vector{13, 26}));
+    EXPECT_FALSE(gClientSock->isOpen());
+    EXPECT_EQ(Boxes(), 1u) << "one box, however often it is lost";
+}
+
+TEST_F(ConnectionLost, InsideTheWorldTheBoxStaysAndNoReconnectIsMade)
+{
+    Connect();
+    gInGame = true;
+    const std::shared_ptr<CClientSock> connection = gClientSock;
+    server->HangUp();
+    client->Run(2000);
+    EXPECT_EQ(gClientSock, connection);
+    EXPECT_FALSE(gClientSock->isOpen());
+    EXPECT_EQ(server->connectionCount(), 1);
+    EXPECT_EQ(Boxes(), 1u);
+}
+
+TEST_F(ConnectionLost, ARefusedLoginIsNotRetried)
+{
+    Connect();
+    const std::shared_ptr<CClientSock> connection = gClientSock;
+    server->Send(standin::Make(0x82).u8(3));
+    server->HangUp();
+    client->Run(2000);
+    EXPECT_EQ(gClientSock, connection);
+    EXPECT_FALSE(gConnectionActive);
+    EXPECT_EQ(server->connectionCount(), 1);
+    EXPECT_EQ(Boxes(), 0u);
+}
