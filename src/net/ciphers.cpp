@@ -55,9 +55,11 @@ CGameCipher::CGameCipher(const KeyRing& ring) : ring_(ring)
 
 void CGameCipher::SelectKey(IvTable table, int keyNumber)
 {
-    keyNumber_ = keyNumber % CipherKeys::kGameKeyCount;
+    constexpr int kCount = CipherKeys::kGameKeyCount;
+    keyNumber_ = (keyNumber % kCount + kCount) % kCount;
     const CipherKeys::GameKey& key = ring_.keys().game[keyNumber_];
     workingIv_ = table == IvTable::First ? key.iv1 : key.iv2;
+    spareIv_ = table == IvTable::First ? key.iv2 : key.iv1;
     position_ = 0;
     bytesUnderKey_ = 0;
 }
