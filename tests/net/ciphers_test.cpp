@@ -20,16 +20,6 @@ CipherKeys TestKeys(int bytesPerKey = 1000)
     return ParseCipherFile(TestCipherFile(bytesPerKey)).keys;
 }
 
-} // namespace
-
-TEST(Ciphers, LoginKeystreamIsTheOneWorkedOutApart)
-{
-    std::vector<uint8_t> stream(48);
-    LoginCipher(TestKeys().login, 0x0A0B0C0D).Encrypt(stream);
-    EXPECT_EQ(stream, FromHex("5a917406bf638d7a013ca2edca591034a6ef4b99f0c45e93 "
-                              "f5c65f93f5c6dfd3d5d65717b7e7cf5b9174867f03bde2cd"));
-}
-
 // The vectors come from the openssl command, with each key written out to 16 bytes:
 //
 //     printf 'TEXT' | openssl enc -bf-cfb -provider legacy -provider default -K KEY -iv IV | xxd -p
@@ -39,10 +29,25 @@ TEST(Ciphers, LoginKeystreamIsTheOneWorkedOutApart)
 // "Two key "          a141a141a141a141a141a141a141a141   0001020304050607   be532e149a75de5b
 // "changes "          a149a149a149a149a149a149a149a149   09f1f2f3f4f5f6f7   9181662563b9b9bb
 // "here"              a151a151a151a151a151a151a151a151   11f1f2f3f4f5f6f7   24234a33
-namespace {
 const std::vector<uint8_t> kSixteenAndMore = FromHex("b94d39409475c95b1508f31e0e91282f");
 const std::vector<uint8_t> kTwoKeyChanges = FromHex("be532e149a75de5b 9181662563b9b9bb 24234a33");
+
 } // namespace
+
+// Worked out apart from the client, by a few lines of script that follow docs/cipher-cfg.md.
+TEST(Ciphers, LoginKeystreamIsTheOneWorkedOutApart)
+{
+    std::vector<uint8_t> stream(48);
+    LoginCipher(TestKeys().login, 0x0A0B0C0D).Encrypt(stream);
+    EXPECT_EQ(stream, FromHex("5a917406bf638d7a013ca2edca591034a6ef4b99f0c45e93 "
+                              "f5c65f93f5c6dfd3d5d65717b7e7cf5b9174867f03bde2cd"));
+
+    const standin::KeyFile serverKeys(TestCipherFile(1000));
+    standin::LoginDecipher decipher(serverKeys, 0x0A0B0C0D);
+    for (uint8_t& byte : stream)
+        byte = decipher(byte);
+    EXPECT_EQ(stream, std::vector<uint8_t>(48));
+}
 
 TEST(Ciphers, BlowfishInTwoCallsMatchesTheOpensslCommand)
 {
