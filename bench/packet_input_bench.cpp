@@ -1,3 +1,6 @@
+// The receive path under a full burst: 64 KB of 17-byte packets, once decompressed, are decoded and split in at most
+// 10 passes, with no allocation, and half the burst costs about half as much.
+
 #include "measure.h"
 #include "net/packet_input.h"
 #include "standin/packets.h"

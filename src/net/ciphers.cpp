@@ -1,5 +1,7 @@
 #include "net/ciphers.h"
 
+#include <algorithm>
+
 // OpenSSL 3 would rather be called through EVP, whose Blowfish works only with the legacy provider loaded.
 #define OPENSSL_SUPPRESS_DEPRECATED
 #include <openssl/blowfish.h>
@@ -55,9 +57,11 @@ CGameCipher::CGameCipher(const KeyRing& ring) : ring_(ring)
 
 void CGameCipher::SelectKey(IvTable table, int keyNumber)
 {
-    keyNumber_ = keyNumber % CipherKeys::kGameKeyCount;
+    constexpr int kCount = CipherKeys::kGameKeyCount;
+    keyNumber_ = (keyNumber % kCount + kCount) % kCount;
     const CipherKeys::GameKey& key = ring_.keys().game[keyNumber_];
     workingIv_ = table == IvTable::First ? key.iv1 : key.iv2;
+    spareIv_ = table == IvTable::First ? key.iv2 : key.iv1;
     position_ = 0;
     bytesUnderKey_ = 0;
 }
@@ -73,7 +77,7 @@ void CGameCipher::EncryptChangingKeys(std::span<uint8_t> bytes)
 {
     const auto share = static_cast<size_t>(ring_.keys().bytesPerKey);
     while (bytesUnderKey_ + bytes.size() > share) {
-        const std::span<uint8_t> last = bytes.first(share - bytesUnderKey_);
+        const std::span<uint8_t> last = bytes.first(share - std::min(share, bytesUnderKey_));
         Encrypt(last, last);
         bytes = bytes.subspan(last.size());
         SelectKey(IvTable::Second, ring_.keys().game[keyNumber_].next);

@@ -63,6 +63,8 @@ public:
     // Starts with key 1 and its vector from the first table. The ring must outlive the cipher.
     explicit CGameCipher(const KeyRing& ring);
 
+    // Any number serves: it is taken modulo the count of keys. The working vector comes from the given table, and
+    // the other table's entry is kept beside it.
     void SelectKey(IvTable table, int keyNumber);
 
     // With the selected key. The output may be the input.
@@ -71,8 +73,12 @@ public:
     // Goes on to the next key whenever one has done its share of bytes.
     void EncryptChangingKeys(std::span<uint8_t> bytes);
 
+    int keyNumber() const { return keyNumber_; }
+    const std::array<uint8_t, 16>& spareIv() const { return spareIv_; }
+
 private:
     const KeyRing& ring_;
+    std::array<uint8_t, 16> spareIv_{};   // the vector of the table not in use; nothing enciphers with it
     std::array<uint8_t, 16> workingIv_{}; // the first eight bytes are the feedback register
     int position_ = 0;
     int keyNumber_ = 0;

@@ -85,21 +85,28 @@ void BuildHuffmanTree()
 
 HuffmanProgress HuffmanDecode(Bytes input, size_t bitPosition, std::span<uint8_t> output)
 {
-    const std::span<const HuffmanNode> tree = gHuffmanTree;
-    HuffmanProgress done{.bitPosition = bitPosition};
+    const HuffmanNode* const pTree = gHuffmanTree.data();
+    uint8_t* pOut = output.data();
+    uint8_t* const pOutEnd = pOut + output.size();
+    size_t done = bitPosition;
     uint16_t node = kRoot;
-    for (size_t at = bitPosition; at < input.size() * 8 && done.written < output.size();) {
-        node = tree[node].children[input[at / 8] >> (7 - at % 8) & 1];
-        ++at;
-        const int symbol = tree[node].symbol;
-        if (symbol == kInnerNode)
-            continue;
-        if (symbol == kEndOfPacket)
-            at = (at + 7) / 8 * 8;
-        else
-            output[done.written++] = static_cast<uint8_t>(symbol);
-        done.bitPosition = at;
-        node = kRoot;
+    for (size_t at = bitPosition / 8, bit = bitPosition % 8; at < input.size() && pOut != pOutEnd; ++at, bit = 0) {
+        const unsigned byte = input[at];
+        for (; bit < 8; ++bit) {
+            node = pTree[node].children[byte >> (7 - bit) & 1];
+            const int symbol = pTree[node].symbol;
+            if (symbol == kInnerNode)
+                continue;
+            node = kRoot;
+            if (symbol == kEndOfPacket) {
+                done = (at + 1) * 8; // the rest of the byte is padding
+                break;
+            }
+            *pOut++ = static_cast<uint8_t>(symbol);
+            done = at * 8 + bit + 1;
+            if (pOut == pOutEnd)
+                break;
+        }
     }
-    return done;
+    return {.bitPosition = done, .written = static_cast<size_t>(pOut - output.data())};
 }

@@ -78,6 +78,9 @@ TEST_P(Splitting, TakesMoreThanItsBuffersHold)
 TEST_P(Splitting, APauseHoldsPacketsInOrder)
 {
     for (const size_t bytesPerPass : {1, 1000}) {
+        EXPECT_EQ(Arrive({kPause, kA, kB, kPause, kC, kResume, kD}, bytesPerPass), (Packets{kA, kB, kC, kD}));
+
+        // The same over several receives, with a resume that finds no pause.
         EXPECT_EQ(Arrive({kResume, kD, kPause, kA, kB, kPause, kC}, bytesPerPass), Packets{kD});
         EXPECT_EQ(Arrive({kResume, kD, kPause, kB}, bytesPerPass), (Packets{kA, kB, kC, kD}));
         EXPECT_EQ(Arrive({kResume}, bytesPerPass), Packets{kB});

@@ -20,13 +20,15 @@ inline std::vector<uint8_t> FromHex(std::string_view text)
     return bytes;
 }
 
-// Key 1 repeats every two bytes, so that the openssl command, which takes only 16-byte keys, can work with it.
+// Key n is A1, 0x40 + n three times over: a key that repeats every two bytes is the same to Blowfish at any length,
+// so that the openssl command, which takes only 16-byte keys, can work with it. Key n goes on with key n + 8.
 inline std::string TestCipherFile(int bytesPerKey)
 {
     std::string text = "# Test keys\nA=1357\nB=2468\nC=9BDF\nD=ACE0\nE=01234567\nF=89ABCDEF\nG=0F1E2D3C\n";
     std::string next;
     for (int i = 0; i < 25; ++i) {
-        text += Format("Key.%d=A15EA15EA1%02X\n", i, 0x5D + i);
+        const std::string pair = Format("A1%02X", 0x40 + i);
+        text += Format("Key.%d=%s%s%s\n", i, pair.c_str(), pair.c_str(), pair.c_str());
         text += Format("IV1.%d=00010203040506%02X8888888888888888\n", i, 6 + i);
         text += Format("IV2.%d=%02XF1F2F3F4F5F6F79999999999999999\n", i, i);
         next += Format("%s%d", i ? "," : "", i + 8); // the last ones need the modulo
