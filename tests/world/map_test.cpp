@@ -155,6 +155,17 @@ TEST_F(Map, WhatScrollsOutIsPurgedButNeverThePlayer)
     EXPECT_TRUE(IsInCell(pPlayerObject, kHome.tile()));
 }
 
+TEST_F(Map, ACentreOfMinusOneChangesOnlyTheMapIndex)
+{
+    const Weak<CLandObj> land = LandAt({82, 100});
+    MapManager::SetCenter({MapManager::kKeepCentre, 0, 0}, 3);
+    EXPECT_EQ(MapManager::center(), kHome);
+    EXPECT_EQ(MapManager::mapIndex(), 3);
+    EXPECT_TRUE(land);
+    EXPECT_EQ(MapManager::GetLandTile({-1, 5}), 0x8001);
+    EXPECT_EQ(MapManager::GetLandTile({kMapWidth, 5}), 0x8001);
+}
+
 TEST_F(Map, TheHeightCutFollowsAViewThatIsUnderTheGround)
 {
     PutLand(kFloor, [](Point) { return 20; });

@@ -122,14 +122,19 @@ TEST_F(Objects, DeletingAnEquippedMobileWithNestedBagsLeavesEveryListEmpty)
     Wear(Item(1), kBag, mobile, Layer::Backpack);
     Wear(Item(2), kPebble, mobile, Layer::OffHand);
     Wear(Item(3), kTorch, mobile, Layer::OffHand);
+    Wear(Item(6), kPebble, mobile, Layer::Mount);
     Pack(Item(4), kBag, Item(1));
     Pack(Item(5), kTorch, Item(4));
+    Pack(Item(7), kBag, Item(4));
+    Pack(Item(8), kCoins, Item(7), {}, 20);
     mobile.SetAnimation({.action = 5, .frameCount = 5});
     mobile.gump = &OpenTopLevel<StatusBar>();
     FindContainer(Item(4))->containerGump = &OpenTopLevel<CGump>();
     EXPECT_FALSE(CObjectManager::FindObject(Item(2))->IsEquipped());
     EXPECT_EQ(&CObjectManager::FindObject(Item(5))->Outermost(), &mobile);
     EXPECT_EQ(gLightList.size(), 1);
+    EXPECT_TRUE(mobile.IsMounted() && mobile.HasBusyHands());
+    EXPECT_EQ(&CObjectManager::FindObject(Item(8))->Outermost(), &mobile);
 
     mobile.Release();
     EXPECT_EQ(gLiveObjects.Count(), liveBefore);
@@ -137,8 +142,36 @@ TEST_F(Objects, DeletingAnEquippedMobileWithNestedBagsLeavesEveryListEmpty)
     EXPECT_EQ(gWorldObjects.size(), 1);
     EXPECT_EQ(gMobiles.size(), 1);
     EXPECT_TRUE(gLightList.empty() && gAnimatedList.empty() && gAnimatedMobiles.empty());
+    EXPECT_TRUE(gFoliageList.empty() && gMultiCompList.empty() && gPreviewList.empty());
+    for (int serial = 1; serial <= 8; ++serial)
+        EXPECT_FALSE(CObjectManager::FindObject(Item(serial))) << serial;
     EXPECT_EQ(Cell({102, 100}).size(), 1u) << "only the land";
     EXPECT_EQ(CountPool(Pool::DynamicItems).live, 0);
+}
+
+TEST_F(Objects, EachClassAnswersForItself)
+{
+    gItemTileData.Edit(kTorch).lightIndex = 5;
+    gItemTileData.Edit(kTorch).height = 30;
+    CObj* pStatic = NewStaticObj(kTorch);
+    CLandObj* pLand = NewLandObj(kPebble, kHome);
+    CMobile& mobile = *Move(2, kHome);
+    Wear(Item(1), kTorch, mobile, Layer::MainHand);
+    const CDynamicObj& corpse = *Drop(Item(2), kCorpseGraphic, kHome);
+    const CDynamicObj& torch = *Drop(Item(3), kTorch, kHome);
+
+    EXPECT_FALSE(pStatic->IsDynamic());
+    EXPECT_TRUE(pLand->IsDynamic() && !AsDynamic(pLand));
+    EXPECT_TRUE(torch.IsDynamic() && mobile.IsDynamic());
+    EXPECT_EQ(pStatic->GetLightId(), 5);
+    EXPECT_EQ(mobile.GetLightId(), 1) << "whatever it holds";
+    EXPECT_EQ(torch.GetHeight(), 30);
+    EXPECT_EQ(corpse.GetHeight(), 6);
+    EXPECT_EQ(mobile.GetHeight(), 15);
+    EXPECT_EQ(corpse.GetTileFlags(), 0u);
+    EXPECT_EQ(mobile.GetTileFlags(), 0u);
+    pStatic->Release();
+    pLand->Release();
 }
 
 TEST_F(Objects, WhatLeavesTheRangeGoesWithItsContents)
