@@ -229,6 +229,9 @@ TEST_F(Objects, NothingIsPutInsideItselfOrOnALayerThatDoesNotExist)
     CDynamicObj* pInner = Pack(Item(2), kBag, Item(1));
     for (const Serial serial : {kPlayer, Item(1), Item(2)})
         Pack(serial, kPebble, Item(2));
+    EXPECT_EQ(CObjectManager::FindObject(kPlayer), pPlayerObject);
+    EXPECT_EQ(CObjectManager::FindObject(Item(1)), pOuter);
+    EXPECT_EQ(CObjectManager::FindObject(Item(2)), pInner);
     pOuter->PlaceInContainer(*AsContainer(pInner), {});
     pInner->Equip(*pPlayerObject, Layer::Count);
     EXPECT_FALSE(Pack(Item(3), kPebble, Item(99)));
@@ -239,6 +242,19 @@ TEST_F(Objects, NothingIsPutInsideItselfOrOnALayerThatDoesNotExist)
 
     EXPECT_EQ(Drop(Item(2), kBag, kHome), pInner);
     EXPECT_EQ(ContentsOf(pOuter), std::vector<Serial>{});
+}
+
+TEST_F(Objects, ACorpseShowsOnlyTheClothesThatItHolds)
+{
+    CCorpse& corpse = *AsCorpse(Drop(Item(1), kCorpseGraphic, kHome, Body::Man));
+    const CDynamicObj* pRobe = Pack(Item(2), kPebble, Item(1));
+    for (const int layer : {int{Layer::Robe}, int{Layer::VendorStock}, -1, 255})
+        corpse.RememberWorn(layer, Item(2));
+    corpse.RememberWorn(Layer::Mount, Item(3));
+    EXPECT_EQ(corpse.worn(Layer::Robe), pRobe);
+    EXPECT_FALSE(corpse.worn(Layer::Mount)) << "not among its contents";
+    EXPECT_FALSE(corpse.worn(Layer::VendorStock));
+    EXPECT_FALSE(corpse.worn(255));
 }
 
 TEST_F(Objects, PinsAreEditedOnlyWhereTheListHasThem)
