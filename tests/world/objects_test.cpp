@@ -136,6 +136,10 @@ TEST_F(Objects, DeletingAnEquippedMobileWithNestedBagsLeavesEveryListEmpty)
     EXPECT_TRUE(mobile.IsMounted() && mobile.HasBusyHands());
     EXPECT_EQ(&CObjectManager::FindObject(Item(8))->Outermost(), &mobile);
 
+    // A strip of a tall picture, in a cell further down.
+    (new CBigMobComponent({103, 101}, 0, kTileSide, mobile))->AddToDrawList();
+    EXPECT_EQ(Cell({103, 101}).size(), 2u);
+
     mobile.Release();
     EXPECT_EQ(gLiveObjects.Count(), liveBefore);
     EXPECT_EQ(gDynamicObjects.size(), 1);
@@ -146,6 +150,7 @@ TEST_F(Objects, DeletingAnEquippedMobileWithNestedBagsLeavesEveryListEmpty)
     for (int serial = 1; serial <= 8; ++serial)
         EXPECT_FALSE(CObjectManager::FindObject(Item(serial))) << serial;
     EXPECT_EQ(Cell({102, 100}).size(), 1u) << "only the land";
+    EXPECT_EQ(Cell({103, 101}).size(), 1u);
     EXPECT_EQ(CountPool(Pool::DynamicItems).live, 0);
 }
 
