@@ -105,6 +105,20 @@ TEST_F(Map, StaticsComeAndGoWithTheirBlock)
     EXPECT_EQ(CountPool(Pool::Statics).live, 2);
 }
 
+TEST_F(Map, StaticsDoNotWrapAtTheSeam)
+{
+    const std::vector<uint8_t> kOnePebble = {0xE8, 0x03, 1, 4, 0, 0, 0};
+    files.Put(FILEID_STATICS0, 639 * 512 + 12, kOnePebble); // the last block of the torus
+    files.Put(FILEID_STATICS0, 640 * 512 + 12, kOnePebble); // the first of the outer area
+    GoTo({5, 100, 0});
+    EXPECT_EQ(CountPool(Pool::Statics).live, 0);
+    ASSERT_TRUE(LandAt({-3, 100})) << "while the land does wrap";
+
+    GoTo({5115, 100, 0});
+    ASSERT_EQ(CountPool(Pool::Statics).live, 2);
+    EXPECT_EQ(gWorldObjects.last()->position, (Location{5121, 100, 0}));
+}
+
 TEST_F(Map, CrossingTheSeamShiftsTheWorldAndMovesNothingOnTheScreen)
 {
     PutLand(kFloor, [](Point) { return 0; });
