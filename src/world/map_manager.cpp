@@ -88,6 +88,8 @@ void MapManager::Reset()
 void MapManager::SetCenter(Location centre, int mapIndex)
 {
     SetMapIndex(mapIndex);
+    if (centre.x == kKeepCentre)
+        return;
     StoreCenter(centre);
     if (IsPlayerPlaced()) {
         UpdateView();
@@ -156,6 +158,8 @@ int MapManager::GetDistanceTo(Location a, Point tile)
 
 int MapManager::GetLandTile(Point tile)
 {
+    if (!kMapTiles.contains(tile))
+        return kNoLand;
     return SeasonMapLand(ReadMapCell(tile).landId);
 }
 

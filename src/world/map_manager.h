@@ -26,6 +26,8 @@ void Reset();
 // Has the next view update load every block anew. The caller has released the statics.
 void ForgetStatics();
 
+// An x of kKeepCentre leaves the centre where it is, and changes only the map index.
+constexpr int kKeepCentre = -1;
 void SetCenter(Location centre, int mapIndex);
 
 // The same with the centre left where it is.

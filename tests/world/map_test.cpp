@@ -105,6 +105,20 @@ TEST_F(Map, StaticsComeAndGoWithTheirBlock)
     EXPECT_EQ(CountPool(Pool::Statics).live, 2);
 }
 
+TEST_F(Map, StaticsDoNotWrapAtTheSeam)
+{
+    const std::vector<uint8_t> kOnePebble = {0xE8, 0x03, 1, 4, 0, 0, 0};
+    files.Put(FILEID_STATICS0, 639 * 512 + 12, kOnePebble); // the last block of the torus
+    files.Put(FILEID_STATICS0, 640 * 512 + 12, kOnePebble); // the first of the outer area
+    GoTo({5, 100, 0});
+    EXPECT_EQ(CountPool(Pool::Statics).live, 0);
+    ASSERT_TRUE(LandAt({-3, 100})) << "while the land does wrap";
+
+    GoTo({5115, 100, 0});
+    ASSERT_EQ(CountPool(Pool::Statics).live, 2);
+    EXPECT_EQ(gWorldObjects.last()->position, (Location{5121, 100, 0}));
+}
+
 TEST_F(Map, CrossingTheSeamShiftsTheWorldAndMovesNothingOnTheScreen)
 {
     PutLand(kFloor, [](Point) { return 0; });
@@ -153,6 +167,17 @@ TEST_F(Map, WhatScrollsOutIsPurgedButNeverThePlayer)
     EXPECT_EQ(CountLand(), 37 * 37);
     EXPECT_FALSE(FindMobile(2));
     EXPECT_TRUE(IsInCell(pPlayerObject, kHome.tile()));
+}
+
+TEST_F(Map, ACentreOfMinusOneChangesOnlyTheMapIndex)
+{
+    const Weak<CLandObj> land = LandAt({82, 100});
+    MapManager::SetCenter({MapManager::kKeepCentre, 0, 0}, 3);
+    EXPECT_EQ(MapManager::center(), kHome);
+    EXPECT_EQ(MapManager::mapIndex(), 3);
+    EXPECT_TRUE(land);
+    EXPECT_EQ(MapManager::GetLandTile({-1, 5}), 0x8001);
+    EXPECT_EQ(MapManager::GetLandTile({kMapWidth, 5}), 0x8001);
 }
 
 TEST_F(Map, TheHeightCutFollowsAViewThatIsUnderTheGround)

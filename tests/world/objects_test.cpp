@@ -122,14 +122,23 @@ TEST_F(Objects, DeletingAnEquippedMobileWithNestedBagsLeavesEveryListEmpty)
     Wear(Item(1), kBag, mobile, Layer::Backpack);
     Wear(Item(2), kPebble, mobile, Layer::OffHand);
     Wear(Item(3), kTorch, mobile, Layer::OffHand);
+    Wear(Item(6), kPebble, mobile, Layer::Mount);
     Pack(Item(4), kBag, Item(1));
     Pack(Item(5), kTorch, Item(4));
+    Pack(Item(7), kBag, Item(4));
+    Pack(Item(8), kCoins, Item(7), {}, 20);
     mobile.SetAnimation({.action = 5, .frameCount = 5});
     mobile.gump = &OpenTopLevel<StatusBar>();
     FindContainer(Item(4))->containerGump = &OpenTopLevel<CGump>();
     EXPECT_FALSE(CObjectManager::FindObject(Item(2))->IsEquipped());
     EXPECT_EQ(&CObjectManager::FindObject(Item(5))->Outermost(), &mobile);
     EXPECT_EQ(gLightList.size(), 1);
+    EXPECT_TRUE(mobile.IsMounted() && mobile.HasBusyHands());
+    EXPECT_EQ(&CObjectManager::FindObject(Item(8))->Outermost(), &mobile);
+
+    // A strip of a tall picture, in a cell further down.
+    (new CBigMobComponent({103, 101}, 0, kTileSide, mobile))->AddToDrawList();
+    EXPECT_EQ(Cell({103, 101}).size(), 2u);
 
     mobile.Release();
     EXPECT_EQ(gLiveObjects.Count(), liveBefore);
@@ -137,8 +146,37 @@ TEST_F(Objects, DeletingAnEquippedMobileWithNestedBagsLeavesEveryListEmpty)
     EXPECT_EQ(gWorldObjects.size(), 1);
     EXPECT_EQ(gMobiles.size(), 1);
     EXPECT_TRUE(gLightList.empty() && gAnimatedList.empty() && gAnimatedMobiles.empty());
+    EXPECT_TRUE(gFoliageList.empty() && gMultiCompList.empty() && gPreviewList.empty());
+    for (int serial = 1; serial <= 8; ++serial)
+        EXPECT_FALSE(CObjectManager::FindObject(Item(serial))) << serial;
     EXPECT_EQ(Cell({102, 100}).size(), 1u) << "only the land";
+    EXPECT_EQ(Cell({103, 101}).size(), 1u);
     EXPECT_EQ(CountPool(Pool::DynamicItems).live, 0);
+}
+
+TEST_F(Objects, EachClassAnswersForItself)
+{
+    gItemTileData.Edit(kTorch).lightIndex = 5;
+    gItemTileData.Edit(kTorch).height = 30;
+    CObj* pStatic = NewStaticObj(kTorch);
+    CLandObj* pLand = NewLandObj(kPebble, kHome);
+    CMobile& mobile = *Move(2, kHome);
+    Wear(Item(1), kTorch, mobile, Layer::MainHand);
+    const CDynamicObj& corpse = *Drop(Item(2), kCorpseGraphic, kHome);
+    const CDynamicObj& torch = *Drop(Item(3), kTorch, kHome);
+
+    EXPECT_FALSE(pStatic->IsDynamic());
+    EXPECT_TRUE(pLand->IsDynamic() && !AsDynamic(pLand));
+    EXPECT_TRUE(torch.IsDynamic() && mobile.IsDynamic());
+    EXPECT_EQ(pStatic->GetLightId(), 5);
+    EXPECT_EQ(mobile.GetLightId(), 1) << "whatever it holds";
+    EXPECT_EQ(torch.GetHeight(), 30);
+    EXPECT_EQ(corpse.GetHeight(), 6);
+    EXPECT_EQ(mobile.GetHeight(), 15);
+    EXPECT_EQ(corpse.GetTileFlags(), 0u);
+    EXPECT_EQ(mobile.GetTileFlags(), 0u);
+    pStatic->Release();
+    pLand->Release();
 }
 
 TEST_F(Objects, WhatLeavesTheRangeGoesWithItsContents)
@@ -196,6 +234,9 @@ TEST_F(Objects, NothingIsPutInsideItselfOrOnALayerThatDoesNotExist)
     CDynamicObj* pInner = Pack(Item(2), kBag, Item(1));
     for (const Serial serial : {kPlayer, Item(1), Item(2)})
         Pack(serial, kPebble, Item(2));
+    EXPECT_EQ(CObjectManager::FindObject(kPlayer), pPlayerObject);
+    EXPECT_EQ(CObjectManager::FindObject(Item(1)), pOuter);
+    EXPECT_EQ(CObjectManager::FindObject(Item(2)), pInner);
     pOuter->PlaceInContainer(*AsContainer(pInner), {});
     pInner->Equip(*pPlayerObject, Layer::Count);
     EXPECT_FALSE(Pack(Item(3), kPebble, Item(99)));
@@ -206,6 +247,19 @@ TEST_F(Objects, NothingIsPutInsideItselfOrOnALayerThatDoesNotExist)
 
     EXPECT_EQ(Drop(Item(2), kBag, kHome), pInner);
     EXPECT_EQ(ContentsOf(pOuter), std::vector<Serial>{});
+}
+
+TEST_F(Objects, ACorpseShowsOnlyTheClothesThatItHolds)
+{
+    CCorpse& corpse = *AsCorpse(Drop(Item(1), kCorpseGraphic, kHome, Body::Man));
+    const CDynamicObj* pRobe = Pack(Item(2), kPebble, Item(1));
+    for (const int layer : {int{Layer::Robe}, int{Layer::VendorStock}, -1, 255})
+        corpse.RememberWorn(layer, Item(2));
+    corpse.RememberWorn(Layer::Mount, Item(3));
+    EXPECT_EQ(corpse.worn(Layer::Robe), pRobe);
+    EXPECT_FALSE(corpse.worn(Layer::Mount)) << "not among its contents";
+    EXPECT_FALSE(corpse.worn(Layer::VendorStock));
+    EXPECT_FALSE(corpse.worn(255));
 }
 
 TEST_F(Objects, PinsAreEditedOnlyWhereTheListHasThem)
