@@ -116,6 +116,10 @@ TEST(Colours, AreParsedFromHexadecimalOrDecimal)
                                                   {"#0000FFFF", 0x001F}};
     for (const auto& [text, colour] : kCases)
         EXPECT_EQ(ParseColor(text), colour) << text;
+
+    // What lies after the terminator of a field is not part of the colour.
+    using namespace std::string_view_literals;
+    EXPECT_EQ(ParseColor("#F8\0FFFF"sv), 0x7C00);
 }
 
 TEST(Hues, LoadInGroupsAndAreNeverTransparent)

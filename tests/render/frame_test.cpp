@@ -69,14 +69,20 @@ INSTANTIATE_TEST_SUITE_P(Screens, Redraw,
                          testing::Values(Layout{{640, 480}, {}}, Layout{{800, 600}, {40, 30}},
                                          Layout{{500, 400}, {8, 8}}));
 
-using Frame = Stage;
+class Frame : public Stage, public testing::WithParamInterface<Layout> {};
 
-TEST_F(Frame, DeathDarkens31FramesAndSendsOneChoice)
+// Also on a screen smaller than the game area, where the fade must stay inside the buffer.
+TEST_P(Frame, DeathDarkens31FramesAndSendsOneChoice)
 {
+    const auto [screen, gameArea] = GetParam();
     files.Put(FILEID_ART, 0, Words16(Pixels(1012, 0x7FFF)));
     WriteFile("cipher.cfg", TestCipherFile(1000));
-    Open();
+    gGameAreaX = gameArea.x;
+    gGameAreaY = gameArea.y;
+    Open(screen);
     LayLand(0);
+    const int shown = std::min(640, screen.width - gameArea.x) * std::min(480, screen.height - gameArea.y);
+    const int pixels = screen.width * screen.height;
     standin::Server server(sandbox.installFolder());
     gClientSock = std::make_shared<CClientSock>();
     ASSERT_TRUE(gClientSock->Connect(server.endpoint()));
@@ -96,16 +102,19 @@ TEST_F(Frame, DeathDarkens31FramesAndSendsOneChoice)
     for (int level = 30; level >= 1; --level) {
         DirtyRect({0, 0, 50, 50});
         GraphicManager::renderFrame();
-        ASSERT_EQ(CountOf(ScreenPixels(), level * 0x421), 640 * 480) << level;
+        ASSERT_EQ(CountOf(ScreenPixels(), level * 0x421), shown) << level;
+        ASSERT_EQ(CountOf(ScreenPixels(), 0), pixels - shown) << level;
     }
     EXPECT_EQ(choicesSent(), 0u);
     GraphicManager::renderFrame();
-    EXPECT_EQ(CountOf(ScreenPixels(), 0), 640 * 480);
+    EXPECT_EQ(CountOf(ScreenPixels(), 0), pixels);
 
     GraphicManager::renderFrame();
-    EXPECT_EQ(CountOf(ScreenPixels(), 0x7FFF), 640 * 480);
+    EXPECT_EQ(CountOf(ScreenPixels(), 0x7FFF), shown);
     ASSERT_EQ(choicesSent(), 1u);
     EXPECT_EQ(server.Last(0x2C).u8(1), 2);
 }
+
+INSTANTIATE_TEST_SUITE_P(Screens, Frame, testing::Values(Layout{{640, 480}, {}}, Layout{{500, 400}, {8, 8}}));
 
 } // namespace
