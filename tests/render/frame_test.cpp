@@ -16,6 +16,7 @@ namespace {
 struct Layout {
     Size screen;
     Point gameArea;
+    Size game{640, 480};
 };
 
 class Redraw : public Stage, public testing::WithParamInterface<Layout> {};
@@ -29,6 +30,7 @@ TEST_P(Redraw, AfterAnyScrollsMovesAndDeletionsThePictureEqualsAFullRedraw)
     PutBody(5, {-50, -70, 70, 50}, 0x7FE0);
     gGameAreaX = GetParam().gameArea.x;
     gGameAreaY = GetParam().gameArea.y;
+    GraphicManager::setGameplayWindowPixelWidthAndHeight(GetParam().game.width, GetParam().game.height);
     Open(GetParam().screen);
     LayLand(0);
 
@@ -67,21 +69,23 @@ TEST_P(Redraw, AfterAnyScrollsMovesAndDeletionsThePictureEqualsAFullRedraw)
 
 INSTANTIATE_TEST_SUITE_P(Screens, Redraw,
                          testing::Values(Layout{{640, 480}, {}}, Layout{{800, 600}, {40, 30}},
-                                         Layout{{500, 400}, {8, 8}}));
+                                         Layout{{500, 400}, {8, 8}}, Layout{{800, 600}, {}, {800, 600}}));
 
 class Frame : public Stage, public testing::WithParamInterface<Layout> {};
 
 // Also on a screen smaller than the game area, where the fade must stay inside the buffer.
 TEST_P(Frame, DeathDarkens31FramesAndSendsOneChoice)
 {
-    const auto [screen, gameArea] = GetParam();
+    const auto [screen, gameArea, game] = GetParam();
     files.Put(FILEID_ART, 0, Words16(Pixels(1012, 0x7FFF)));
     WriteFile("cipher.cfg", TestCipherFile(1000));
     gGameAreaX = gameArea.x;
     gGameAreaY = gameArea.y;
+    GraphicManager::setGameplayWindowPixelWidthAndHeight(game.width, game.height);
     Open(screen);
     LayLand(0);
-    const int shown = std::min(640, screen.width - gameArea.x) * std::min(480, screen.height - gameArea.y);
+    const int shown =
+        std::min(game.width, screen.width - gameArea.x) * std::min(game.height, screen.height - gameArea.y);
     const int pixels = screen.width * screen.height;
     standin::Server server(sandbox.installFolder());
     gClientSock = std::make_shared<CClientSock>();
@@ -115,6 +119,8 @@ TEST_P(Frame, DeathDarkens31FramesAndSendsOneChoice)
     EXPECT_EQ(server.Last(0x2C).u8(1), 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, Frame, testing::Values(Layout{{640, 480}, {}}, Layout{{500, 400}, {8, 8}}));
+INSTANTIATE_TEST_SUITE_P(Screens, Frame,
+                         testing::Values(Layout{{640, 480}, {}}, Layout{{500, 400}, {8, 8}},
+                                         Layout{{800, 600}, {}, {800, 600}}));
 
 } // namespace
