@@ -107,12 +107,16 @@ void DrawAnimFrame(const AnimFrame& frame, bool mirrored, Hue hue, Point anchor,
     const auto paint = [&](auto mix) { PaintFrame(frame, mirrored, anchor, clip, mix); };
     const HueEntry* pHue = HueEntryOf(hue);
     const bool greyOnly = hue & kHueGreyOnlyFlag;
-    if (!pHue)
-        paint([](Pixel, Pixel colour) { return colour; });
+    const auto plain = [](Pixel, Pixel colour) { return colour; };
+    // Darkening takes nothing from the hue table, so any hue number but 0 darkens.
+    if ((hue & kHueNumberMask) == 0)
+        paint(plain);
     else if (hue & kHueDarkenFlag)
         paint([=](Pixel under, Pixel colour) {
             return greyOnly && !IsGrey(colour) ? colour : DarkenedBy(under, colour);
         });
+    else if (!pHue)
+        paint(plain);
     else if (greyOnly)
         paint([=](Pixel, Pixel colour) { return IsGrey(colour) ? pHue->colours[RedOf(colour)] : colour; });
     else

@@ -53,20 +53,31 @@ constexpr Pixel To565(Pixel pixel)
 // To565 where 5:6:5 is configured, else the pixel as it is.
 Pixel ToScreenFormat(Pixel pixel);
 
-// The channel scale table, indexed [darkness][channel]; darkness 0 leaves a channel as it is.
-using ShadeTable = std::array<std::array<uint8_t, kChannelLevels>, kChannelLevels>;
+// The channel scale tables. `byDarkness` is indexed [darkness][channel]; darkness 0 leaves a channel as it is. The
+// others hold the same values indexed [channel][darkness], already moved to the place of their channel in a pixel.
+struct ShadeTables {
+    std::array<std::array<uint8_t, kChannelLevels>, kChannelLevels> byDarkness{};
+    std::array<std::array<int, kChannelLevels>, kChannelLevels> blue{};
+    std::array<std::array<int, kChannelLevels>, kChannelLevels> green{};
+    std::array<std::array<int, kChannelLevels>, kChannelLevels> red{};
+};
 
-constexpr ShadeTable BuildShadeTables()
+constexpr ShadeTables BuildShadeTables()
 {
-    ShadeTable table{};
+    ShadeTables tables;
     for (int darkness = 0; darkness < kChannelLevels; ++darkness) {
-        for (int level = 0; level < kChannelLevels; ++level)
-            table[darkness][level] = static_cast<uint8_t>(level * (kChannelLevels - darkness) / kChannelLevels);
+        for (int level = 0; level < kChannelLevels; ++level) {
+            const int scaled = level * (kChannelLevels - darkness) / kChannelLevels;
+            tables.byDarkness[darkness][level] = static_cast<uint8_t>(scaled);
+            tables.blue[level][darkness] = scaled;
+            tables.green[level][darkness] = scaled << gGreenShift;
+            tables.red[level][darkness] = scaled << gRedShift;
+        }
     }
-    return table;
+    return tables;
 }
 
-inline constexpr ShadeTable kShadeTable = BuildShadeTables();
+inline constexpr ShadeTables kShadeTables = BuildShadeTables();
 
 // All three channels through the scale table, in one multiplication. The darkness must lie in 0..31.
 constexpr Pixel ShadePixel(Pixel pixel, int darkness)

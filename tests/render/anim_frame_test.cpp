@@ -51,8 +51,14 @@ TEST_F(AnimFrameTest, TheHueWordChoosesTheMode)
 {
     SetHueRamp(33, 100);
     const std::pair<Hue, Pixels> kCases[] = {
-        {0xC000, {0, kGrey, kRed}}, {3001, {0, kGrey, kRed}},           {33, {100, 108, 124}},
-        {0x8021, {100, 108, kRed}}, {0x4001, {0x2108, 0x4210, 0x7FFF}}, {0xC001, {0x2108, 0x4210, kRed}},
+        {0xC000, {0, kGrey, kRed}},
+        {3001, {0, kGrey, kRed}},
+        {33, {100, 108, 124}},
+        {0x8021, {100, 108, kRed}},
+        {0x4001, {0x2108, 0x4210, 0x7FFF}},
+        {0xC001, {0x2108, 0x4210, kRed}},
+        {0x4000, {0, kGrey, kRed}},
+        {0x4000 | 3001, {0x2108, 0x4210, 0x7FFF}},
     };
     for (const auto& [hue, expected] : kCases) {
         target.Clear(0x7FFF);

@@ -83,7 +83,10 @@ TEST(Colours, ShadingScalesEachChannelByItself)
     for (int darkness = 0; darkness < 32; ++darkness) {
         for (int level = 0; level < 32; ++level) {
             const auto scaled = [&](int channel) { return channel * (32 - darkness) / 32; };
-            ASSERT_EQ(kShadeTable[darkness][level], scaled(level));
+            ASSERT_EQ(kShadeTables.byDarkness[darkness][level], scaled(level));
+            ASSERT_EQ(kShadeTables.red[level][darkness] | kShadeTables.green[level][darkness] |
+                          kShadeTables.blue[31 - level][darkness],
+                      Rgb(scaled(level), scaled(level), scaled(31 - level)));
             ASSERT_EQ(ShadePixel(Rgb(level, 31 - level, 31) | 0x8000, darkness),
                       Rgb(scaled(level), scaled(31 - level), scaled(31)));
         }
@@ -113,6 +116,10 @@ TEST(Colours, AreParsedFromHexadecimalOrDecimal)
                                                   {"#0000FFFF", 0x001F}};
     for (const auto& [text, colour] : kCases)
         EXPECT_EQ(ParseColor(text), colour) << text;
+
+    // What lies after the terminator of a field is not part of the colour.
+    using namespace std::string_view_literals;
+    EXPECT_EQ(ParseColor("#F8\0FFFF"sv), 0x7C00);
 }
 
 TEST(Hues, LoadInGroupsAndAreNeverTransparent)

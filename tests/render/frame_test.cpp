@@ -16,6 +16,7 @@ namespace {
 struct Layout {
     Size screen;
     Point gameArea;
+    Size game{640, 480};
 };
 
 class Redraw : public Stage, public testing::WithParamInterface<Layout> {};
@@ -29,6 +30,7 @@ TEST_P(Redraw, AfterAnyScrollsMovesAndDeletionsThePictureEqualsAFullRedraw)
     PutBody(5, {-50, -70, 70, 50}, 0x7FE0);
     gGameAreaX = GetParam().gameArea.x;
     gGameAreaY = GetParam().gameArea.y;
+    GraphicManager::setGameplayWindowPixelWidthAndHeight(GetParam().game.width, GetParam().game.height);
     Open(GetParam().screen);
     LayLand(0);
 
@@ -67,16 +69,24 @@ TEST_P(Redraw, AfterAnyScrollsMovesAndDeletionsThePictureEqualsAFullRedraw)
 
 INSTANTIATE_TEST_SUITE_P(Screens, Redraw,
                          testing::Values(Layout{{640, 480}, {}}, Layout{{800, 600}, {40, 30}},
-                                         Layout{{500, 400}, {8, 8}}));
+                                         Layout{{500, 400}, {8, 8}}, Layout{{800, 600}, {}, {800, 600}}));
 
-using Frame = Stage;
+class Frame : public Stage, public testing::WithParamInterface<Layout> {};
 
-TEST_F(Frame, DeathDarkens31FramesAndSendsOneChoice)
+// Also on a screen smaller than the game area, where the fade must stay inside the buffer.
+TEST_P(Frame, DeathDarkens31FramesAndSendsOneChoice)
 {
+    const auto [screen, gameArea, game] = GetParam();
     files.Put(FILEID_ART, 0, Words16(Pixels(1012, 0x7FFF)));
     WriteFile("cipher.cfg", TestCipherFile(1000));
-    Open();
+    gGameAreaX = gameArea.x;
+    gGameAreaY = gameArea.y;
+    GraphicManager::setGameplayWindowPixelWidthAndHeight(game.width, game.height);
+    Open(screen);
     LayLand(0);
+    const int shown =
+        std::min(game.width, screen.width - gameArea.x) * std::min(game.height, screen.height - gameArea.y);
+    const int pixels = screen.width * screen.height;
     standin::Server server(sandbox.installFolder());
     gClientSock = std::make_shared<CClientSock>();
     ASSERT_TRUE(gClientSock->Connect(server.endpoint()));
@@ -96,16 +106,21 @@ TEST_F(Frame, DeathDarkens31FramesAndSendsOneChoice)
     for (int level = 30; level >= 1; --level) {
         DirtyRect({0, 0, 50, 50});
         GraphicManager::renderFrame();
-        ASSERT_EQ(CountOf(ScreenPixels(), level * 0x421), 640 * 480) << level;
+        ASSERT_EQ(CountOf(ScreenPixels(), level * 0x421), shown) << level;
+        ASSERT_EQ(CountOf(ScreenPixels(), 0), pixels - shown) << level;
     }
     EXPECT_EQ(choicesSent(), 0u);
     GraphicManager::renderFrame();
-    EXPECT_EQ(CountOf(ScreenPixels(), 0), 640 * 480);
+    EXPECT_EQ(CountOf(ScreenPixels(), 0), pixels);
 
     GraphicManager::renderFrame();
-    EXPECT_EQ(CountOf(ScreenPixels(), 0x7FFF), 640 * 480);
+    EXPECT_EQ(CountOf(ScreenPixels(), 0x7FFF), shown);
     ASSERT_EQ(choicesSent(), 1u);
     EXPECT_EQ(server.Last(0x2C).u8(1), 2);
 }
+
+INSTANTIATE_TEST_SUITE_P(Screens, Frame,
+                         testing::Values(Layout{{640, 480}, {}}, Layout{{500, 400}, {8, 8}},
+                                         Layout{{800, 600}, {}, {800, 600}}));
 
 } // namespace

@@ -22,8 +22,8 @@ void Stage::Open(Size screen)
     pPlayerObject = new CPlayerMobile(1, Body::Man);
     pPlayerObject->standing = true;
     pPlayerObject->PlaceInWorld(kHome);
-    gViewLeft = kHome.topCorner().x - 320;
-    gViewTop = kHome.topCorner().y - 240;
+    gViewLeft = kHome.topCorner().x - GraphicManager::getGameplayWindowCenterX();
+    gViewTop = kHome.topCorner().y - GraphicManager::getGameplayWindowCenterY();
 }
 
 void Stage::PutItem(Graphic graphic, Size size, Pixel colour, uint32_t flags)
