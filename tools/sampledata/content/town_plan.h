@@ -1,0 +1,162 @@
+// Where the sample town lies, and the numbers of its land, items and bodies: shared by the contributions that paint
+// them, the one that lays them out, and whatever hosts or looks at the town.
+#pragma once
+
+#include "app/core/geometry.h"
+
+namespace sample::town {
+
+// The town's north corner, in tiles; it covers kSize tiles each way, with meadow all round.
+constexpr Point kOrigin{1024, 1024};
+constexpr int kSize = 48;
+
+// Where a player arrives: the middle of the market square.
+constexpr Point kMarket{kOrigin.x + 22, kOrigin.y + 22};
+
+// A stretch of coast that runs over the map's seam, where its first columns wrap round to its last.
+constexpr int kWrapWidth = 5120;
+constexpr Point kSeamStart{kWrapWidth - 16, 1500};
+constexpr Size kSeamSize{32, 16};
+
+namespace land {
+enum : int {
+    Meadow = 0, // also what the client shows where land is missing
+    Grass = 3,
+    GrassTufts = 4,
+    LongGrass = 5,
+    Sand = 6,
+    Dirt = 7,
+    Cobbles = 8,
+    Rock = 9,
+    Scree = 10,
+    Water = 11,
+    Void = 580, // all round the outer area
+};
+} // namespace land
+
+// The pictures that stretched land is drawn from, both sizes of them.
+namespace texture {
+enum : int { Grass = 1, Sand = 2, Dirt = 3, Rock = 4, LongGrass = 5 };
+} // namespace texture
+
+namespace item {
+enum : int {
+    // Walls stand on a tile's north-east edge (along x) or its north-west edge (along y).
+    StoneWallX = 100,
+    StoneWallY,
+    StoneCorner,
+    StoneWindowX,
+    StoneWindowY,
+    StoneDoorX,
+    StoneDoorY,
+    PlasterWallX = 110,
+    PlasterWallY,
+    PlasterCorner,
+    PlasterWindowX,
+    PlasterWindowY,
+    WoodDoorX,
+    WoodDoorY,
+    WoodFloor = 120,
+    StoneFloor,
+    Foundation,   // a stone plinth five high that a floor lies on
+    RoofFallsY = 130, // roof shingles whose slope falls toward +y, and so on
+    RoofFallsX,
+    RoofRisesY,
+    RoofRisesX,
+    GableY = 136, // four pieces of the wall under a roof's end, from the one eave to the other
+    GableX = 140,
+    StairsY = 144, // rises toward -y
+    StairsX,       // rises toward -x
+    Trunk = 200,
+    Crown,
+    PineTrunk,
+    PineCrown,
+    Bush,
+    Flowers,
+    Stump,
+    Rock = 207,
+    Reeds,
+    Chair = 300, // facing +y
+    ChairX,      // facing +x
+    Table,
+    Bench,
+    Bed,
+    Barrel,
+    Chest,
+    Crate,
+    LampPost,
+    Candle,
+    Sign,
+    FenceX,
+    FenceY,
+    Well,
+    Campfire,
+    Bottle = 400,
+    Mug,
+    Apple, // a stack with no pictures of its own
+    Book,
+    Map,
+    Bag,
+    Rug,         // takes a hue in its greys only
+    MagicField,  // seen through
+    Marker,      // never drawn
+    Loaf,
+    Shirt = 500,
+    Trousers,
+    Shoes,
+    Hat,
+    ShortHair,
+    LongHair,
+    Beard,
+    Cloak,
+    Sword,
+    Shield,
+    Torch,
+    Breastplate,
+    GreatAxe,
+    Skirt,
+    Horse, // worn as a mount
+    Backpack,
+    Gems = 654,       // +1 and +2: a few, and many
+    GoldCoins = 3821, // likewise
+    Corpse = 8198,
+    HoodedRobe = 8270,
+};
+} // namespace item
+
+// What a worn item looks like: the body of its animation.
+namespace worn {
+enum : int {
+    Shirt = 470,
+    Trousers,
+    Shoes,
+    Hat,
+    ShortHair,
+    LongHair,
+    Beard,
+    HoodedRobe,
+    Cloak,
+    Sword,
+    Shield,
+    Torch,
+    Skirt,
+    Breastplate = 538,
+    WomansBreastplate = 986, // the same on a woman
+    GreatAxe = 614,
+    Horse = 900,
+};
+} // namespace worn
+
+namespace body {
+enum : int {
+    Hawk = 5,
+    Troll = 50, // also whatever has a body that is not drawn
+    SeaSerpent = 150,
+    Horse = 200,
+    Dog = 201,
+    Man = 400,
+    Woman = 401,
+};
+} // namespace body
+
+} // namespace sample::town
