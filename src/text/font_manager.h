@@ -58,6 +58,10 @@ TextMetrics CalcInfo(int font, std::string_view text);
 // One line, from a point on its base line.
 bool DrawStringBufLine(Point at, TextStyle style, std::string_view text, PixelView target, const Rect& clip);
 
+// One line, cut with "..." where it would pass the clip's right edge. A 16-bit character past 255 draws nothing.
+void DrawStringBufEllips(Point at, TextStyle style, std::string_view text, PixelView target, const Rect& clip);
+void DrawWideStringBufEllips(Point at, TextStyle style, std::u16string_view text, PixelView target, const Rect& clip);
+
 // Wrapped, from its top-left corner. Answers the height that it took.
 int DrawstringBuf(Point at, TextStyle style, std::string_view text, const TextWrap& wrap, PixelView target,
                   const Rect& clip);

@@ -1,9 +1,7 @@
 // Declared for their callers, and not built yet.
 
-#include "LanguageSection.h"
 #include "text/bark_gump.h"
 #include "text/font_manager.h"
-#include "text/language_manager.h"
 #include "text/text_gump.h"
 #include "text/text_manager.h"
 #include "text/translation.h"
@@ -37,27 +35,6 @@ CGump* NewTextGump(Point)
     return nullptr;
 }
 
-int LanguageSection::getCount() const
-{
-    return 0;
-}
-std::u16string_view LanguageSection::getStr(int) const
-{
-    return {};
-}
-std::string_view LanguageManager::getUserLanguageCodeString()
-{
-    return {};
-}
-std::string_view LanguageManager::getLanguageName()
-{
-    return {};
-}
-const LanguageSection* LanguageManager::loadSection(std::string_view)
-{
-    return nullptr;
-}
-
 TextMetrics FontManager::CalcInfo(int, std::string_view)
 {
     return {};
@@ -66,6 +43,8 @@ bool FontManager::DrawStringBufLine(Point, TextStyle, std::string_view, PixelVie
 {
     return false;
 }
+void FontManager::DrawStringBufEllips(Point, TextStyle, std::string_view, PixelView, const Rect&) {}
+void FontManager::DrawWideStringBufEllips(Point, TextStyle, std::u16string_view, PixelView, const Rect&) {}
 int FontManager::DrawstringBuf(Point, TextStyle, std::string_view, const TextWrap&, PixelView, const Rect&)
 {
     return 0;
@@ -88,8 +67,8 @@ void LanguageTranslationServer::update() {}
 void TextManager::startup() {}
 void TextManager::shutdown() {}
 void TextManager::CloseJournalFile() {}
-void LanguageManager::startup() {}
-void LanguageManager::shutdown() {}
+void LanguageTranslationServer::install(std::string_view) {}
+void LanguageTranslationServer::shutdown() {}
 
 void ShowBark(CObj*, std::string_view, Hue, int, CGump*, bool) {}
 CBarkGump* OlderBark(const CBarkGump&)
