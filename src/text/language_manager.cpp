@@ -325,7 +325,8 @@ LanguageSection* loadSection(std::string_view fileName, std::string_view languag
         if (LanguageSection* pOld = findSection(fileName, language, sectionName, false))
             std::erase_if(gSections, [&](const auto& pSection) { return pSection.get() == pOld; });
     }
-    if (LanguageSection* pFound = findSection(fileName, language, sectionName, exact))
+    // A forced load reads the file even when a section in another language would do.
+    if (LanguageSection* pFound = findSection(fileName, language, sectionName, exact); pFound && !force)
         return pFound;
 
     auto pSection = std::make_unique<LanguageSection>();
