@@ -1,0 +1,104 @@
+// Pictures of the lists and the question in the sample art, for a person to look at.
+
+#include "app/files/file_manager.h"
+#include "render/back_buffer.h"
+#include "shared/base/gumps_manager.h"
+#include "shared/base/mouse.h"
+#include "support/data_files.h"
+#include "support/gallery.h"
+#include "support/headless/devices.h"
+#include "support/sandbox.h"
+#include "text/font_manager.h"
+#include "text/language_manager.h"
+#include "ui/choice_list_gump.h"
+#include "ui/gump_fixture.h"
+#include "ui/list_box_control_gump.h"
+#include "ui/yes_no_gump.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr GumpArt kTextFieldFrame = 3000;
+constexpr GumpArt kListStrip = 2485;
+
+class ListsGallery : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        sandbox.UseSampleData();
+        StartDataCache();
+        FontManager::startup();
+        MouseManager::startup();
+        CGumpManager::startup();
+        gScreenWidth = 640;
+        gScreenHeight = 480;
+        CGumpManager::RebuildDC();
+        pBehind = &OpenTopLevel<PlainWindow>(Rect{0, 0, 640, 480}, PackPixel(12, 14, 18));
+    }
+    void TearDown() override
+    {
+        CGumpManager::shutdown();
+        MouseManager::shutdown();
+        FontManager::shutdown();
+    }
+
+    static void Point(::Point at)
+    {
+        headless::gDevices.pointer = {at.x, at.y};
+        MouseManager::OnMouseMove(at);
+        MouseManager::Update();
+    }
+
+    static void Show(const std::string& name)
+    {
+        CGumpManager::DrawAllGumps({0, 0, gScreenWidth, gScreenHeight});
+        SaveScreenToGallery(name);
+    }
+
+    Sandbox sandbox;
+    CGump* pBehind = nullptr;
+};
+
+constexpr const char* kShards[] = {"Isle of Zorlan", "Harbour Town", "The Long Road West of the Old Mill",
+                                   "Fenmoor",        "Greystone",    "Lakeside",
+                                   "Northwatch",     "Oldbridge",    "Redcliff",
+                                   "Saltmarsh",      "Thornwood",    "Westhaven"};
+
+TEST_F(ListsGallery, AChoiceList)
+{
+    auto& field = pBehind->AddChild<PlainWindow>(Rect{100, 60, 260, 80}, PackPixel(28, 26, 20));
+    auto& list = *new CScrollChoiceGump(*pBehind, kTextFieldFrame, {100, 80, 360, 300}, &field, false);
+    for (int shard = 0; shard < static_cast<int>(std::size(kShards)); ++shard)
+        list.AddChoice(shard, kShards[shard], shard == 5 ? 38 : 0);
+    list.Redraw();
+    Point({140, 80 + 10 + 20});
+    Show("choice_list");
+}
+
+TEST_F(ListsGallery, AListBox)
+{
+    auto& field = pBehind->AddChild<PlainWindow>(Rect{100, 60, 260, 80}, PackPixel(28, 26, 20));
+    auto& list = *new CListBoxControlGump({100, 80}, kListStrip, {.font = 1, .hue = kInkHue}, 6);
+    for (const char* pShard : kShards)
+        list.AddItem(0, pShard);
+    list.Open(field);
+    Point({150, 80 + 8 + 2 * CListBoxControlGump::kRowHeight + 4});
+    Point({150, 420});
+    Point({150, 80 + 8 + 2 * CListBoxControlGump::kRowHeight + 4});
+
+    auto& framed = *new CFramedListBoxControlGump({400, 80}, kTextFieldFrame, {160, 60}, {.font = 1, .hue = kInkHue});
+    for (const char* pShard : kShards)
+        framed.AddItem(0, pShard);
+    framed.visible = true;
+    framed.AddToParent(nullptr);
+    Show("list_box");
+}
+
+TEST_F(ListsGallery, TheYesNoBox)
+{
+    OpenTopLevel<CYesNoGump>("Do you really want to leave the game?", DeleteGumpCallback, DeleteGumpCallback, 0);
+    Show("yes_no_box");
+}
+
+} // namespace
