@@ -12,6 +12,9 @@ namespace {
 
 constexpr std::string_view kMeasureText = "Aq";
 constexpr int kTicksToPick = 2;
+constexpr TextStyle kDescriptionStyle{.font = 6, .hue = 0};
+constexpr Point kDescriptionAt{28, 88}; // y from the bottom
+constexpr int kDescriptionMargin = 40;
 
 template <class Character, size_t kSize>
 void CopyCut(std::basic_string_view<Character> text, std::array<Character, kSize>& field)
@@ -66,9 +69,9 @@ void CChoiceListGump::ClearChoices()
     }
 }
 
-int CChoiceListGump::LineHeight() const
+TextMetrics CChoiceListGump::LineMetrics() const
 {
-    return FontManager::CalcInfo(font_, kMeasureText).height;
+    return FontManager::CalcInfo(font_, kMeasureText);
 }
 
 // Edges included. A font without height puts every point on the first row shown.
@@ -76,7 +79,7 @@ int CChoiceListGump::EntryAt(Point at) const
 {
     if (at.x < listArea_.left || at.x > listArea_.right || at.y < listArea_.top || at.y > listArea_.bottom)
         return -1;
-    const int lineHeight = LineHeight();
+    const int lineHeight = LineMetrics().height;
     const int entry = first_ + (lineHeight > 0 ? (at.y - listArea_.top) / lineHeight : 0);
     return entry < count ? entry : -1;
 }
@@ -145,4 +148,22 @@ bool CChoiceListGump::GiveToTarget(int entry)
     if (ownerGump)
         ownerGump->HandleChildChanged(field);
     return static_cast<bool>(self);
+}
+
+void CChoiceListGump::DrawDescription(PixelView canvas) const
+{
+    if (description[0] == '\0')
+        return;
+    const Point at{kDescriptionAt.x, size.height - kDescriptionAt.y};
+    FontManager::DrawstringBuf(at, kDescriptionStyle, description.data(), {.width = size.width - kDescriptionMargin},
+                               canvas, bounds());
+}
+
+void CChoiceListGump::DrawChoiceText(PixelView canvas, int entry, Point at, Hue hue) const
+{
+    const TextStyle style{.font = font_, .hue = hue};
+    if (unicode)
+        FontManager::DrawWideStringBufEllips(at, style, choices[entry].wideText.data(), canvas, listArea_);
+    else
+        FontManager::DrawStringBufEllips(at, style, choices[entry].text.data(), canvas, listArea_);
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "shared/base/gumps.h"
+#include "text/font_manager.h"
 #include "ui/click_tracker.h"
 
 #include <array>
@@ -64,11 +65,16 @@ protected:
 
     // The entry under a point of the list, or -1.
     int EntryAt(Point at) const;
-    int LineHeight() const;
+    // Of the text "Aq" in the list's font.
+    TextMetrics LineMetrics() const;
     void StartPress(Point at);
     void SetHighlighted(int entry);
     // The entry picked: the target takes it and the owner is told. False when that deleted this list.
     [[nodiscard]] bool GiveToTarget(int entry);
+    // Word-wrapped under the list, when there is one.
+    void DrawDescription(PixelView canvas) const;
+    // One entry's text on its base line, cut with "..." at the list's right edge.
+    void DrawChoiceText(PixelView canvas, int entry, Point at, Hue hue) const;
     // What a press that is held until the next mouse update picks; it may delete the list.
     virtual void PickAt(Point at) = 0;
 

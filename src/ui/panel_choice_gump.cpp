@@ -6,10 +6,6 @@ namespace {
 
 constexpr int kPanelFont = 9;
 constexpr Hue kLitHue = 33;
-constexpr TextStyle kDescriptionStyle{.font = 6, .hue = 0};
-constexpr Point kDescriptionAt{28, 88}; // y from the bottom
-constexpr int kDescriptionMargin = 40;
-constexpr std::string_view kMeasureText = "Aq";
 
 } // namespace
 
@@ -36,24 +32,16 @@ void CPanelChoiceGump::Redraw()
 {
     Bitmap& canvas = frames[0];
     canvas.Clear();
-    if (description[0] != '\0') {
-        const Point at{kDescriptionAt.x, size.height - kDescriptionAt.y};
-        FontManager::DrawstringBuf(at, kDescriptionStyle, description.data(),
-                                   {.width = size.width - kDescriptionMargin}, canvas.view(), bounds());
-    }
-    const TextMetrics line = FontManager::CalcInfo(font_, kMeasureText);
+    DrawDescription(canvas.view());
+    const TextMetrics line = LineMetrics();
     int rowTop = listArea_.top;
     for (int entry = first_; entry < count && rowTop <= listArea_.bottom; ++entry, rowTop += line.height) {
-        const Choice& choice = choices[entry];
         const bool lit = entry == highlighted_ || mouseOver_;
-        const Hue hue = lit ? kLitHue : choice.value != 0 ? choice.value : kDefaultHue;
-        const Point at{listArea_.left, rowTop + line.baseLine};
-        if (unicode)
-            FontManager::DrawWideStringBufEllips(at, {.font = font_, .hue = hue}, choice.wideText.data(), canvas.view(),
-                                                 listArea_);
-        else
-            FontManager::DrawStringBufEllips(at, {.font = font_, .hue = hue}, choice.text.data(), canvas.view(),
-                                             listArea_);
+        const Hue value = choices[entry].value;
+        DrawChoiceText(canvas.view(), entry, {listArea_.left, rowTop + line.baseLine},
+                       lit          ? kLitHue
+                       : value != 0 ? value
+                                    : kDefaultHue);
         if (line.height <= 0)
             break;
     }

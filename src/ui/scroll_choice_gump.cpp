@@ -29,9 +29,6 @@ constexpr int kFrameGap = 20;      // the arrow column lies outside the frame
 constexpr int kSortRowHeight = 45; // below the frame of the server list
 
 constexpr Hue kHighlightHue = 53;
-constexpr TextStyle kDescriptionStyle{.font = 6, .hue = 0};
-constexpr Point kDescriptionAt{28, 88}; // y from the bottom
-constexpr int kDescriptionMargin = 40;
 
 // Marks on the first entry of each sort order, at these x and 10 below the row's top.
 constexpr GumpArt kSortMarkArts[] = {2360, 2361, 2362};
@@ -58,7 +55,6 @@ constexpr SortButton kSortButtons[] = {
 };
 
 constexpr std::string_view kConnectingText = "Connecting... ";
-constexpr std::string_view kMeasureText = "Aq";
 
 } // namespace
 
@@ -147,11 +143,7 @@ void CScrollChoiceGump::Redraw()
     const int frameBottom = serverList_ ? size.height - kSortRowHeight : size.height;
     DrawResizePicRect({0, 0, size.width - kFrameGap, frameBottom}, gumpArt, canvas.view(), false);
     DrawTrack(canvas.view());
-    if (description[0] != '\0') {
-        const Point at{kDescriptionAt.x, size.height - kDescriptionAt.y};
-        FontManager::DrawstringBuf(at, kDescriptionStyle, description.data(),
-                                   {.width = size.width - kDescriptionMargin}, canvas.view(), bounds());
-    }
+    DrawDescription(canvas.view());
     DrawRows(canvas.view());
 }
 
@@ -171,7 +163,7 @@ void CScrollChoiceGump::DrawTrack(PixelView canvas) const
 
 void CScrollChoiceGump::DrawRows(PixelView canvas) const
 {
-    const TextMetrics line = FontManager::CalcInfo(font_, kMeasureText);
+    const TextMetrics line = LineMetrics();
     const Rect markClip{0, listArea_.top, listArea_.right, listArea_.bottom};
     int rowTop = listArea_.top;
     for (int entry = first_; entry < count && rowTop <= listArea_.bottom; ++entry, rowTop += line.height) {
@@ -182,12 +174,7 @@ void CScrollChoiceGump::DrawRows(PixelView canvas) const
                                    {kSortMarkX[order], rowTop + kSortMarkDrop}, canvas);
         }
         const Hue hue = entry == highlighted_ ? kHighlightHue : choice.value != 0 ? choice.value : kDefaultHue;
-        const Point at{listArea_.left, rowTop + line.baseLine};
-        if (unicode)
-            FontManager::DrawWideStringBufEllips(at, {.font = font_, .hue = hue}, choice.wideText.data(), canvas,
-                                                 listArea_);
-        else
-            FontManager::DrawStringBufEllips(at, {.font = font_, .hue = hue}, choice.text.data(), canvas, listArea_);
+        DrawChoiceText(canvas, entry, {listArea_.left, rowTop + line.baseLine}, hue);
         if (line.height <= 0)
             break;
     }

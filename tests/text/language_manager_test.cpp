@@ -1,6 +1,7 @@
 #include "LanguageSection.h"
 #include "app/core/byte_writer.h"
 #include "app/files/file_manager.h"
+#include "shared/base/gumps_manager.h"
 #include "support/sandbox.h"
 #include "text/language_manager.h"
 #include "text/unicode_string.h"
@@ -289,6 +290,10 @@ TEST(SampleLanguages, GermanFallsBackToEnglishWhereItHasNoText)
     LanguageManager::getClilocText(welcome, 500005);
     LanguageManager::formatClilocText(welcome, u"Zorlan\tAnn", 500005);
     EXPECT_EQ(welcome.view(), u"Welcome to Zorlan, Ann!");
+    EXPECT_EQ(CGumpManager::GetHelpText(ToolTipId(58)), u"Nach Ping sortieren");
+    EXPECT_EQ(CGumpManager::GetHelpText(2074), u"Ja");
+    EXPECT_EQ(CGumpManager::GetHelpText(252), u"Scroll down");
+
     const LanguageSection* pIntro = LanguageManager::loadSection("intro");
     ASSERT_NE(pIntro, nullptr);
     int line = 0;

@@ -120,6 +120,11 @@ std::vector<std::string> HelpTexts(int first, const std::vector<std::pair<int, s
 const std::vector<std::pair<int, std::string>> kWindowHelp = {
     {250, "Scroll up"}, {252, "Scroll down"}, {254, "Drag to scroll"}, {1150, "Cancel"}, {1153, "Okay"},
 };
+// Entry n is help id 100000 + n.
+const std::vector<std::pair<int, std::string>> kToolTips = {
+    {58, "Sort by ping"}, {59, "Sort by load"}, {60, "Sort by time zone"}};
+const std::vector<std::pair<int, std::string>> kToolTipsGerman = {
+    {58, "Nach Ping sortieren"}, {59, "Nach Auslastung sortieren"}, {60, "Nach Zeitzone sortieren"}};
 const std::vector<std::pair<int, std::string>> kQuestionHelp = {{2071, "No"}, {2074, "Yes"}};
 const std::vector<std::pair<int, std::string>> kQuestionHelpGerman = {{2071, "Nein"}, {2074, "Ja"}};
 
@@ -128,10 +133,7 @@ std::vector<Section> EnglishSections()
     return {
         {"gt_0000", "enu", HelpTexts(0, kWindowHelp)},
         {"gt_2000", "enu", HelpTexts(2000, kQuestionHelp)},
-        {"tooltips",
-         "enu",
-         {"", "Close", "Minimise", "Drag to move", "Scroll up", "Scroll down", "Sort by ping", "Sort by load",
-          "Sort by time zone"}},
+        {"tooltips", "enu", HelpTexts(0, kToolTips)},
         {"skilname",
          "enu",
          {"Alchemy", "Anatomy",      "Animal Lore", "Archery",       "Blacksmithing", "Carpentry",     "Cooking",
@@ -175,6 +177,7 @@ std::vector<Section> GermanSections()
 {
     return {
         {"gt_2000", "deu", HelpTexts(2000, kQuestionHelpGerman)},
+        {"tooltips", "deu", HelpTexts(0, kToolTipsGerman)},
         // Only the first few: the later messages come in English.
         {"cliloc-1",
          "deu",
