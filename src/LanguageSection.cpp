@@ -73,16 +73,16 @@ bool LanguageSection::load(std::string_view fileName, std::string_view language,
 
     Iff iff(bytes);
     iff.setName(name);
-    Read(iff);
+    Read(iff, bytes.size());
     loaded_ = true;
     return true;
 }
 
-void LanguageSection::Read(Iff& iff)
+void LanguageSection::Read(Iff& iff, size_t fileSize)
 {
     iff.enterForm(kData);
     iff.enterForm(kLang);
-    ReadInfo(iff);
+    ReadInfo(iff, fileSize);
     while (!iff.atEnd()) {
         if (iff.charsLeft() < kBlockHeaderSize) {
             iff.reportError(kLoadContext, "Very Strange Error. Maybe Premature EOF?", false);
@@ -94,7 +94,7 @@ void LanguageSection::Read(Iff& iff)
     iff.exitForm(kData);
 }
 
-void LanguageSection::ReadInfo(Iff& iff)
+void LanguageSection::ReadInfo(Iff& iff, size_t fileSize)
 {
     iff.enterChunk(kInfo);
     language_ = ReadInfoText(iff);
@@ -109,6 +109,9 @@ void LanguageSection::ReadInfo(Iff& iff)
         iff.reportError(kLoadContext, "Illegal character size.", true);
     if (stringCount_ <= 0)
         iff.reportError(kLoadContext, "stringCount <= 0.", true);
+    // Every text takes at least its terminator, so a count past the file's size is a broken file, not a table to make.
+    if (static_cast<size_t>(stringCount_) > fileSize)
+        iff.reportError(kLoadContext, "stringCount is larger than the file.", true);
     iff.exitChunk(kInfo);
     strings_.resize(stringCount_);
 }

@@ -53,8 +53,8 @@ public:
     const std::vector<int>& fonts() const { return fonts_; }
 
 private:
-    void Read(Iff& iff);
-    void ReadInfo(Iff& iff);
+    void Read(Iff& iff, size_t fileSize);
+    void ReadInfo(Iff& iff, size_t fileSize);
     void ReadChunk(Iff& iff);
     void loadText(Iff& iff);
     void ReadKeys(Iff& iff);

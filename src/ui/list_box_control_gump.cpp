@@ -36,11 +36,6 @@ CListBoxControlGump::CListBoxControlGump(Point at, GumpArt baseArt, TextStyle st
     visible = false;
 }
 
-CListBoxControlGump::~CListBoxControlGump()
-{
-    MouseManager::ReleaseCapture(this);
-}
-
 std::string_view CListBoxControlGump::itemText(int index) const
 {
     if (index < 0 || index >= count_)

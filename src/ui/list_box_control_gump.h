@@ -22,7 +22,6 @@ public:
     // The strip of art is the top piece baseArt, three middle pieces that repeat downward, and the bottom piece.
     // With a row limit the list shows that many rows and scrolls.
     CListBoxControlGump(Point at, GumpArt baseArt, TextStyle style, int rowLimit = 0);
-    ~CListBoxControlGump() override;
 
     // Items past the hundredth are ignored; a text is cut to its 40 characters.
     void AddItem(int id, std::string_view text);

@@ -222,6 +222,30 @@ TEST_F(Languages, ASectionCarriesWideTextsFramesPlacesColoursFontsAndKeys)
     EXPECT_EQ(Message(1001002), u"Error (TID): Null string : 1001002");
 }
 
+TEST_F(Languages, ABrokenSectionEndsTheProgramWithAReport)
+{
+    LanguageManager::startup();
+    const Blob huge = Form("DATA", {Form("LANG", {Info("enu", 1, "huge", 0x7FFFFFFF)})});
+    WriteFile("language/huge.enu", std::string_view(reinterpret_cast<const char*>(huge.data()), huge.size()));
+    WriteSection("language/short.enu", "short", "enu", {"a", "b"});
+    const Blob overlong =
+        Form("DATA", {Form("LANG", {Info("enu", 1, "long", 1), Block("TEXT", Fields().text("a").text("b").bytes())})});
+    WriteFile("language/long.enu", std::string_view(reinterpret_cast<const char*>(overlong.data()), overlong.size()));
+    const struct {
+        const char* pFile;
+        const char* pReport;
+    } kCases[] = {
+        {"huge", "stringCount is larger than the file."},
+        {"long", "TOO MUCH DATA! Check string count."},
+    };
+    for (const auto& c : kCases) {
+        const ProcessEnd end = InSeparateProcess([&] { LanguageManager::loadSection(c.pFile); });
+        EXPECT_EQ(end.exitCode, 1) << c.pFile;
+        EXPECT_NE(end.errorOutput.find(c.pReport), std::string::npos) << end.errorOutput;
+    }
+    EXPECT_EQ(LanguageManager::loadSection("short")->getCount(), 2);
+}
+
 TEST_F(Languages, ArgumentsFillTheReferencesOfAMessage)
 {
     WriteSection("language/cliloc-1.enu", "cliloc-1", "enu", {"the message", ""});
