@@ -25,6 +25,32 @@ int BaseLine(int font)
     return FontManager::CalcInfo(font, kMeasureText).baseLine;
 }
 
+// How much wider than its art a list has grown for its texts.
+int Widening(GumpArt stripArt, int width)
+{
+    return std::max(width - GetGumpArtSize(stripArt).width, 0);
+}
+
+// A list that grew wider than its strip keeps the strip's edges and repeats its middle column between them, so that
+// its texts stay on the background.
+void DrawStrip(GumpArt art, int middleCount, PixelView canvas)
+{
+    const int extra = Widening(art, canvas.width);
+    if (extra == 0) {
+        DrawVerticalGumpTiles(art, middleCount, canvas, 0, 0);
+        return;
+    }
+    Bitmap strip({canvas.width - extra, canvas.height}, "ListBoxControl strip");
+    DrawVerticalGumpTiles(art, middleCount, strip.view(), 0, 0);
+    const int middle = strip.size().width / 2;
+    for (int y = 0; y < canvas.height; ++y) {
+        const Pixel* pFrom = strip.view().row(y);
+        Pixel* pTo = canvas.row(y);
+        for (int x = 0; x < canvas.width; ++x)
+            pTo[x] = pFrom[x < middle ? x : std::max(x - extra, middle)];
+    }
+}
+
 } // namespace
 
 CListBoxControlGump::CListBoxControlGump(Point at, GumpArt baseArt, TextStyle style, int rowLimit)
@@ -94,7 +120,7 @@ void CListBoxControlGump::Draw(const Rect& clip)
 
 CListBoxControlGump::Geometry CListBoxControlGump::Layout() const
 {
-    const int middleWidth = GetGumpArtSize(gumpArt + 1).width;
+    const int middleWidth = GetGumpArtSize(gumpArt + 1).width + Widening(gumpArt, size.width);
     const int x0 = middleWidth < size.width ? (size.width - middleWidth) / 2 : 0;
     const int top = GetGumpArtSize(gumpArt).height;
     const int bottom = size.height - GetGumpArtSize(gumpArt + kStripMiddles + 1).height;
@@ -112,7 +138,7 @@ void CListBoxControlGump::Redraw(int /*row*/)
     Bitmap& canvas = Canvas();
     canvas.Clear();
     const Geometry layout = Layout();
-    DrawVerticalGumpTiles(gumpArt, kStripMiddles, canvas.view(), 0, 0);
+    DrawStrip(gumpArt, kStripMiddles, canvas.view());
     const auto rowTop = [&](int row) { return layout.textArea.top + (row - first_) * kRowHeight; };
     if (hovered_ >= first_ && hovered_ <= LastShown())
         DrawBarAt({layout.textX, rowTop(hovered_)}, size.width - 2 * layout.textX, kHoverBarArt, canvas.view());

@@ -97,7 +97,7 @@ TEST_F(ListsGallery, AListBox)
 
 TEST_F(ListsGallery, TheYesNoBox)
 {
-    OpenTopLevel<CYesNoGump>("Do you really want to leave the game?", DeleteGumpCallback, DeleteGumpCallback, 0);
+    OpenTopLevel<CYesNoGump>("Leave the game now?", DeleteGumpCallback, DeleteGumpCallback, 0);
     Show("yes_no_box");
 }
 

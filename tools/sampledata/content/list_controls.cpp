@@ -8,11 +8,11 @@ namespace sample {
 namespace {
 
 constexpr int kStripWidth = 160;
-constexpr int kStripInset = 5; // the middle pieces are narrower than the ends
 constexpr int kRowHeight = 14;
 constexpr int kEndHeight = 8;
 
-// A roll of parchment: rounded ends, and a sheet between them that repeats downward.
+// A roll of parchment: wooden ends, and a sheet between them that repeats downward. The sheet is as wide as the ends,
+// so that a list that widens for a long text fits it exactly.
 void AddListStrip(DataSet& set)
 {
     const Colour sheet = Shade(palette::kParchment, 1.05f);
@@ -24,7 +24,7 @@ void AddListStrip(DataSet& set)
         set.AddGump(art, end);
     }
     for (int piece = 0; piece < 3; ++piece) {
-        Canvas middle({kStripWidth - 2 * kStripInset, kRowHeight});
+        Canvas middle({kStripWidth, kRowHeight});
         Grain(middle, middle.bounds(), Shade(sheet, 1.0f - 0.02f * piece));
         for (const int x : {0, middle.size().width - 1})
             middle.Fill({x, 0, x + 1, kRowHeight}, palette::kDarkWood);
