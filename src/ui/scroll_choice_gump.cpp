@@ -136,8 +136,11 @@ void CScrollChoiceGump::Draw(const Rect& clip)
     DrawChildren(clip);
 }
 
+// A list that lays itself out has no picture until it makes one.
 void CScrollChoiceGump::Redraw()
 {
+    if (frames.empty())
+        return;
     Bitmap& canvas = frames[0];
     canvas.Clear();
     const int frameBottom = serverList_ ? size.height - kSortRowHeight : size.height;
@@ -224,7 +227,8 @@ void CScrollChoiceGump::ScrollBy(int entries)
     if (first < 0 || first >= count)
         return;
     SetFirstShown(first);
-    pThumb_->SetPos(first_, count);
+    if (pThumb_)
+        pThumb_->SetPos(first_, count);
 }
 
 void ScrollChoiceLineUp(CGump& list)
