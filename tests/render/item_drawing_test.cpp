@@ -82,6 +82,33 @@ TEST_F(ItemDrawing, PickingIsPixelExact)
     }
 }
 
+// Such an item stands for the ground of its cell, so it covers that cell's land exactly.
+TEST_F(ItemDrawing, AnItemWithoutArtIsTheLandDiamondOfItsCell)
+{
+    constexpr Graphic kPatch = 7;
+    constexpr Pixel kRed = 0x7C00;
+    constexpr Pixel kRedInGrey = 20 * 0x421; // 536 * 31 / 800
+    files.Put(FILEID_ART, 0, Words16(Pixels(1012, 0x001F))).Put(FILEID_ART, kPatch, Words16(Pixels(1012, kRed)));
+    Open();
+    LayLand(0);
+    const Location at = kHome.moved({-3, 2});
+    CDynamicObj& patch = Place(kPatch, at);
+    EXPECT_EQ(patch.bounds, DrawMapThingie::CellOf(at.tile())->bounds);
+
+    Seen({});
+    EXPECT_EQ(CountOf(gBackBuffer, kRed), 968);
+    EXPECT_EQ(DrawManager::GetItemAtScreenLoc(FeetOf(at), true), &patch);
+    EXPECT_EQ(DrawManager::GetItemAtScreenLoc(FeetOf(at) + Point{kHalfTile, 0}, true), nullptr);
+
+    patch.statusFlags = StatusFlag::Hidden;
+    Seen({});
+    EXPECT_EQ(CountOf(gBackBuffer, kRedInGrey), 968);
+    patch.statusFlags = 0;
+    pPlayerObject->SetGraphic(Body::MaleGhost);
+    Seen({});
+    EXPECT_EQ(CountOf(gBackBuffer, kRedInGrey), 968);
+}
+
 TEST_F(ItemDrawing, TheRoofIsCutAtItsLowestConnectedPiece)
 {
     PutItem(kRoof, {10, 10}, 1, TileFlag::Roof);
@@ -109,6 +136,12 @@ TEST_F(ItemDrawing, TheRoofIsCutAtItsLowestConnectedPiece)
     EXPECT_TRUE(shed.IsHidden() && high.IsHidden());
     EXPECT_FALSE(low.IsHidden());
 
+    Place(kRoof, {101, 103, 11}); // seven below its neighbour at 18: another roof
+    EXPECT_EQ(cut(), 18);
+    Place(kRoof, {100, 102, 12}); // six below it: the same roof, whose cut stays 16 above the player
+    EXPECT_EQ(cut(), 16);
+    EXPECT_EQ(gRoofFloodZ, 12);
+
     Place(kFloor, {100, 100, 15});
     EXPECT_EQ(cut(), 16);
 }
@@ -128,18 +161,19 @@ TEST_F(ItemDrawing, AMobileIsHiddenWhenAllFiveCellsAreCovered)
 
 TEST_F(ItemDrawing, FoliageInFrontOfThePlayerTurnsSeeThroughAsAWholePlant)
 {
-    for (const Graphic leaves : {3397, 3399, 3400, 200})
+    for (const Graphic leaves : {3397, 3398, 3399, 3400, 200})
         PutItem(leaves, {20, 130}, kColour, TileFlag::Foliage);
     PutBody(Body::Man, {-5, -40, 5, 0}, 1);
     Open();
     const CObj& strip = Place(3397, {101, 101, 0});
     const CObj& samePlant = Place(3399, {103, 99, 0});
     const CObj& otherPlant = Place(3400, {99, 103, 0});
+    const CObj& tooFar = Place(3398, {98, 104, 0}); // three cells from the strip in front, one graphic apart
     const CObj& behind = Place(200, {100, 100, 0});
     const CObj& inFront = Place(200, {102, 102, 0});
     DrawManager::UpdateRoofCut();
     EXPECT_TRUE(strip.IsHidden() && samePlant.IsHidden() && inFront.IsHidden());
-    EXPECT_FALSE(otherPlant.IsHidden() || behind.IsHidden());
+    EXPECT_FALSE(otherPlant.IsHidden() || tooFar.IsHidden() || behind.IsHidden());
     EXPECT_EQ(Seen(FeetOf(samePlant.position)), 0x1081);
 
     pPlayerObject->PlaceInWorld({110, 110, 0});
