@@ -198,11 +198,21 @@ TEST_F(Figures, ABigCreatureIsWholeOnTheGroundAndCastsOneShadow)
     files.Put(FILEID_ART, 0, Words16(Pixels(1012, 0x7FFF)));
     PutBody(5, {-60, -80, 60, 70}, 5);
     PutBody(21, kTorso, 21);
+    PutBody(400, kTorso, 400);
     Open();
     LayLand(0);
     PlaceMobile(21, {104, 96, 0});
-    Seen({});
-    EXPECT_EQ(CountOf(gBackBuffer, 0x3DEF), 0);
+    const auto shadowPixels = [] {
+        Seen({});
+        return CountOf(gBackBuffer, 0x3DEF);
+    };
+    pPlayerObject->statusFlags = StatusFlag::Hidden;
+    EXPECT_EQ(shadowPixels(), 0);
+    pPlayerObject->statusFlags = 0;
+    pPlayerObject->SetGraphic(Body::MaleGhost);
+    EXPECT_EQ(shadowPixels(), 0);
+    pPlayerObject->SetGraphic(Body::Man);
+    EXPECT_GT(shadowPixels(), 0);
 
     PlaceMobile(5, kSpot);
     Seen({});
