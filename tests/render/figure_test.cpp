@@ -117,6 +117,24 @@ TEST_F(Figures, ClothesArePaintedInOrderUnlessCovered)
     EXPECT_EQ(Seen(chest), 502);
 }
 
+TEST_F(Figures, AMountIsPickedWhenItsAnimationIsOneThatPeopleWear)
+{
+    PutBody(400, kTorso, 1);
+    PutBody(820, {-30, -25, 30, 5}, 2);
+    PutBody(300, {-30, -25, 30, 5}, 3);
+    Open();
+    CMobile& rider = PlaceMobile(400, kSpot);
+    Dress(rider, Layer::Mount, 901, 820);
+    const Point flank = FeetOf(kSpot) + Point{-20, 0};
+    EXPECT_EQ(Seen(flank), 2);
+    EXPECT_EQ(DrawManager::GetItemAtScreenLoc(flank, true), &rider);
+
+    gItemTileData.Edit(901).animationId = 300;
+    EXPECT_EQ(Seen(flank), 3);
+    EXPECT_EQ(DrawManager::GetItemAtScreenLoc(flank, true), nullptr);
+    EXPECT_EQ(DrawManager::GetItemAtScreenLoc(FeetOf(kSpot) + kChest, true), &rider);
+}
+
 TEST_F(Figures, HighlightsPrevailOverEachOtherInTurn)
 {
     PutBody(400, kTorso, 0x0001);
