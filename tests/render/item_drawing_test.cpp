@@ -4,6 +4,7 @@
 #include "render/highlights.h"
 #include "render/stage.h"
 #include "shared/base/hue.h"
+#include "shared/base/settings.h"
 #include "world/tile_data.h"
 
 namespace {
@@ -17,7 +18,9 @@ constexpr Pixel kColour = 0x4200; // (16, 16, 0)
 
 TEST_F(ItemDrawing, FlagsAndHueChooseTheOperation)
 {
+    constexpr Graphic kBlood = 3616;
     PutItem(kThing, {10, 10}, kColour);
+    PutItem(kBlood, {10, 10}, 0x6000);
     Open();
     SetHueRamp(33, 0x1000);
     SetHueRamp(54, 0x2000);
@@ -36,6 +39,7 @@ TEST_F(ItemDrawing, FlagsAndHueChooseTheOperation)
         {0, 5000, kColour},
         {0, 60001, 0},
         {TileFlag::PartialHue, 33, kColour},
+        {TileFlag::PartialHue | TileFlag::Translucent, 33, kColour},
         {TileFlag::Translucent, 0, 0x3181},
         {TileFlag::Translucent, 33, 0x0C0D},
         {TileFlag::Translucent | TileFlag::Foliage, 0, 0x1081},
@@ -55,6 +59,15 @@ TEST_F(ItemDrawing, FlagsAndHueChooseTheOperation)
     gItemTileData.Edit(kThing).flags = TileFlag::Translucent | TileFlag::PartialHue;
     item.statusFlags = StatusFlag::Hidden;
     EXPECT_EQ(Seen(kOnIt), 0x3010);
+
+    // Red 24 of 31 takes that share of the censored colour, green 31; a hued pool is not censored.
+    CDynamicObj& blood = Place(kBlood, kHome.moved({1, 1}));
+    const Point kOnBlood = kOnIt + Point{0, kTileSide};
+    EXPECT_EQ(Seen(kOnBlood), 0x6000);
+    gCensorBlood = true;
+    EXPECT_EQ(Seen(kOnBlood), 24 << 5);
+    blood.hue = 33;
+    EXPECT_EQ(Seen(kOnBlood), 0x1018);
 }
 
 TEST_F(ItemDrawing, PickingIsPixelExact)
