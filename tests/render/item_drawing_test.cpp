@@ -4,6 +4,7 @@
 #include "render/highlights.h"
 #include "render/stage.h"
 #include "shared/base/hue.h"
+#include "shared/base/obj_mem.h"
 #include "shared/base/settings.h"
 #include "world/tile_data.h"
 
@@ -157,6 +158,34 @@ TEST_F(ItemDrawing, TheRoofIsCutAtItsLowestConnectedPiece)
 
     Place(kFloor, {100, 100, 15});
     EXPECT_EQ(cut(), 16);
+}
+
+TEST_F(ItemDrawing, TheHeightCutHidesWhatIsAtOrAboveItAndWhatStandsOnGroundAboveIt)
+{
+    Open();
+    gHeightCutActive = true;
+    gHeightCutZ = 20;
+    const struct {
+        bool mobile;
+        int z, landZ;
+        bool hidden;
+    } kCases[] = {
+        {false, 19, 10, false}, {false, 20, 10, true}, {false, 19, 20, true}, {false, 18, 20, false},
+        {true, 30, 10, false},  {true, 21, 20, false}, {true, 21, 21, true},
+    };
+    for (size_t i = 0; i < std::size(kCases); ++i) {
+        const auto& [mobile, z, landZ, hidden] = kCases[i];
+        const Location at{static_cast<int16_t>(90 + i), 95, static_cast<int8_t>(z)};
+        NewLandObj(0, {at.x, at.y, static_cast<int8_t>(landZ)})->AddToDrawList();
+        const CObj& thing = mobile ? static_cast<CObj&>(PlaceMobile(400, at)) : Place(kThing, at);
+        EXPECT_EQ(thing.IsHidden(), hidden) << i;
+    }
+
+    const CObj& thing = Place(kThing, kHome.moved({3, 3}));
+    EXPECT_FALSE(thing.IsHidden());
+    CPlayerMobile* const pPlayer = std::exchange(pPlayerObject, nullptr);
+    EXPECT_TRUE(thing.IsHidden()) << "without a player";
+    pPlayerObject = pPlayer;
 }
 
 TEST_F(ItemDrawing, AMobileIsHiddenWhenAllFiveCellsAreCovered)
