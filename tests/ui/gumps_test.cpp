@@ -2,6 +2,7 @@
 
 #include "render/back_buffer.h"
 #include "shared/base/mouse.h"
+#include "shared/base/multcli.h"
 #include "shared/base/settings.h"
 #include "ui/gump_fixture.h"
 #include "ui/resize_gump.h"
@@ -40,6 +41,14 @@ TEST_F(Gumps, TheFrontMostVisibleGumpOfThePageIsHit)
     RightClick({70, 70});
     EXPECT_EQ(GetGumpAt({5, 5}), &back);
     EXPECT_EQ(gBackGump, &back);
+
+    // A bare gump draws its children of every page, though only those of its own page are hit.
+    auto& bare = OpenTopLevel<CGump>("bare", Point{300, 0}, Size{50, 50});
+    bare.CreateFrame(0, {50, 50}, "bare").Clear(1);
+    bare.page = 1;
+    bare.AddChild<PlainWindow>(Rect{10, 10, 20, 20}, 0x222).page = 2;
+    EXPECT_EQ(DrawFrame().at({315, 15}), 0x222);
+    EXPECT_EQ(GetGumpAt({315, 15}), &bare);
 }
 
 TEST_F(Gumps, ADraggedWindowKeepsFiftyPixelsOnTheScreen)
@@ -129,7 +138,7 @@ TEST_F(Gumps, AnEditIsCommittedWhenTheFocusGoesButNotWhenItsWindowDoes)
     EXPECT_EQ(commits, 1);
 }
 
-enum class Moment { Press, Release, Move, Drag, Tick, Update, Draw, Count };
+enum class Moment { Press, Release, RightPress, RightRelease, Move, Drag, Tick, Key, FocusLost, Update, Draw, Count };
 enum class Victim { Itself, Parent, SiblingInFront, SiblingBehind, Count };
 
 struct Saboteur : PlainWindow {
@@ -142,7 +151,19 @@ struct Saboteur : PlainWindow {
     }
 
     void HandleLButtonDown(Point) override { Strike(Moment::Press); }
-    void HandleLButtonUp(Point) override { Strike(Moment::Release); }
+    void HandleLButtonUp(Point at) override
+    {
+        CGump::HandleLButtonUp(at);
+        Strike(Moment::Release);
+    }
+    void HandleRButtonDown(Point) override { Strike(Moment::RightPress); }
+    void HandleRButtonUp(Point at) override
+    {
+        CGump::HandleRButtonUp(at);
+        Strike(Moment::RightRelease);
+    }
+    void HandleKeyPress(int) override { Strike(Moment::Key); }
+    void HandleKillFocus() override { Strike(Moment::FocusLost); }
     void HandleMouseMove(Point) override { Strike(Moment::Move); }
     void HandleMouseDrag(Point) override { Strike(Moment::Drag); }
     void HandleMouseTick() override { Strike(Moment::Tick); }
@@ -172,7 +193,12 @@ TEST_F(Gumps, AGumpMayDeleteItselfItsParentOrASiblingAtAnyMoment)
         const Weak<CGump> doomed = pSaboteur->victim =
             std::array<CGump*, 4>{pSaboteur, pParent, pInFront, pBehind}[victim];
 
+        CGumpManager::SetFocus(pSaboteur);
         Click({10, 10});
+        RightClick({10, 10});
+        HandleSpecialKey('x');
+        Click({95, 10}); // raising the window in front takes the focus away
+        CGumpManager::KillFocus();
         CGumpManager::Update();
         DrawFrame();
         EXPECT_FALSE(doomed) << variant;
