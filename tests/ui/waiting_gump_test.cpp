@@ -1,5 +1,7 @@
 #include "ui/waiting_gump.h"
 
+#include "app/game_state.h"
+#include "render/graphic_manager.h"
 #include "shared/base/gumps_manager.h"
 #include "support/gallery.h"
 #include "ui/gump_fixture.h"
@@ -17,12 +19,16 @@ TEST_F(WaitingBoxes, AreCentredWithTheirButtonAtTheFoot)
         const char* pName;
         WaitingBoxOptions options;
         Rect box;
+        bool inGame = false; // on an 800 x 600 game area
     };
     const Case kCases[] = {
         {"waiting_box_small", {}, Rect::At({219, 180}, {203, 121})},
         {"waiting_box_large", {.busy = true, .large = true}, Rect::At({142, 134}, {356, 212})},
+        {"waiting_box_in_game", {}, Rect::At({299, 240}, {203, 121}), true},
     };
     for (const Case& test : kCases) {
+        gInGame = test.inGame;
+        GraphicManager::setGameplayWindowPixelWidthAndHeight(test.inGame ? 800 : 640, test.inGame ? 600 : 480);
         auto& box =
             OpenTopLevel<CWaitingGump>("Verifying Account... please wait while the shard answers.", test.options);
         EXPECT_EQ(box.screenRect(), test.box) << test.pName;
@@ -35,6 +41,8 @@ TEST_F(WaitingBoxes, AreCentredWithTheirButtonAtTheFoot)
         SaveScreenToGallery(test.pName);
         delete &box;
     }
+    gInGame = false;
+    GraphicManager::setGameplayWindowPixelWidthAndHeight(640, 480);
 }
 
 } // namespace
