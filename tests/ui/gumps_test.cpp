@@ -13,9 +13,46 @@ namespace {
 
 using CGumpManager::GetGumpAt;
 
+constexpr GumpArt kArt = 40; // 10 x 10, its top-left pixel transparent
+
 class Gumps : public GumpFixture {
-    void SetUp() override { Start(); }
+    void SetUp() override
+    {
+        PutArt(kArt, {10, 10}, 1);
+        Start();
+    }
 };
+
+TEST_F(Gumps, ABareGumpIsHitOnItsArtOrOnItsShownFrame)
+{
+    struct Opaque : CGump {
+        using CGump::CGump;
+        bool IsTransparent() const override { return false; }
+    };
+    auto& ofArt = OpenTopLevel<CGump>("art", Point{}, Size{50, 50});
+    ofArt.gumpArt = kArt;
+    auto& ofFrames = OpenTopLevel<CGump>("frames", Point{}, Size{20, 20});
+    ofFrames.CreateFrame(0, {20, 20}, "frame0").Clear(1);
+    ofFrames.CreateFrame(1, {20, 20}, "frame1").Clear(1);
+    ofFrames.frame(1).row(5)[5] = 0;
+    ofFrames.currentFrame = 1;
+    auto& opaque = OpenTopLevel<Opaque>("opaque", Point{}, Size{20, 20});
+    opaque.CreateFrame(0, {20, 20}, "frame0");
+
+    struct Case {
+        const CGump* pGump;
+        Point at;
+        bool hit;
+    };
+    const Case kCases[] = {
+        {&ofArt, {0, 0}, false},     {&ofArt, {9, 9}, true},     {&ofArt, {10, 5}, false},
+        {&ofArt, {-1, 5}, false},    {&ofFrames, {5, 5}, false}, {&ofFrames, {6, 5}, true},
+        {&ofFrames, {20, 5}, false}, {&opaque, {19, 19}, true},  {&opaque, {19, -1}, false},
+    };
+    for (const Case& test : kCases)
+        EXPECT_EQ(test.pGump->HitTest(test.at), test.hit)
+            << test.pGump->typeLabel << ' ' << test.at.x << ", " << test.at.y;
+}
 
 TEST_F(Gumps, TheFrontMostVisibleGumpOfThePageIsHit)
 {
@@ -138,7 +175,21 @@ TEST_F(Gumps, AnEditIsCommittedWhenTheFocusGoesButNotWhenItsWindowDoes)
     EXPECT_EQ(commits, 1);
 }
 
-enum class Moment { Press, Release, RightPress, RightRelease, Move, Drag, Tick, Key, FocusLost, Update, Draw, Count };
+enum class Moment {
+    Press,
+    Release,
+    RightPress,
+    RightRelease,
+    Move,
+    MoveAway,
+    Drag,
+    Tick,
+    Key,
+    FocusLost,
+    Update,
+    Draw,
+    Count
+};
 enum class Victim { Itself, Parent, SiblingInFront, SiblingBehind, Count };
 
 struct Saboteur : PlainWindow {
@@ -165,6 +216,7 @@ struct Saboteur : PlainWindow {
     void HandleKeyPress(int) override { Strike(Moment::Key); }
     void HandleKillFocus() override { Strike(Moment::FocusLost); }
     void HandleMouseMove(Point) override { Strike(Moment::Move); }
+    void HandleMouseMoveAway() override { Strike(Moment::MoveAway); }
     void HandleMouseDrag(Point) override { Strike(Moment::Drag); }
     void HandleMouseTick() override { Strike(Moment::Tick); }
     void Update() override { Strike(Moment::Update); }
@@ -197,7 +249,7 @@ TEST_F(Gumps, AGumpMayDeleteItselfItsParentOrASiblingAtAnyMoment)
         Click({10, 10});
         RightClick({10, 10});
         HandleSpecialKey('x');
-        Click({95, 10}); // raising the window in front takes the focus away
+        Click({95, 10}); // the pointer leaves it, and raising the window in front takes the focus away
         CGumpManager::KillFocus();
         CGumpManager::Update();
         DrawFrame();
