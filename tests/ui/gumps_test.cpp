@@ -4,6 +4,7 @@
 #include "shared/base/mouse.h"
 #include "shared/base/multcli.h"
 #include "shared/base/settings.h"
+#include "support/headless/devices.h"
 #include "ui/gump_fixture.h"
 #include "ui/resize_gump.h"
 
@@ -311,6 +312,23 @@ TEST_F(Gumps, TheResizeOutlineKeepsItsLimitsAndReportsOnce)
     Release({20, 470});
     EXPECT_EQ(window.calls, (std::vector{100, 300, 7}));
     EXPECT_FALSE(outline);
+}
+
+TEST_F(Gumps, AnUnknownTypeOpensABareWindowAndAMissingOwnerOrArtOpensNone)
+{
+    CGump* pBare = CGumpManager::OpenGump(nullptr, kArt);
+    ASSERT_NE(pBare, nullptr);
+    EXPECT_EQ(pBare->screenRect(), (Rect{630, 0, 640, 10}));
+    EXPECT_EQ(gFrontGump, pBare);
+    DrawFrame(); // its one frame has no bitmap to draw
+    EXPECT_EQ(GetGumpAt({635, 5}), nullptr);
+
+    EXPECT_EQ(CGumpManager::OpenGump(nullptr, GumpType::Shop), nullptr);
+    EXPECT_EQ(CGumpManager::OpenGump(nullptr, GumpType::Options), nullptr);
+    ASSERT_EQ(headless::gDevices.boxes.size(), 1u);
+    EXPECT_EQ(headless::gDevices.boxes[0].text, "Missing ClientCfg GUMP art!");
+    EXPECT_EQ(headless::gDevices.boxes[0].caption, "Error");
+    EXPECT_EQ(gFrontGump, pBare);
 }
 
 TEST(ContainerTables, KnowTheirRangesAndDefaults)
