@@ -126,6 +126,24 @@ TEST_F(Lists, AListStaysOnTheScreenAndTakesAHundredItems)
     }
 }
 
+// A text wider than the strip widens the list; the strip's ends stay at its edges and its middle fills the rest.
+TEST_F(Lists, AWidenedListKeepsItsBackgroundUnderItsWholeWidth)
+{
+    CListBoxControlGump& list = OpenList({200, 70}, 3, 0);
+    list.size.width = 200;
+    const Point corner = list.screenPosition();
+    const PixelView screen = DrawFrame();
+    const struct {
+        Point at;
+        Pixel colour;
+    } kCases[] = {
+        {{195, 3}, 1},       {{100, 3}, 1}, {{20, 20}, 2}, {{179, 20}, 2}, {{150, 2 * kStripEnd + 3 * kRow - 3}, 1},
+        {{200, 20}, 0x1234}, // the window behind
+    };
+    for (const auto& c : kCases)
+        EXPECT_EQ(screen.at(corner + c.at), c.colour) << c.at.x << ", " << c.at.y;
+}
+
 TEST_F(Lists, TheFramedListPicksWithASecondClick)
 {
     auto& list = *new CFramedListBoxControlGump({200, 70}, kFrame, {150, 100}, {.font = 1, .hue = 902});
