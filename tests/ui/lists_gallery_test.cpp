@@ -3,6 +3,7 @@
 #include "app/files/file_manager.h"
 #include "render/back_buffer.h"
 #include "shared/base/gumps_manager.h"
+#include "shared/base/hue.h"
 #include "shared/base/mouse.h"
 #include "support/data_files.h"
 #include "support/gallery.h"
@@ -28,6 +29,7 @@ protected:
     {
         sandbox.UseSampleData();
         StartDataCache();
+        HueManager::startup();
         FontManager::startup();
         MouseManager::startup();
         CGumpManager::startup();
