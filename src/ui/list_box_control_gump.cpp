@@ -143,10 +143,12 @@ void CListBoxControlGump::Redraw(int /*row*/)
     if (hovered_ >= first_ && hovered_ <= LastShown())
         DrawBarAt({layout.textX, rowTop(hovered_)}, size.width - 2 * layout.textX, kHoverBarArt, canvas.view());
 
+    // Only the rows shown are drawn, so a descender of the last one may reach onto the bottom piece uncut.
+    const Rect textClip{layout.textArea.left, 0, layout.textArea.right, size.height};
     const int baseLine = BaseLine(style_.font);
     for (int item = first_; item <= LastShown(); ++item)
         FontManager::DrawStringBufEllips({layout.textX, rowTop(item) + baseLine + 1}, style_, texts_[item].data(),
-                                         canvas.view(), layout.textArea);
+                                         canvas.view(), textClip);
     if (scrolling_)
         DrawMarks(canvas.view(), layout.textArea);
 }
