@@ -40,6 +40,8 @@ protected:
         PutArt(kDownMark, {10, 10}, kDownMark);
         for (const GumpArt art : {250, 251, 252, 253, 254, 255, 256, 257})
             PutArt(art, {19, 19}, art);
+        for (const GumpArt mark : {2360, 2361, 2362})
+            PutArt(mark, {10, 10}, mark);
         PutArt(2070, {180, 108}, 2070);
         for (GumpArt art = 2071; art <= 2076; ++art)
             PutArt(art, {40, 20}, art);
@@ -278,6 +280,13 @@ TEST_F(Lists, TheServerListConnectsAfterAPickAndGoesBackToTheMenuWithout)
 {
     auto& list = *new CScrollChoiceGump(*pWindow, kFrame, {100, 100, 500, 400}, nullptr, true);
     list.AddChoice(3, "Isle of Zorlan");
+    list.sortFirstIds = {3, 4, 3}; // first by time zone and by ping
+    list.Redraw();
+    const PixelView screen = DrawFrame();
+    EXPECT_EQ(screen.at({100 + 26 + 5, 100 + 10 + 10 + 5}), 2360);
+    EXPECT_NE(screen.at({100 + 40 + 5, 100 + 10 + 10 + 5}), 2361);
+    EXPECT_EQ(screen.at({100 + 54 + 5, 100 + 10 + 10 + 5}), 2362);
+
     Press({100 + 80, 100 + 12});
     MoveTo({100 + 80, 100 + 12});
     Release({100 + 80, 100 + 12});
