@@ -156,6 +156,22 @@ std::vector<const CObj*> RoofOver(Point tile)
     return pieces;
 }
 
+// A number mistyped in the town's layout would leave a gap in the picture.
+TEST_F(Town, EverythingAboutTheMarketHasAPicture)
+{
+    Arrive(town::kPlayerStart);
+    Populate();
+    int items = 0;
+    for (const CObj* pObj : gWorldObjects) {
+        if (pObj->IsMobile() || pObj->GetTileFlags() & TileFlag::NeverDrawn)
+            continue;
+        ++items;
+        EXPECT_FALSE(pObj->GetArtImage().empty()) << pObj->graphic() << " at " << pObj->position.x - town::kOrigin.x
+                                                  << ", " << pObj->position.y - town::kOrigin.y;
+    }
+    EXPECT_GT(items, 300);
+}
+
 // A worn item goes on the layer that its tile data gives, and is drawn by the animation named there.
 TEST_F(Town, WhatThePeopleWearFitsTheLayersItIsWornOn)
 {

@@ -118,8 +118,8 @@ Colour WaterGround(int x, int y, int period)
 {
     const float wave = std::sin((Wrap(x, period) * 2.0f + Wrap(y, period) * 4.0f) * 6.2832f / period * 2 +
                                 4 * Blotches(x, y, period, 10, 16));
-    Colour colour = Shade(palette::kWater, 0.9f + 0.12f * wave);
-    if (wave > 0.93f)
+    Colour colour = Shade(palette::kWater, 0.95f + 0.06f * wave);
+    if (wave > 0.97f)
         colour = Mix(colour, palette::kWhite, 0.45f); // glints
     return colour;
 }

@@ -99,15 +99,32 @@ void AddMap(DataSet& set)
 
 const Contribution kMap("map", AddMap);
 
-} // namespace
-
-Ground GroundAt(Point tile)
+Ground ShapedGround(Point tile)
 {
+    if (tile.x < 0)
+        tile.x += kWrapWidth;
     if (InSeamStretch(tile))
         return CoastGround(tile);
     if (Rect::At(kOrigin, {kSize, kSize}).contains(tile))
         return TownGround(tile - kOrigin);
     return {};
+}
+
+} // namespace
+
+// Water is drawn flat at its own height, from its own corner to those of the tiles east and south of it; those tiles
+// go down to the water, or the picture would show a gap between them and it.
+Ground GroundAt(Point tile)
+{
+    Ground ground = ShapedGround(tile);
+    if (ground.land == land::Water)
+        return ground;
+    for (const Point back : {Point{-1, 0}, Point{0, -1}, Point{-1, -1}}) {
+        const Ground behind = ShapedGround(tile + back);
+        if (behind.land == land::Water)
+            ground.z = std::min(ground.z, behind.z);
+    }
+    return ground;
 }
 
 } // namespace town

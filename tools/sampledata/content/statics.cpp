@@ -226,8 +226,8 @@ void PutGreenery(Layout& town)
     // Reeds on the pond's bank.
     for (int i = 0; i < 10; ++i) {
         const float angle = 0.5f + i * 0.63f;
-        town.Put(item::Reeds, kPond + Point{static_cast<int>(std::lround(5 * std::cos(angle))),
-                                            static_cast<int>(std::lround(5 * std::sin(angle)))});
+        town.PutOnGround(item::Reeds, kPond + Point{static_cast<int>(std::lround(5 * std::cos(angle))),
+                                                    static_cast<int>(std::lround(5 * std::sin(angle)))});
     }
     town.Put(item::Campfire, {34, 46});
 }
