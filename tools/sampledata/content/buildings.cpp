@@ -168,16 +168,26 @@ Canvas Gable(Along along, int piece)
     return picture;
 }
 
-Canvas Stairs(Along rises)
+// Two steps that rise along the axis, toward its start or toward its end.
+Canvas Stairs(Along rises, bool towardEnd)
 {
     Canvas picture = ItemPicture(24);
     const Colour colour = Shade(palette::kStone, 1.05f);
-    if (rises == Along::Y) {
-        IsoBox(picture, {0, 0, 0}, {1, 0.5f, 5}, colour);
-        IsoBox(picture, {0, 0.5f, 0}, {1, 1, 2.5f}, colour);
+    const float high = towardEnd ? 0.5f : 0;
+    const float low = towardEnd ? 0 : 0.5f;
+    const auto box = [&](float from, float z) {
+        if (rises == Along::Y)
+            IsoBox(picture, {0, from, 0}, {1, from + 0.5f, z}, colour);
+        else
+            IsoBox(picture, {from, 0, 0}, {from + 0.5f, 1, z}, colour);
+    };
+    // The nearer step is painted last.
+    if (towardEnd) {
+        box(low, 2.5f);
+        box(high, 5);
     } else {
-        IsoBox(picture, {0, 0, 0}, {0.5f, 1, 5}, colour);
-        IsoBox(picture, {0.5f, 0, 0}, {1, 1, 2.5f}, colour);
+        box(high, 5);
+        box(low, 2.5f);
     }
     return picture;
 }
@@ -229,10 +239,24 @@ void AddBuildings(DataSet& set)
         set.AddItem(item::GableX + piece, gable, Gable(Along::X, piece));
     }
 
-    constexpr uint32_t kStair = TileFlag::Bridge | TileFlag::Surface;
-    set.AddItem(item::StairsY, {.name = "stairs", .flags = kStair, .height = 5}, Stairs(Along::Y));
-    set.AddItem(item::StairsX, {.name = "stairs", .flags = kStair | TileFlag::StairRight, .height = 5},
-                Stairs(Along::X));
+    // The two flags give the way that the stairs rise.
+    struct Flight {
+        int graphic;
+        Along along;
+        bool towardEnd;
+        uint32_t flags;
+    };
+    constexpr Flight kFlights[] = {
+        {item::StairsY, Along::Y, false, 0},
+        {item::StairsX, Along::X, false, TileFlag::StairRight},
+        {item::StairsBackY, Along::Y, true, TileFlag::StairBack | TileFlag::StairRight},
+        {item::StairsBackX, Along::X, true, TileFlag::StairBack},
+    };
+    for (const Flight& flight : kFlights) {
+        set.AddItem(flight.graphic,
+                    {.name = "stairs", .flags = TileFlag::Bridge | TileFlag::Surface | flight.flags, .height = 5},
+                    Stairs(flight.along, flight.towardEnd));
+    }
 }
 
 const Contribution kBuildings("buildings", AddBuildings);

@@ -5,6 +5,7 @@
 #include "sampledata/kit/contribution.h"
 
 #include <cmath>
+#include <map>
 
 namespace sample {
 namespace town {
@@ -89,8 +90,35 @@ void AddBlocks(DataSet& set, Rect area)
     }
 }
 
+// A plan of the area for the contact sheet, a few pixels a tile; higher ground is lighter. Columns past the seam are
+// read from the map's start, as the client reads them.
+Canvas Plan(Rect area)
+{
+    constexpr int kScale = 3;
+    const std::map<int, Colour> colours = {
+        {land::Meadow, Mix(palette::kGrass, palette::kLeaf, 0.3f)},
+        {land::Grass, palette::kGrass},
+        {land::GrassTufts, Shade(palette::kGrass, 1.08f)},
+        {land::LongGrass, Mix(palette::kGrass, palette::kSand, 0.35f)},
+        {land::Sand, palette::kSand},
+        {land::Dirt, palette::kEarth},
+        {land::Cobbles, palette::kStone},
+        {land::Rock, Mix(palette::kStone, palette::kEarth, 0.35f)},
+        {land::Scree, Shade(palette::kStone, 0.9f)},
+        {land::Water, palette::kWater},
+    };
+    Canvas plan({area.width() * kScale, area.height() * kScale});
+    plan.Fill(plan.bounds(), [&](Point at) {
+        const Ground ground = GroundAt({(area.left + at.x / kScale) % kWrapWidth, area.top + at.y / kScale});
+        return Shade(colours.at(ground.land), 1 + 0.02f * ground.z);
+    });
+    return plan;
+}
+
 void AddMap(DataSet& set)
 {
+    set.Show(0, Plan(kTownArea));
+    set.Show(1, Plan({kSeamStart.x, kSeamStart.y, kSeamStart.x + kSeamSize.width, kSeamStart.y + kSeamSize.height}));
     AddBlocks(set, kTownArea);
     const int bottom = kSeamStart.y + kSeamSize.height;
     AddBlocks(set, {kSeamStart.x, kSeamStart.y, kWrapWidth, bottom});

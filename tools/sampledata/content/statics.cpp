@@ -254,6 +254,29 @@ Blob EncodeStatics(const std::vector<Static>& statics)
     return ToBlob(block);
 }
 
+// A plan of the town for the contact sheet, with what stands highest on each tile.
+Canvas Plan(const std::vector<Static>& statics)
+{
+    constexpr int kScale = 3;
+    Canvas plan({kTownArea.width() * kScale, kTownArea.height() * kScale}, Shade(palette::kGrass, 0.7f));
+    std::map<int, int> highest; // by tile
+    for (const Static& piece : statics) {
+        if (!kTownArea.contains(piece.tile))
+            continue;
+        const Point at = piece.tile - kTownArea.corner();
+        const int tile = at.y * kTownArea.width() + at.x;
+        if (highest.contains(tile) && highest[tile] > piece.z)
+            continue;
+        highest[tile] = piece.z;
+        const Colour colour = piece.graphic >= item::RoofFallsY && piece.graphic < item::StairsY ? Rgb(0xB04A34)
+                              : piece.graphic < item::Trunk                                      ? palette::kStone
+                              : piece.graphic < item::Chair                                      ? palette::kLeaf
+                                                                                                 : palette::kWood;
+        plan.Fill(Rect::At({at.x * kScale, at.y * kScale}, {kScale, kScale}), colour);
+    }
+    return plan;
+}
+
 void AddStatics(DataSet& set)
 {
     Layout town;
@@ -265,6 +288,7 @@ void AddStatics(DataSet& set)
     PutGreenery(town);
     PutCoast(town);
 
+    set.Show(0, Plan(town.statics()));
     std::map<int, std::vector<Static>> blocks;
     for (const Static& piece : town.statics())
         blocks[BlockOf(piece.tile)].push_back(piece);

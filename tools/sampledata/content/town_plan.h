@@ -67,6 +67,8 @@ enum : int {
     GableX = 140,
     StairsY = 144, // rises toward -y
     StairsX,       // rises toward -x
+    StairsBackY,   // rises toward +y
+    StairsBackX,   // rises toward +x
     Trunk = 200,
     Crown,
     PineTrunk,
