@@ -139,7 +139,7 @@ void Layout::PutHouse(const House& house)
 void PutFurniture(Layout& town)
 {
     // Inside the inn: two tables with their chairs, a bench, barrels, and a candle on each table. What stands by the
-    // south and east walls is out of sight, so all of it stands by the others.
+    // south and east walls is out of sight, so all of it stands by the north wall.
     for (const Point table : {Point{11, 9}, Point{14, 9}}) {
         town.Put(item::Table, table);
         town.Put(item::Candle, table, 6);
@@ -147,8 +147,8 @@ void PutFurniture(Layout& town)
         town.Put(item::ChairX, table + Point{-1, 0});
     }
     town.Put(item::Mug, {14, 9}, 6);
-    town.Put(item::Barrel, {15, 8});
-    town.Put(item::Barrel, {10, 11});
+    town.Put(item::Barrel, {10, 8});
+    town.Put(item::Barrel, {13, 8});
     town.Put(item::Bench, {12, 8});
     town.Put(item::Sign, {13, 13});
     // The scribe's.

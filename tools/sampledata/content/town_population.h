@@ -171,7 +171,7 @@ constexpr LooseItem kLooseItems[] = {
     {item::Bag, InTown(26, 24)},
     {item::Book, InTown(27, 24)},
     {item::Map, InTown(27, 25)},
-    {item::Rug, InTown(12, 10), 1, hue::Red},
+    {item::Rug, InTown(20, 19), 1, hue::Red}, // for sale
     {item::MagicField, InTown(38, 30)},
     {item::Marker, InTown(22, 20)},
     {item::Bottle, InTown(20, 22)},
