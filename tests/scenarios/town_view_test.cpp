@@ -1,6 +1,7 @@
 // The client drawing the sample town: the player and the town's population are put into the world as the object
 // handlers will put them, and real frames go through the frame routine, the dirty rectangles and the ring.
 #include "app/game_state.h"
+#include "app/main_window.h"
 #include "net/client_sock.h"
 #include "render/back_buffer.h"
 #include "render/dirty_rects.h"
@@ -30,13 +31,18 @@ Location At(town::Spot3 spot)
     return {static_cast<int16_t>(spot.x), static_cast<int16_t>(spot.y), static_cast<int8_t>(spot.z)};
 }
 
+// The settings are added to the sample's own.
 struct SampleSandbox : Sandbox {
-    SampleSandbox() { UseSampleData(); }
+    explicit SampleSandbox(std::string_view settings)
+    {
+        UseSampleData();
+        WriteFile("zo.cfg", ReadFile("zo.cfg") + std::string(settings));
+    }
 };
 
 class Town : public testing::Test {
 protected:
-    Town()
+    explicit Town(std::string_view settings = "") : sandbox(settings)
     {
         // Only what a frame needs of a connection: there is no server to log in to yet.
         gClientSock = std::make_shared<CClientSock>();
@@ -124,6 +130,21 @@ protected:
         client.RunFrame();
     }
 
+    // Takes the picture before the walk.
+    void WalkThroughTheMarket(const std::string& picture)
+    {
+        Arrive(town::kPlayerStart);
+        Populate();
+        client.RunFrame();
+        SaveScreenToGallery(picture);
+        for (const Point step : {Point{1, 0}, Point{1, 1}, Point{0, 1}, Point{-1, 1}, Point{-1, 0}, Point{0, -1}}) {
+            Step(step);
+            ASSERT_NE(gBackBufferStart, 0) << "the step must have taken the ring's seam into the picture";
+            ASSERT_EQ(PixelsUnlikeAFullRedraw(), 0)
+                << "after the step to " << pPlayerObject->position.x << ", " << pPlayerObject->position.y;
+        }
+    }
+
     // How many pixels of what the player sees now a full redraw shows otherwise.
     static int PixelsUnlikeAFullRedraw()
     {
@@ -193,17 +214,20 @@ TEST_F(Town, WhatThePeopleWearFitsTheLayersItIsWornOn)
 
 TEST_F(Town, WalkingThroughTheMarketShowsWhatAFullRedrawShows)
 {
-    Arrive(town::kPlayerStart);
-    Populate();
-    client.RunFrame();
-    SaveScreenToGallery("town_market");
+    WalkThroughTheMarket("town_market");
+}
 
-    for (const Point step : {Point{1, 0}, Point{1, 1}, Point{0, 1}, Point{-1, 1}, Point{-1, 0}, Point{0, -1}}) {
-        Step(step);
-        ASSERT_NE(gBackBufferStart, 0) << "the step must have taken the ring's seam into the picture";
-        ASSERT_EQ(PixelsUnlikeAFullRedraw(), 0)
-            << "after the step to " << pPlayerObject->position.x << ", " << pPlayerObject->position.y;
-    }
+class TownInFullScreen : public Town {
+protected:
+    TownInFullScreen() : Town("GamePlayWindowSize=800x600\nFullScreenRes=800x600\n") {}
+};
+
+TEST_F(TownInFullScreen, WalkingThroughTheMarketShowsWhatAFullRedrawShows)
+{
+    gInGame = true; // as the login leaves it
+    SwitchToFullScreen();
+    ASSERT_EQ(ScreenPixels().size(), (Size{800, 600}));
+    WalkThroughTheMarket("town_market_full_screen");
 }
 
 TEST_F(Town, TheInnsRoofIsCutWhileThePlayerIsInside)
