@@ -115,3 +115,19 @@ int UnicodeFindStringNoCase(std::u16string_view, std::u16string_view)
 
 void FontManager::startup() {}
 void FontManager::shutdown() {}
+
+TextScrollPosition* JournalScrollPosition(CGump&)
+{
+    return nullptr;
+}
+std::vector<int> JournalLineHeights(const CGump&)
+{
+    return {};
+}
+bool IsJournalHeld(const CGump&)
+{
+    return false;
+}
+void SetJournalHeld(CGump&, bool) {}
+void ScrollJournalToEnd(CGump&) {}
+void ShowJournalPosition(CGump&) {}
