@@ -1,6 +1,7 @@
 #include "ui/button_actions.h"
 
 #include "net/handlers/login.h"
+#include "render/skip_draw.h"
 #include "shared/base/gumps_manager.h"
 #include "text/text_gump.h"
 #include "ui/choice_list_scroll.h"
@@ -139,4 +140,44 @@ void ScrollTextUp(TextScrollPosition& position, std::span<const int> lineHeights
     } else {
         position.offset = 0;
     }
+}
+
+namespace {
+
+constexpr GumpArt kResizeHandleArt = 2094;
+
+// Measured from the bottom, above the resize handle.
+int AboveHandle(const CGump& window, int gap)
+{
+    return window.size.height - GetGumpArtSize(kResizeHandleArt).height - gap;
+}
+
+} // namespace
+
+void AddTextWindowHandles(CGump& window)
+{
+    const ButtonLayout buttons[] = {
+        {.at = {137, AboveHandle(window, 3)},
+         .art = {.normal = kResizeHandleArt, .hover = 2095},
+         .action = StartTextWindowResize},
+        {.at = {137, 0}, .art = {.normal = 2093}, .action = MinimizeGump},
+    };
+    AddButtons(window, buttons);
+}
+
+void AddJournalButtons(CGump& journal)
+{
+    const ButtonLayout buttons[] = {
+        {.at = {249, 56}, .art = {.normal = 2084}, .action = TextGumpScrollUp, .mode = ButtonMode::Repeat},
+        {.at = {249, AboveHandle(journal, 52)},
+         .art = {.normal = 2085},
+         .action = TextGumpScrollDown,
+         .mode = ButtonMode::Repeat},
+        {.at = {233, AboveHandle(journal, 52)},
+         .art = {.pressed = 2092},
+         .action = TextGumpScrollToEnd,
+         .mode = ButtonMode::Toggle},
+    };
+    AddButtons(journal, buttons);
+    AddTextWindowHandles(journal);
 }

@@ -38,3 +38,9 @@ void ScrollChoiceLineDown(CGump& list);
 
 // The close action of a message box that was still open when the login completed.
 void FinishLoginCallback(CGump& box);
+
+// The buttons of the journal: its arrows, its hold toggle, and the text-window handles below.
+void AddJournalButtons(CGump& journal);
+
+// The minimise and resize buttons that the journal, the profile and the tips windows share.
+void AddTextWindowHandles(CGump& window);

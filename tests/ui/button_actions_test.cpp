@@ -181,6 +181,21 @@ TEST_F(ButtonActions, ResizeHandlesKeepTheirWindowsWithinLimits)
     }
 }
 
+TEST_F(ButtonActions, TheJournalsButtonsStandAboveItsResizeHandle)
+{
+    // With no art the buttons are 0 pixels high, so the resize handle counts 0 too.
+    CGump& journal = OpenTopLevel<PlainWindow>(Rect{10, 10, 298, 310});
+    AddJournalButtons(journal);
+    std::vector<std::pair<Point, ButtonMode>> placed;
+    for (CGump* pChild : journal.childrenBackToFront())
+        placed.push_back({pChild->position, static_cast<CButtonGump*>(pChild)->mode});
+    const std::vector<std::pair<Point, ButtonMode>> expected = {
+        {{249, 56}, ButtonMode::Repeat}, {{249, 248}, ButtonMode::Repeat}, {{233, 248}, ButtonMode::Toggle},
+        {{137, 297}, ButtonMode::Click}, {{137, 0}, ButtonMode::Click},
+    };
+    EXPECT_EQ(placed, expected);
+}
+
 TEST(TextScroll, TheJournalsArrowsStopAtBothEnds)
 {
     constexpr int kHeights[] = {18, 36, 18};

@@ -1,4 +1,5 @@
-// The art that many windows share: the message box, the tool tip, the scroll bar and the thin borders.
+// The art that many windows share: the message box, the question box, the tool tip, the scroll bar, the thin
+// borders, and the small buttons that minimise, resize and scroll windows.
 
 #include "sampledata/kit/contribution.h"
 #include "sampledata/kit/painters.h"
@@ -61,9 +62,33 @@ void AddThinBorders(DataSet& set)
     set.AddGump(2701, vertical);
 }
 
+// The question is written on the parchment at (33, 30) to (148, 63); "No" stands at (37, 75) and "Yes" at (100, 75).
+void AddQuestionBox(DataSet& set)
+{
+    set.AddGump(2070, Panel({184, 108}));
+    set.AddButton({.normal = 2071, .pressed = 2072, .hover = 2073}, {46, 22}, "No");
+    set.AddButton({.normal = 2074, .pressed = 2075, .hover = 2076}, {46, 22}, "Yes");
+}
+
+// The buttons that the journal, the text windows and the chat windows have in common.
+void AddWindowHandles(DataSet& set)
+{
+    constexpr Size kArrow{16, 16};
+    constexpr Size kHandle{24, 16};
+    set.AddButton({.normal = 2084}, kArrow, "▲");
+    set.AddButton({.normal = 2085}, kArrow, "▼");
+    set.AddGump(2092, Button(kArrow, "❚❚", ButtonState::Pressed)); // the hold toggle shows only while it holds
+    set.AddButton({.normal = 2093}, kHandle, "–");
+    set.AddButton({.normal = 2094, .hover = 2095}, kHandle, "↕");
+    set.AddGump(2703, Button({16, 16}, "◢", ButtonState::Normal, palette::kWood));
+    set.AddButton({.normal = 2710, .pressed = 2711}, kHandle, "–");
+}
+
 void AddWindowFrames(DataSet& set)
 {
     AddMessageBox(set);
+    AddQuestionBox(set);
+    AddWindowHandles(set);
     AddToolTipFrame(set);
     AddScrollBar(set);
     AddThinBorders(set);
