@@ -4,7 +4,6 @@
 #include "render/skip_draw.h"
 #include "shared/base/gumps_manager.h"
 #include "text/text_gump.h"
-#include "ui/choice_list_scroll.h"
 #include "ui/text_scroll.h"
 #include "windows/hues/hue_picker_gump.h"
 
@@ -34,13 +33,6 @@ void ScrollJournal(CGump& journal, void (*scroll)(TextScrollPosition&, std::span
     const std::vector<int> heights = JournalLineHeights(journal);
     scroll(*pPosition, heights, kTextScrollPixels);
     ShowJournalPosition(journal);
-}
-
-void StepChoiceList(CGump& list, int step)
-{
-    const int first = ChoiceListFirstShown(list) + step;
-    if (first >= 0 && first < ChoiceListCount(list))
-        ShowChoiceListFrom(list, first);
 }
 
 } // namespace
@@ -94,16 +86,6 @@ void HuePickerNextPage(CGump& picker)
 {
     if (CHuePickerGump* pPicker = AsHuePicker(picker))
         pPicker->StepShade(1);
-}
-
-void ScrollChoiceLineUp(CGump& list)
-{
-    StepChoiceList(list, -1);
-}
-
-void ScrollChoiceLineDown(CGump& list)
-{
-    StepChoiceList(list, 1);
 }
 
 void FinishLoginCallback(CGump&)

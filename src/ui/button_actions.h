@@ -32,10 +32,6 @@ void TextGumpScrollToEnd(CGump& journal);
 void HuePickerPrevPage(CGump& picker);
 void HuePickerNextPage(CGump& picker);
 
-// The arrows of a scrolling choice list.
-void ScrollChoiceLineUp(CGump& list);
-void ScrollChoiceLineDown(CGump& list);
-
 // The close action of a message box that was still open when the login completed.
 void FinishLoginCallback(CGump& box);
 

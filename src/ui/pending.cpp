@@ -1,6 +1,5 @@
 // Declared for their callers, and not built yet.
 
-#include "ui/choice_list_scroll.h"
 #include "ui/drag_gump.h"
 #include "ui/frame_art.h"
 #include "ui/generic_gump.h"
@@ -14,6 +13,8 @@ void CloseGenericGumpWithId(CGump&, uint32_t, uint32_t) {}
 void UpdateSpeechPrompt() {}
 
 void RedrawInputControl(CGump&) {}
+
+void DrawResizePic(int, PixelView, bool) {}
 
 void CApp::LoadMacros() {}
 void PlayMacro(int) {}
@@ -32,13 +33,3 @@ CGump* OpenDragGump()
 {
     return nullptr;
 }
-
-int ChoiceListFirstShown(const CGump&)
-{
-    return 0;
-}
-int ChoiceListCount(const CGump&)
-{
-    return 0;
-}
-void ShowChoiceListFrom(CGump&, int) {}

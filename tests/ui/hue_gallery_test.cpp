@@ -49,8 +49,9 @@ public:
         const Size corner = GetGumpArtSize(frameArt);
         const Rect field{corner.width, corner.height, size.width - corner.width, size.height - corner.height};
         TileGumpArtOver(fieldArt, field, picture);
-        DrawResizePicRect(Rect::At({corner.width, size.height - corner.height - 24}, {field.width(), 24}), 3000,
-                          picture, true);
+        const Bitmap line({field.width(), 24}, "framed line");
+        DrawResizePic(3000, line, true);
+        BlitBitmap(PixelCopyTransparent, line, {corner.width, field.bottom - line.height()}, picture);
     }
 };
 

@@ -1,5 +1,5 @@
-// The art that many windows share: the message box, the question box, the tool tip, the scroll bar, the thin
-// borders, and the small buttons that minimise, resize and scroll windows.
+// The art that many windows share: the message box, the tool tip, the scroll bar, the thin borders, the line of an
+// edit list, and the small buttons that minimise, resize and scroll windows.
 
 #include "sampledata/kit/contribution.h"
 #include "sampledata/kit/painters.h"
@@ -62,12 +62,12 @@ void AddThinBorders(DataSet& set)
     set.AddGump(2701, vertical);
 }
 
-// The question is written on the parchment at (33, 30) to (148, 63); "No" stands at (37, 75) and "Yes" at (100, 75).
-void AddQuestionBox(DataSet& set)
+// A line of the list of text fields; the next line starts one pixel below it.
+void AddEditListLine(DataSet& set)
 {
-    set.AddGump(2070, Panel({184, 108}));
-    set.AddButton({.normal = 2071, .pressed = 2072, .hover = 2073}, {46, 22}, "No");
-    set.AddButton({.normal = 2074, .pressed = 2075, .hover = 2076}, {46, 22}, "Yes");
+    Canvas line({240, 16});
+    Well(line, line.bounds());
+    set.AddGump(5031, line);
 }
 
 // The buttons that the journal, the text windows and the chat windows have in common.
@@ -87,7 +87,7 @@ void AddWindowHandles(DataSet& set)
 void AddWindowFrames(DataSet& set)
 {
     AddMessageBox(set);
-    AddQuestionBox(set);
+    AddEditListLine(set);
     AddWindowHandles(set);
     AddToolTipFrame(set);
     AddScrollBar(set);
