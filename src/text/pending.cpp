@@ -36,6 +36,21 @@ CGump* NewTextGump(Point)
 {
     return nullptr;
 }
+TextScrollPosition* JournalScrollPosition(CGump&)
+{
+    return nullptr;
+}
+std::vector<int> JournalLineHeights(const CGump&)
+{
+    return {};
+}
+bool IsJournalHeld(const CGump&)
+{
+    return false;
+}
+void SetJournalHeld(CGump&, bool) {}
+void ScrollJournalToEnd(CGump&) {}
+void ShowJournalPosition(CGump&) {}
 
 int LanguageSection::getCount() const
 {
@@ -115,19 +130,3 @@ int UnicodeFindStringNoCase(std::u16string_view, std::u16string_view)
 
 void FontManager::startup() {}
 void FontManager::shutdown() {}
-
-TextScrollPosition* JournalScrollPosition(CGump&)
-{
-    return nullptr;
-}
-std::vector<int> JournalLineHeights(const CGump&)
-{
-    return {};
-}
-bool IsJournalHeld(const CGump&)
-{
-    return false;
-}
-void SetJournalHeld(CGump&, bool) {}
-void ScrollJournalToEnd(CGump&) {}
-void ShowJournalPosition(CGump&) {}
