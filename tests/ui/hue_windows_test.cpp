@@ -39,6 +39,14 @@ protected:
         return OpenTopLevel<CHuePickerGump>(kPickerAt, 120, false, "", initialHue);
     }
 
+    static CThumbGump& ThumbOf(CHuePickerGump& picker)
+    {
+        CThumbGump* pThumb = nullptr;
+        for (CGump* pChild : picker.children())
+            pThumb = pChild->IsThumbGump() ? static_cast<CThumbGump*>(pChild) : pThumb;
+        return *pThumb;
+    }
+
     // A point of the picker, on the screen.
     static Point On(Point inPicker) { return kPickerAt + inPicker; }
 };
@@ -60,6 +68,29 @@ TEST_F(HueWindows, ThePickersSwatchesStandForEveryFifthHueInTheirShade)
         picker.shade = each.shade;
         EXPECT_EQ(picker.HueAt(each.at), each.hue) << each.at.x << ", " << each.at.y;
     }
+}
+
+// Hue 1 comes before the first shade; its grid starts at entry 0, and a hue 0 grid one entry before the table.
+TEST_F(HueWindows, APickerOpenedOnHueOneOrZeroStaysInsideTheTable)
+{
+    CHuePickerGump& one = OpenPicker(1);
+    EXPECT_EQ(one.shade, -1);
+    PixelView screen = DrawFrame();
+    EXPECT_EQ(screen.at(On({35, 35})), 1);
+    EXPECT_EQ(screen.at(On({38, 38})), kWhite);
+    Click(On({193, 113}));
+    EXPECT_EQ(one.selectedHue, 900 + 95 + 1);
+    one.HandleScroll(0, 136, ThumbOf(one));
+    EXPECT_EQ(std::pair(one.shade, int{one.selectedHue}), std::pair(0, 997));
+    delete &one;
+
+    CHuePickerGump& zero = OpenPicker(0);
+    EXPECT_EQ(zero.shade, -2);
+    screen = DrawFrame();
+    EXPECT_EQ(screen.at(On({35, 35})), 0x0421); // no entry: the picture behind shows
+    EXPECT_EQ(screen.at(On({43, 35})), 5);
+    zero.HandleScroll(10, 0, ThumbOf(zero));
+    EXPECT_EQ(zero.shade, -2); // a track of no length changes nothing
 }
 
 TEST_F(HueWindows, AClickAtTheGridsLastPixelInShadeFourPicksHue1001)
@@ -99,10 +130,7 @@ TEST_F(HueWindows, APressBesideTheGridMovesThePickerAndADragOnItRepicks)
 TEST_F(HueWindows, TheShadeArrowsAndTheThumbMoveHueAndShadeTogether)
 {
     CHuePickerGump& picker = OpenPicker(3);
-    CThumbGump* pThumb = nullptr;
-    for (CGump* pChild : picker.children())
-        pThumb = pChild->IsThumbGump() ? static_cast<CThumbGump*>(pChild) : pThumb;
-    ASSERT_NE(pThumb, nullptr);
+    CThumbGump* pThumb = &ThumbOf(picker);
     const int range = 186 - 12 - 38;
     EXPECT_EQ(pThumb->offset(), 1 * (range + 1) / 4);
 

@@ -41,17 +41,11 @@ constexpr Graphic kStandInItem = 0;
 // The item stands centred between the swatches' right edge and the window's.
 constexpr int kSwatchesRight = 193;
 
-// Never below 0, whatever hue the picker starts with.
+// Hues 0 and 1 lie before the first shade: their grid starts at entry 0 or before it, and the swatches outside the
+// table stay empty.
 constexpr int ShadeOfHue(int hue)
 {
-    constexpr int kShades = CHuePickerGump::kShades;
-    return ((hue - kFirstHue) % kShades + kShades) % kShades;
-}
-
-Pixel SwatchColour(int entry)
-{
-    const HueEntry* pEntry = HueEntryAt(entry);
-    return pEntry ? ToScreenFormat(pEntry->colours[kHueSwatchLevel]) : 0;
+    return (hue - kFirstHue) % CHuePickerGump::kShades;
 }
 
 void PutPixel(PixelView target, Point at, Pixel colour)
@@ -123,14 +117,16 @@ void CHuePickerGump::Redraw()
         for (int column = 0; column < kColumns; ++column) {
             const Point corner{kSwatchGrid.left + column * kCellSide, kSwatchGrid.top + row * kCellSide};
             const int entry = row * kHuesPerRow + column * kHuesPerColumn + shade + kFirstHue - 1;
-            FillPixels(target, Rect::At(corner, {kCellSide, kCellSide}), SwatchColour(entry));
+            if (const HueEntry* pEntry = HueEntryAt(entry))
+                FillPixels(target, Rect::At(corner, {kCellSide, kCellSide}),
+                           ToScreenFormat(pEntry->colours[kHueSwatchLevel]));
         }
     }
 
-    // A hue that has no swatch gets no mark.
+    // A hue past the grid gets no mark.
     const int fromFirst = selectedHue - kFirstHue;
-    if (fromFirst >= 0 && fromFirst < kRows * kHuesPerRow) {
-        const Point cell{fromFirst % kHuesPerRow / kHuesPerColumn, fromFirst / kHuesPerRow};
+    const Point cell{fromFirst % kHuesPerRow / kHuesPerColumn, fromFirst / kHuesPerRow};
+    if (cell.y < kRows) {
         DrawMark(target, kSwatchGrid.corner() + Point{cell.x * kCellSide, cell.y * kCellSide} +
                              Point{kCellSide / 2, kCellSide / 2});
     }
