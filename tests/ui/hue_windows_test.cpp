@@ -1,9 +1,12 @@
 #include "app/named_options.h"
 #include "net/client_sock.h"
 #include "net/wire.h"
+#include "render/pictures.h"
+#include "render/skip_draw.h"
 #include "shared/base/gumps_manager.h"
 #include "shared/base/hue.h"
 #include "shared/base/mouse.h"
+#include "shared/base/settings.h"
 #include "standin/server.h"
 #include "ui/gump_fixture.h"
 #include "ui/thumb_gump.h"
@@ -13,6 +16,8 @@
 namespace {
 
 constexpr Point kPickerAt{100, 100};
+constexpr Graphic kDyedItem = 0x0FA9;
+constexpr Pixel kItemGrey = PackPixel(10, 10, 10);
 
 // The swatch colour of entry e is e + 1, so a swatch shows the number of the hue it stands for.
 void FillHueTable()
@@ -30,6 +35,7 @@ protected:
         PutArt(2311, {60, 24}, 0x2311);
         PutArt(120, {110, 140}, 0x4210);
         PutArt(3604, {32, 32}, 0x3604);
+        files.Put(FILEID_ART, kFirstItemArt + kDyedItem, SolidItemArt({20, 30}, kItemGrey));
         Start();
         FillHueTable();
     }
@@ -209,6 +215,26 @@ TEST_F(HueWindows, TheDyeWindowSendsOneAnswerHoweverItCloses)
     ASSERT_EQ(server.received().size(), 1u);
     EXPECT_EQ(server.received()[0].bytes, expected);
     gClientSock.reset();
+}
+
+// The item stands halfway between the swatches' right edge (193) and the window's, ten pixels to the left, and
+// halfway down: with a 20 x 30 item, at (216, 70). In 5:6:5 it is not moved to the left.
+TEST_F(HueWindows, TheDyeWindowShowsTheItemInTheChosenHue)
+{
+    for (int level = 0; level < kChannelLevels; ++level)
+        gHueTable[2].colours[level] = static_cast<Pixel>(0x100 + level); // hue 3, the dye window's first
+    for (const bool use565 : {false, true}) {
+        gUse565 = use565;
+        auto& dye = OpenTopLevel<CHuePickerGump>(Serial{1}, uint16_t{2}, kDyedItem);
+        const Point corner = dye.position + Point{use565 ? 226 : 216, 70};
+        const PixelView screen = DrawFrame();
+        EXPECT_EQ(screen.at(corner), ToScreenFormat(0x100 + 10)) << use565;
+        EXPECT_EQ(screen.at(corner + Point{19, 29}), ToScreenFormat(0x100 + 10)) << use565;
+        EXPECT_EQ(screen.at(corner + Point{-1, 0}), ToScreenFormat(0x0421)) << use565;
+        EXPECT_EQ(screen.at(corner + Point{0, 30}), ToScreenFormat(0x0421)) << use565;
+        delete &dye;
+    }
+    gUse565 = false;
 }
 
 TEST_F(HueWindows, HueControlLayoutsFillTheirGrids)
