@@ -101,14 +101,6 @@ void CHueControlGump::SelectCellAt(Point at)
     selectedHue = HueOfCell(selectedRow, selectedColumn);
 }
 
-void CHueControlGump::Draw(const Rect& clip)
-{
-    if (!visible)
-        return;
-    DrawPixels(frame(), clip);
-    DrawChildren(clip);
-}
-
 // The owner may delete the control when it hears of the choice.
 void CHueControlGump::HandleLButtonDown(Point at)
 {

@@ -11,7 +11,6 @@ public:
     // Layouts 0 to 5 choose the range of hues; any other number is taken as 0. The owner hears of every change.
     CHueControlGump(const Rect& area, int layout, CGump* pOwner, GumpArt backgroundArt, bool randomSelection);
 
-    void Draw(const Rect& clip) override;
     bool HitTest(Point at) const override { return visible && bounds().contains(at); }
     void HandleLButtonDown(Point at) override;
     void HandleLButtonUp(Point at) override;

@@ -189,14 +189,6 @@ void CHuePickerGump::DrawItemPreview(PixelView target)
     SkipDrawHandler::SetTarget(gBackBuffer);
 }
 
-void CHuePickerGump::Draw(const Rect& clip)
-{
-    if (!visible)
-        return;
-    DrawPixels(frame(), clip);
-    DrawChildren(clip);
-}
-
 void CHuePickerGump::HandleLButtonDown(Point at)
 {
     const Weak<CGump> self = this;

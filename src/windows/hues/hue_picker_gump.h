@@ -26,7 +26,6 @@ public:
 
     ~CHuePickerGump() override;
 
-    void Draw(const Rect& clip) override;
     bool HitTest(Point at) const override { return HitTestFrame(at); }
     void HandleLButtonDown(Point at) override;
     void HandleMouseDrag(Point at) override;
