@@ -179,6 +179,14 @@ TEST_F(ButtonActions, ResizeHandlesKeepTheirWindowsWithinLimits)
         EXPECT_EQ(window.got.second, 0);
         delete &window;
     }
+
+    // The pane of conference names (no chat window yet: a pane of no size) has its own limits and argument.
+    auto& chat = OpenTopLevel<Resized>(Rect{100, 60, 250, 360});
+    StartChatPaneResize(chat);
+    EXPECT_EQ(static_cast<CResizeGump*>(gFrontGump)->outline(), (Size{40, 80})); // 5 x 4 grown to 39 made even
+    gFrontGump->HandleMouseDrag({500, 500});
+    gFrontGump->HandleLButtonUp({500, 500});
+    EXPECT_EQ(chat.got, std::pair(Size{90, 292}, 1));
 }
 
 TEST_F(ButtonActions, TheJournalsButtonsStandAboveItsResizeHandle)
