@@ -97,6 +97,11 @@ TEST_F(HueWindows, APickerOpenedOnHueOneOrZeroStaysInsideTheTable)
     EXPECT_EQ(screen.at(On({43, 35})), 5);
     zero.HandleScroll(10, 0, ThumbOf(zero));
     EXPECT_EQ(zero.shade, -2); // a track of no length changes nothing
+
+    // A hue past the grid is marked nowhere, not on the shade track below it.
+    zero.selectedHue = 1500;
+    zero.Redraw();
+    EXPECT_NE(DrawFrame().at(On({190, 150})), kWhite);
 }
 
 TEST_F(HueWindows, AClickAtTheGridsLastPixelInShadeFourPicksHue1001)
@@ -258,6 +263,11 @@ TEST_F(HueWindows, HueControlLayoutsFillTheirGrids)
     EXPECT_EQ(rows.HueOfCell(0, 1), 206);
     EXPECT_EQ(rows.HueOfCell(2, 19), 801 + 95);
     EXPECT_EQ(rows.HueOfCell(1, 19), 401 + 95);
+
+    // Smaller than its grid: every cell is a pixel, after margins of (5 mod 20) / 2 and (5 mod 50) / 2.
+    auto& tiny = owner.AddChild<CHueControlGump>(Rect::At({420, 10}, {5, 5}), 3, &owner, 3604, false);
+    tiny.HandleMouseMove({4, 4});
+    EXPECT_EQ(std::pair(tiny.selectedRow, tiny.selectedColumn), std::pair(2, 2));
 
     auto& unknown = owner.AddChild<CHueControlGump>(Rect::At({280, 10}, {125, 280}), 9, &owner, 3604, false);
     EXPECT_EQ(unknown.rows(), 8);
