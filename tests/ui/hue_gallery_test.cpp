@@ -11,10 +11,13 @@
 #include "ui/window_gump.h"
 #include "windows/hues/hue_control_gump.h"
 #include "windows/hues/hue_picker_gump.h"
+#include "world/tile_data.h"
 
 #include <gtest/gtest.h>
 
 namespace {
+
+constexpr Graphic kSampleShirt = 500;
 
 class HueGallery : public testing::Test {
 protected:
@@ -23,6 +26,7 @@ protected:
         sandbox.UseSampleData();
         StartDataCache();
         HueManager::startup();
+        LoadTileData();
         MouseManager::startup();
         CGumpManager::startup();
         gScreenWidth = 640;
@@ -62,7 +66,7 @@ TEST_F(HueGallery, HuePickersAndHueControls)
         options.StepShade(1);
     options.selectedHue = 1001;
     options.Redraw();
-    auto& dye = OpenTopLevel<CHuePickerGump>(Serial{0x40000001}, uint16_t{0x0FAB}, Graphic{0x0FAB});
+    auto& dye = OpenTopLevel<CHuePickerGump>(Serial{0x40000001}, uint16_t{0x0FAB}, Graphic{kSampleShirt});
     dye.position = {340, 10};
     constexpr int kLayouts[] = {0, 1, 3, 4};
     for (int i = 0; i < 4; ++i)
