@@ -34,6 +34,21 @@ CGump* NewTextGump(Point)
 {
     return nullptr;
 }
+TextScrollPosition* JournalScrollPosition(CGump&)
+{
+    return nullptr;
+}
+std::vector<int> JournalLineHeights(const CGump&)
+{
+    return {};
+}
+bool IsJournalHeld(const CGump&)
+{
+    return false;
+}
+void SetJournalHeld(CGump&, bool) {}
+void ScrollJournalToEnd(CGump&) {}
+void ShowJournalPosition(CGump&) {}
 
 TextMetrics FontManager::CalcInfo(int, std::string_view)
 {
