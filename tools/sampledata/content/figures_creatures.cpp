@@ -258,8 +258,11 @@ Shape Horse(int action, int frame, int frames)
         pose.graze = swell;
     if (action == Look)
         pose.graze = 0.3f * swell;
-    if (action == Die || action == DieOtherwise)
+    if (action == Die || action == DieOtherwise) {
         pose.fall = (action == Die ? 1.45f : -1.45f) * Done(frame, frames);
+        pose.fold = Done(frame, frames);
+        pose.graze = Done(frame, frames);
+    }
     return HorseShape(pose, false);
 }
 

@@ -562,6 +562,7 @@ constexpr Colour kHoof = Rgb(0x302820);
 constexpr Colour kSaddle = Rgb(0x6C3C20);
 constexpr Colour kSaddleCloth = Rgb(0x3858A0);
 constexpr Colour kHorseEyes = Rgb(0x181010);
+constexpr float kHorseSize = 1.15f; // so that its back is as high as the saddle
 
 struct HorseLeg {
     float x, y;
@@ -580,10 +581,10 @@ Shape HorseShape(const HorsePose& pose, bool saddled, Colour coat)
     const auto place = [&](Vec3 point) {
         // Rearing turns the horse up about its hind feet, falling lays it on its side.
         const Vec3 reared = Vec3{0, -12, 0} + TiltForward(point - Vec3{0, -12, 0}, -pose.rear);
-        return TiltSideways(reared + Vec3{0, 0, bob}, pose.fall) + Vec3{0, 0, 9 * std::sin(pose.fall)};
+        return (TiltSideways(reared + Vec3{0, 0, bob}, pose.fall) + Vec3{0, 0, 9 * std::sin(pose.fall)}) * kHorseSize;
     };
     const auto limb = [&](Vec3 from, Vec3 to, float r0, float r1, Colour colour) {
-        return Limb{place(from), place(to), r0, r1, colour};
+        return Limb{place(from), place(to), r0 * kHorseSize, r1 * kHorseSize, colour};
     };
     const float headDrop = 12 * pose.graze;
     Shape horse = {
@@ -599,9 +600,9 @@ Shape HorseShape(const HorsePose& pose, bool saddled, Colour coat)
             limb({side * 3.0f, 25, 53 - headDrop}, {side * 3.0f, 25, 53 - headDrop}, 0.9f, 0.9f, kHorseEyes));
     }
     for (const HorseLeg& leg : kHorseLegs) {
-        const float swing = reach * std::sin(phase + leg.phase);
-        const float bend = reach * 1.2f * std::max(0.0f, std::cos(phase + leg.phase));
         const bool hind = leg.y < 0;
+        const float swing = reach * std::sin(phase + leg.phase) + (hind ? -0.6f : 0.9f) * pose.fold;
+        const float bend = reach * 1.2f * std::max(0.0f, std::cos(phase + leg.phase)) + 1.6f * pose.fold;
         const float rearBend = hind ? 0 : 1.6f * pose.rear;
         const Vec3 top{leg.x, leg.y, 30};
         const Vec3 knee = top + TiltForward(kDown, swing) * 15;

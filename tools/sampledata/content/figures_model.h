@@ -69,6 +69,7 @@ struct HorsePose {
     float rear = 0; // up on its hind legs
     float fall = 0; // over on its side
     float graze = 0;
+    float fold = 0; // of its legs, as it lies down
 };
 
 // Saddled for a rider, or not.
@@ -78,7 +79,7 @@ Shape HorseShape(const HorsePose& pose, bool saddled, Colour coat = Rgb(0x9C6434
 HorsePose MountPoseOf(const Action& action, int frame);
 
 // How high a rider sits, so that man and horse line up.
-constexpr float kSaddleHeight = 44;
+constexpr float kSaddleHeight = 50;
 
 // Turns a whole shape over about the ground beneath it, onto its left side (or its right, for a negative angle), and
 // lifts it by so much.

@@ -14,7 +14,8 @@ constexpr Colour kCloth = palette::kGrey;
 constexpr Colour kDarkCloth = Shade(palette::kGrey, 0.72f);
 constexpr Colour kShoeLeather = Shade(palette::kGrey, 0.5f);
 constexpr Colour kHair = Shade(palette::kGrey, 0.9f);
-constexpr Colour kSteel = palette::kSteel;
+constexpr Colour kSteel = Mix(palette::kSteel, palette::kIron, 0.35f);
+constexpr Colour kEdge = palette::kSteel;
 constexpr Colour kGold = palette::kGold;
 constexpr Colour kWood = palette::kWood;
 constexpr Colour kHilt = palette::kLeather;
@@ -178,7 +179,7 @@ Shape Breastplate(const Skeleton& b, bool woman)
             plate.push_back(Ball(b.chest + b.ahead * 3.0f + b.left * ((i == 0 ? 1 : -1) * 2.6f) - b.up * 2.0f,
                                  3.0f + kFit + 0.7f, kSteel));
     }
-    plate.push_back(Bar(b.waist - b.up * 3.4f, b.waist - b.up * 2.6f, 6.9f, 6.9f, kGold));
+    plate.push_back(Bar(b.waist - b.up * 3.2f, b.waist - b.up * 2.8f, 6.9f, 6.9f, kGold));
     return plate;
 }
 
@@ -250,12 +251,10 @@ Shape GreatAxe(const Skeleton& b)
     Shape axe = {Bar(hand - grip * 10, hand + grip * 24, 1.0f, 1.0f, palette::kDarkWood)};
     for (int k = 0; k <= 4; ++k) {
         const float bulge = 1 - std::abs(k - 2) / 2.0f;
-        axe.push_back(
-            Ball(hand + grip * (17.5f + 1.6f * k) + out * (2.5f + 2.5f * bulge), 2.0f + 0.4f * bulge, kSteel));
+        axe.push_back(Ball(hand + grip * (16 + 2.2f * k) + out * (2.5f + 4.0f * bulge), 2.4f + 0.6f * bulge, kSteel));
     }
-    axe.push_back(Bar(hand + grip * 16.5f + out * 4.5f, hand + grip * 25 + out * 4.5f, 1.2f, 1.2f,
-                      Mix(kSteel, palette::kWhite, 0.5f)));
-    axe.push_back(Bar(hand + grip * 21, hand + grip * 21 - out * 3.5f, 1.2f, 0.5f, kSteel));
+    axe.push_back(Bar(hand + grip * 15 + out * 6.5f, hand + grip * 27 + out * 6.5f, 1.3f, 1.3f, kEdge));
+    axe.push_back(Bar(hand + grip * 20, hand + grip * 20 - out * 4.5f, 1.6f, 0.5f, kSteel));
     return axe;
 }
 
