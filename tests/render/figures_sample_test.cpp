@@ -11,7 +11,7 @@
 #include "world/map_manager.h"
 #include "world/tile_data.h"
 
-#include <set>
+#include <filesystem>
 
 namespace {
 
@@ -45,23 +45,17 @@ constexpr Graphic kBodies[] = {5, 50, 150, 200, 201, 400, 401, 402, 403};
 
 class SampleFigures : public Stage {
 protected:
-    // Like Open, but over the sample install folder. The player is not drawn.
+    // Opens the stage over the sample install folder in place of the test's own files. The player is not drawn.
     void OpenSampleData()
     {
+        GraphicManager::setGameplayWindowPixelWidthAndHeight(kScreen.width, kScreen.height);
+        Open(kScreen);
+        for (const DataFileInfo& info : gDataFileTable)
+            std::filesystem::remove(info.pName);
         sandbox.UseSampleData();
         StartDataCache();
         HueManager::startup();
-        GraphicManager::setGameplayWindowPixelWidthAndHeight(kScreen.width, kScreen.height);
-        GraphicManager::startup();
-        MakeScreen(kScreen);
-        gMapCenterX = kHome.x;
-        gMapCenterY = kHome.y;
-        DrawManager::Recentre();
-        pPlayerObject = new CPlayerMobile(1, Body::Count);
-        pPlayerObject->standing = true;
-        pPlayerObject->PlaceInWorld(kHome);
-        gViewLeft = kHome.topCorner().x - GraphicManager::getGameplayWindowCenterX();
-        gViewTop = kHome.topCorner().y - GraphicManager::getGameplayWindowCenterY();
+        pPlayerObject->SetGraphic(Body::Count);
     }
 
     CDynamicObj& Wear(CMobile& mobile, const Garment& garment, Hue hue = 0, uint32_t flags = 0)

@@ -38,29 +38,9 @@ constexpr Act kActions[] = {{Walk, 5},   {Run, 5}, {Stand, 1}, {Rear, 5}, {Butt,
                             {Flinch, 5}, {Die, 6}, {Graze, 5}, {Look, 3}, {DieOtherwise, 6}};
 } // namespace animal
 
-float PhaseOf(int frame, int cycle)
-{
-    return 2 * kPi * frame / cycle;
-}
-
-float Swell(int frame, int frames)
-{
-    return std::sin(kPi * frame / (frames - 1));
-}
-
 float Done(int frame, int frames)
 {
     return static_cast<float>(frame) / (frames - 1);
-}
-
-Limb Bar(Vec3 from, Vec3 to, float fromRadius, float toRadius, Colour colour)
-{
-    return {from, to, fromRadius, toRadius, colour};
-}
-
-Limb Ball(Vec3 at, float radius, Colour colour)
-{
-    return {at, at, radius, radius, colour};
 }
 
 Shape Scaled(Shape shape, float factor)

@@ -163,18 +163,6 @@ Shape PersonBody(const Skeleton& b, bool woman, Colour skin)
 
 namespace {
 
-// Where in a cycle of so many frames a frame lies, as an angle.
-float PhaseOf(int frame, int cycle)
-{
-    return 2 * kPi * frame / cycle;
-}
-
-// From 0 up to 1 and back down over an action of five frames.
-float Swell(int frame, int frames = 5)
-{
-    return std::sin(kPi * frame / (frames - 1));
-}
-
 // The cycles of gaits repeat every frame count less one.
 constexpr int kStepCycle = 9;
 constexpr int kRideCycle = 4;
@@ -387,8 +375,9 @@ Pose Die(int frame, float way)
     pose.fall = way * kLying * done * done;
     for (Pose::Leg& leg : pose.legs)
         leg.knee = 0.6f * std::sin(kPi * done);
+    // The arms are flung up as it goes, and come to lie on the ground above its head.
     for (Pose::Arm& arm : pose.arms)
-        arm = {.swing = way > 0 ? 0.5f * done : 1.4f * done, .elbow = 0.4f, .raise = 0.2f + 0.6f * done};
+        arm = {.swing = 2.7f * std::sqrt(done), .elbow = 0.3f, .raise = 0.2f + 0.25f * done};
     return pose;
 }
 
@@ -617,6 +606,16 @@ Shape HorseShape(const HorsePose& pose, bool saddled, Colour coat)
         horse.push_back(limb({0, 3, 45}, {0, 3.5f, 47}, 1.4f, 1.4f, kSaddle));
     }
     return horse;
+}
+
+float PhaseOf(int frame, int cycle)
+{
+    return 2 * kPi * frame / cycle;
+}
+
+float Swell(int frame, int frames)
+{
+    return std::sin(kPi * frame / (frames - 1));
 }
 
 // ---- Records --------------------------------------------------------------------------------------------------------

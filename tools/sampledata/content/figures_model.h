@@ -85,6 +85,12 @@ constexpr float kSaddleHeight = 50;
 // lifts it by so much.
 Shape Tipped(Shape shape, float angle, float lift = 0);
 
+// Where in a cycle of so many frames a frame lies, as an angle.
+float PhaseOf(int frame, int cycle);
+
+// From 0 up to 1 and back down over an action.
+float Swell(int frame, int frames = 5);
+
 // The number of the record of an animation body's action as seen from one side.
 int RecordOf(int animBody, int action, int side);
 

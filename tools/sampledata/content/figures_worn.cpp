@@ -23,16 +23,6 @@ constexpr Colour kHilt = palette::kLeather;
 // Garments lie this far outside the limbs they cover.
 constexpr float kFit = 0.9f;
 
-Limb Bar(Vec3 from, Vec3 to, float fromRadius, float toRadius, Colour colour)
-{
-    return {from, to, fromRadius, toRadius, colour};
-}
-
-Limb Ball(Vec3 at, float radius, Colour colour)
-{
-    return {at, at, radius, radius, colour};
-}
-
 // The trunk of the body, grown by so much.
 Shape Trunk(const Skeleton& b, float grow, Colour colour)
 {

@@ -46,6 +46,16 @@ struct Limb {
 
 using Shape = std::vector<Limb>;
 
+inline Limb Bar(Vec3 from, Vec3 to, float fromRadius, float toRadius, Colour colour)
+{
+    return {from, to, fromRadius, toRadius, colour};
+}
+
+inline Limb Ball(Vec3 at, float radius, Colour colour)
+{
+    return {at, at, radius, radius, colour};
+}
+
 inline void Add(Shape& shape, const Shape& more)
 {
     shape.insert(shape.end(), more.begin(), more.end());
