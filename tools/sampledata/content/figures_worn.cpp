@@ -47,14 +47,15 @@ void AddSleeves(Shape& shape, const Skeleton& b, float reach, Colour colour)
     }
 }
 
-// A skirt from the waist that follows the legs down to the height given, as a share of the way to the ankles.
+// A skirt from the waist that follows the legs down to the height given: 0.5 is the knees, 1 the ankles.
 void AddSkirt(Shape& shape, const Skeleton& b, float length, float flare, Colour colour)
 {
     Vec3 hem{};
     for (int i = 0; i < 2; ++i) {
-        const Vec3 end = b.hip[i] + (b.ankle[i] + b.up * 2 - b.hip[i]) * length;
-        shape.push_back(Bar(b.hip[i], end, 4.6f, 4.6f + flare, colour));
-        hem = hem + end * 0.5f;
+        const Vec3 below = b.knee[i] + (b.ankle[i] + b.up * 2 - b.knee[i]) * (2 * length - 1);
+        shape.push_back(Bar(b.hip[i], b.knee[i], 4.8f, 4.8f + 0.5f * flare, colour));
+        shape.push_back(Bar(b.knee[i], below, 4.8f + 0.5f * flare, 4.4f + flare, colour));
+        hem = hem + below * 0.5f;
     }
     shape.push_back(Bar(b.waist - b.up * 2, hem, 5.8f, 4.0f + 2.2f * flare, colour));
 }
@@ -93,7 +94,8 @@ Shape Hat(const Skeleton& b)
         Bar(b.head + b.up * 3.5f, b.head + b.up * 8.5f, 4.9f, 4.1f, kCloth),
         Bar(b.head + b.up * 4.2f, b.head + b.up * 5.2f, 5.1f, 4.9f, Shade(kCloth, 0.55f)),
     };
-    AddDisc(hat, b.head + b.up * 3.6f, b.up, 8.5f, kCloth);
+    // Its brim turns up in front, and leaves the face to be seen.
+    AddDisc(hat, b.head + b.up * 4.0f, b.up - b.face * 0.4f, 7.0f, kCloth);
     return hat;
 }
 
@@ -188,7 +190,7 @@ Shape Sword(const Skeleton& b)
     const Vec3 grip = b.grip[kMainHand];
     const Vec3 across = Cross(grip, b.up).unit();
     return {
-        Bar(hand + grip * 2.0f, hand + grip * 21, 1.1f, 0.6f, kSteel),
+        Bar(hand + grip * 2.0f, hand + grip * 21, 1.25f, 0.8f, kEdge),
         Bar(hand + grip * 1.6f + across * 3.2f, hand + grip * 1.6f - across * 3.2f, 0.9f, 0.9f, kGold),
         Bar(hand - grip * 1.8f, hand + grip * 1.2f, 0.8f, 0.8f, kHilt),
         Ball(hand - grip * 2.2f, 1.2f, kGold),
@@ -218,27 +220,33 @@ Shape Shield(const Skeleton& b)
 // The flame leaps from frame to frame.
 constexpr float kFlicker[] = {0, 0.9f, 0.4f, 1.2f, 0.6f, 1.0f, 0.2f, 0.8f, 0.5f, 0.1f};
 
+// A torch or a long axe is held upright, whatever the hand does.
+Vec3 Upright(const Skeleton& b, Hand hand)
+{
+    return (b.grip[hand] + b.up * 1.5f).unit();
+}
+
 Shape Torch(const Skeleton& b)
 {
     const Vec3 hand = b.hand[kOffHand];
-    const Vec3 grip = b.grip[kOffHand];
+    const Vec3 grip = Upright(b, kOffHand);
     const Vec3 tip = hand + grip * 9.5f;
     const float leap = kFlicker[b.flicker % std::size(kFlicker)];
     const Vec3 sway{0.6f * (leap - 0.5f), 0, 0};
     return {
-        Bar(hand - grip * 3, tip, 1.1f, 1.4f, kWood),
-        Ball(tip + Vec3{0, 0, 1.6f}, 2.4f, Rgb(0xF08030)),
-        Ball(tip + Vec3{0, 0, 2.8f + leap} + sway, 1.7f, palette::kFlame),
-        Bar(tip + Vec3{0, 0, 3.5f + leap}, tip + Vec3{0, 0, 5.5f + 1.5f * leap} + sway * 2, 1.1f, 0.5f, Rgb(0xFFF0B0)),
+        Bar(hand - grip * 3, tip, 1.2f, 1.5f, kWood),
+        Ball(tip + Vec3{0, 0, 1.8f}, 3.0f, Rgb(0xF08030)),
+        Ball(tip + Vec3{0, 0, 3.2f + leap} + sway, 2.2f, palette::kFlame),
+        Bar(tip + Vec3{0, 0, 4.0f + leap}, tip + Vec3{0, 0, 7.0f + 1.5f * leap} + sway * 2, 1.4f, 0.6f, Rgb(0xFFF0B0)),
     };
 }
 
 Shape GreatAxe(const Skeleton& b)
 {
     const Vec3 hand = b.hand[kOffHand];
-    const Vec3 grip = b.grip[kOffHand];
+    const Vec3 grip = Upright(b, kOffHand);
     const Vec3 out = Cross(grip, b.left).unit();
-    Shape axe = {Bar(hand - grip * 10, hand + grip * 24, 1.0f, 1.0f, palette::kDarkWood)};
+    Shape axe = {Bar(hand - grip * 10, hand + grip * 24, 1.3f, 1.3f, palette::kDarkWood)};
     for (int k = 0; k <= 4; ++k) {
         const float bulge = 1 - std::abs(k - 2) / 2.0f;
         axe.push_back(Ball(hand + grip * (16 + 2.2f * k) + out * (2.5f + 4.0f * bulge), 2.4f + 0.6f * bulge, kSteel));

@@ -156,6 +156,8 @@ enum : int {
     Dog = 201,
     Man = 400,
     Woman = 401,
+    MaleGhost = 402, // drawn as a man or a woman, in the ghost's grey
+    FemaleGhost = 403,
 };
 } // namespace body
 
