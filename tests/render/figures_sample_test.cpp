@@ -313,6 +313,16 @@ TEST_F(SampleFigures, Gallery)
         corpse.amount = kCorpses[i];
         corpse.facing = i == 7 ? 0x83 : 5;
         corpse.PlaceInWorld(Spot(5, i));
+        if (kCorpses[i] < Body::FirstHuman)
+            continue;
+        for (const auto& [garment, hue] :
+             {std::pair{kShirt, 1310}, {kTrousers, 1702}, {kShoes, 1}, {kShortHair, 1118}}) {
+            CDynamicObj& item = Place(garment.graphic, kHome);
+            gItemTileData.Edit(garment.graphic).animationId = garment.animBody;
+            item.hue = hue;
+            item.PlaceInContainer(corpse, {});
+            corpse.RememberWorn(garment.layer, item.serial);
+        }
     }
     Seen({});
     SaveToGallery("figures_creatures", gBackBuffer);
