@@ -58,7 +58,7 @@ enum : int {
     WoodDoorY,
     WoodFloor = 120,
     StoneFloor,
-    Foundation,   // a stone plinth five high that a floor lies on
+    Foundation,       // a stone plinth five high that a floor lies on
     RoofFallsY = 130, // roof shingles whose slope falls toward +y, and so on
     RoofFallsX,
     RoofRisesY,
@@ -67,6 +67,8 @@ enum : int {
     GableX = 140,
     StairsY = 144, // rises toward -y
     StairsX,       // rises toward -x
+    StairsBackY,   // rises toward +y
+    StairsBackX,   // rises toward +x
     Trunk = 200,
     Crown,
     PineTrunk,
@@ -97,9 +99,9 @@ enum : int {
     Book,
     Map,
     Bag,
-    Rug,         // takes a hue in its greys only
-    MagicField,  // seen through
-    Marker,      // never drawn
+    Rug,        // takes a hue in its greys only
+    MagicField, // seen through
+    Marker,     // never drawn
     Loaf,
     Shirt = 500,
     Trousers,
@@ -147,6 +149,26 @@ enum : int {
 };
 } // namespace worn
 
+// The slots of a body that worn items go into.
+namespace slot {
+enum : int {
+    MainHand = 1,
+    OffHand = 2,
+    Shoes = 3,
+    Trousers = 4,
+    Shirt = 5,
+    Hat = 6,
+    Hair = 11,
+    ChestArmour = 13,
+    FacialHair = 16,
+    Cloak = 20,
+    Backpack = 21,
+    Robe = 22,
+    Skirt = 23,
+    Mount = 25,
+};
+} // namespace slot
+
 namespace body {
 enum : int {
     Hawk = 5,
@@ -156,8 +178,7 @@ enum : int {
     Dog = 201,
     Man = 400,
     Woman = 401,
-    MaleGhost = 402, // drawn as a man or a woman, in the ghost's grey
-    FemaleGhost = 403,
+    Ghost = 402, // a man's; a woman's is the next
 };
 } // namespace body
 
