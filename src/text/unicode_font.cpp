@@ -18,7 +18,6 @@ constexpr int kDefaultSpaceWidth = 8;
 constexpr int kMinSpaceWidth = 1;
 constexpr int kMaxSpaceWidth = 20;
 constexpr size_t kOffsetTableSize = 0x10000 * sizeof(uint32_t);
-constexpr size_t kGlyphHeader = 4;
 constexpr int kHueTextLevel = 30;
 
 // Which font a style asks for.
@@ -200,7 +199,7 @@ UnicodeGlyph UnicodeGetGlyph(char16_t character)
     const Bytes rows = reader.bytes(rowBytes * static_cast<size_t>(std::max(size.height, 0)));
     if (reader.overran() || size.width < 0 || size.height < 0)
         return {};
-    return {.offset = at, .size = size, .pRows = file.data() + offset + kGlyphHeader};
+    return {.offset = at, .size = size, .pRows = rows.data()};
 }
 
 bool UnicodeHasGlyph(char16_t character)

@@ -3,6 +3,7 @@
 #include "app/files/file_manager.h"
 #include "render/colour.h"
 #include "shared/base/hue.h"
+#include "shared/base/settings.h"
 #include "support/gallery.h"
 #include "support/sandbox.h"
 #include "text/font_manager.h"
@@ -54,6 +55,22 @@ TEST_F(FontGallery, EveryBitmapFontWithItsOwnColoursAndInAHue)
                                        view.bounds());
     }
     SaveToGallery("bitmap_fonts", view);
+}
+
+TEST_F(FontGallery, ShadedLettersDarkenTowardsTheirFoot)
+{
+    constexpr int kRowHeight = 28;
+    Bitmap picture({520, 10 * kRowHeight}, "shaded font gallery");
+    picture.Clear(kParchment);
+    const PixelView view = picture.view();
+    gShadedFonts = true;
+    for (int font = 0; font < 10; ++font) {
+        const std::string line = "Shaded font " + std::to_string(font) + ": Sphinx of black quartz, judge my vow";
+        const int baseLine = font * kRowHeight + 4 + FontManager::CalcInfo(font, line).baseLine;
+        FontManager::DrawStringBufLine({4, baseLine}, {.font = font, .hue = kInkHue}, line, view, view.bounds());
+    }
+    gShadedFonts = false;
+    SaveToGallery("bitmap_fonts_shaded", view);
 }
 
 TEST_F(FontGallery, EveryUnicodeFontWithEveryScript)
