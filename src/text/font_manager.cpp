@@ -4,9 +4,6 @@
 #include "app/core/report.h"
 #include "app/files/file_manager.h"
 #include "app/main_window.h"
-#include "render/pixel_ops.h"
-#include "shared/base/hue.h"
-#include "shared/base/settings.h"
 #include "text/font_text.h"
 #include "text/unicode_font.h"
 
@@ -16,7 +13,8 @@ namespace FontManager {
 namespace {
 
 constexpr const char* kFontFile = "fonts.mul";
-constexpr int kTextEnd = 256;
+// 16-bit text cut with an ellipsis is cut to this many characters first.
+constexpr size_t kMaxWideText = 256;
 
 // The fonts that hue only their grey pixels, so that their coloured ones keep their colour.
 constexpr int kGreyHuedFonts[] = {0, 1, 2, 3, 7};
@@ -148,17 +146,15 @@ void DrawCutWithDots(Point at, TextStyle style, Text text, PixelView target, con
         return;
     }
     const int right = clip.clipped(target.bounds()).right;
-    const auto widthOf = [&](size_t count) {
-        int width = 0;
-        for (size_t i = 0; i < count; ++i)
-            width += FontManager::GetCharWidth(style.font, CharacterCode(text[i]));
-        return width;
-    };
+    const auto widthOf = [&](size_t i) { return FontManager::GetCharWidth(style.font, CharacterCode(text[i])); };
+    int width = 0;
+    for (size_t i = 0; i < text.size(); ++i)
+        width += widthOf(i);
     const int dots = 3 * FontManager::GetCharWidth(style.font, '.');
     size_t kept = text.size();
-    if (at.x + widthOf(kept) > right) {
-        while (kept > 0 && at.x + widthOf(kept) + dots > right)
-            --kept;
+    if (at.x + width > right) {
+        while (kept > 0 && at.x + width + dots > right)
+            width -= widthOf(--kept);
     }
     Point pen = at;
     for (size_t i = 0; i < kept; ++i)
@@ -180,7 +176,7 @@ void FontManager::DrawStringBufEllips(Point at, TextStyle style, std::string_vie
 void FontManager::DrawWideStringBufEllips(Point at, TextStyle style, std::u16string_view text, PixelView target,
                                           const Rect& clip)
 {
-    DrawCutWithDots(at, style, text.substr(0, std::min(text.size(), size_t{kTextEnd})), target, clip);
+    DrawCutWithDots(at, style, text.substr(0, std::min(text.size(), FontManager::kMaxWideText)), target, clip);
 }
 
 const CFont::Glyph* CFont::Find(int character) const

@@ -90,7 +90,9 @@ TEST_F(FontGallery, EveryUnicodeFontWithEveryScript)
         for (const char16_t c : u"\u0395\u041A\u3072\u30AB\u6F22\u3002")
             EXPECT_TRUE(c == 0 || UnicodeHasGlyph(c)) << font << ' ' << static_cast<int>(c);
         UnicodeDrawString(view, kLine, {4, top}, kInk, view.bounds());
-        UnicodeSetStyle(font == 2 ? 2 | 0x10 : font == 0 ? 0x4 | 0x8 : 0x100);
+        // Hued text takes a light colour of its hue, as over the world.
+        FillBitmapRect(0, top + kUnicodeLineHeight, kWidth - 1, top + 2 * kUnicodeLineHeight - 1, kSlate, view);
+        UnicodeSetStyle(font == 2 ? 2 | 0x10 : font == 0 ? 0x4 | 0x8 : 0x20);
         UnicodeDrawString(view, kLine, {4, top + kUnicodeLineHeight}, UnicodeHueColor(38), view.bounds());
         UnicodeRestoreStyle();
         UnicodeDrawStringWrap(view, 300, kLine, {4, top + 2 * kUnicodeLineHeight}, kInk, view.bounds(), false);
