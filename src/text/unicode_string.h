@@ -66,7 +66,8 @@ private:
     int capacity_ = 0; // characters, terminator included
 };
 
-// A text's end is its terminator or the end of the view, whichever comes first.
+// Characters before the terminator; 0 for null. The functions below take views, and a text ends at its terminator or
+// at the end of its view, whichever comes first.
 int UnicodeStrLen(const char16_t* pText);
 
 // -1, 0 or 1, comparing code units as unsigned numbers. The NoCase forms fold 'A' to 'Z' only.
