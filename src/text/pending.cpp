@@ -1,12 +1,10 @@
 // Declared for their callers, and not built yet.
 
 #include "text/bark_gump.h"
-#include "text/font_manager.h"
 #include "text/text_gump.h"
 #include "text/text_manager.h"
 #include "text/translation.h"
 #include "text/unicode_font.h"
-#include "text/unicode_string.h"
 
 CGump* OpenOwnerlessBark(std::string_view, Hue, int)
 {
@@ -50,32 +48,6 @@ void SetJournalHeld(CGump&, bool) {}
 void ScrollJournalToEnd(CGump&) {}
 void ShowJournalPosition(CGump&) {}
 
-TextMetrics FontManager::CalcInfo(int, std::string_view)
-{
-    return {};
-}
-bool FontManager::DrawStringBufLine(Point, TextStyle, std::string_view, PixelView, const Rect&)
-{
-    return false;
-}
-void FontManager::DrawStringBufEllips(Point, TextStyle, std::string_view, PixelView, const Rect&) {}
-void FontManager::DrawWideStringBufEllips(Point, TextStyle, std::u16string_view, PixelView, const Rect&) {}
-int FontManager::DrawstringBuf(Point, TextStyle, std::string_view, const TextWrap&, PixelView, const Rect&)
-{
-    return 0;
-}
-
-UnicodeFontScope::UnicodeFontScope(int, std::optional<int>) {}
-UnicodeFontScope::~UnicodeFontScope() {}
-int UnicodeWordWidth(std::u16string_view)
-{
-    return 0;
-}
-Size UnicodeCalcInfoWrap(std::u16string_view, int)
-{
-    return {};
-}
-void UnicodeDrawStringWrap(PixelView, int, std::u16string_view, Point, Pixel, const Rect&, bool) {}
 void OutlineGlyphs(PixelView, Pixel) {}
 
 void LanguageTranslationServer::update() {}
@@ -102,10 +74,3 @@ BarkCopy CopyBark(const CBarkGump&)
 }
 void ShowBarkAgain(CObj&, const BarkCopy&) {}
 void TextManager::ShowSystemMessage(Hue, int, std::string_view) {}
-int UnicodeFindStringNoCase(std::u16string_view, std::u16string_view)
-{
-    return -1;
-}
-
-void FontManager::startup() {}
-void FontManager::shutdown() {}
