@@ -1,4 +1,4 @@
-// Pictures of the lists and the question in the sample art, for a person to look at.
+// The lists and the question in the sample art and fonts, with pictures of them for a person to look at.
 
 #include "app/files/file_manager.h"
 #include "render/back_buffer.h"
@@ -23,7 +23,7 @@ namespace {
 constexpr GumpArt kTextFieldFrame = 3000;
 constexpr GumpArt kListStrip = 2485;
 
-class ListsGallery : public testing::Test {
+class SampleLists : public testing::Test {
 protected:
     void SetUp() override
     {
@@ -67,10 +67,12 @@ constexpr const char* kShards[] = {"Isle of Zorlan", "Harbour Town", "The Long R
                                    "Northwatch",     "Oldbridge",    "Redcliff",
                                    "Saltmarsh",      "Thornwood",    "Westhaven"};
 
-TEST_F(ListsGallery, AChoiceList)
+TEST_F(SampleLists, AChoiceList)
 {
-    auto& field = pBehind->AddChild<PlainWindow>(Rect{100, 60, 260, 80}, PackPixel(28, 26, 20));
-    auto& list = *new CScrollChoiceGump(*pBehind, kTextFieldFrame, {100, 80, 360, 300}, &field, false);
+    // The screen that owns the list is light where the list lies.
+    auto& screen = pBehind->AddChild<PlainWindow>(Rect{90, 50, 380, 310}, PackPixel(29, 27, 22));
+    auto& field = screen.AddChild<PlainWindow>(Rect{10, 10, 170, 30}, PackPixel(26, 24, 18));
+    auto& list = *new CScrollChoiceGump(screen, kTextFieldFrame, {10, 30, 270, 250}, &field, false);
     for (int shard = 0; shard < static_cast<int>(std::size(kShards)); ++shard)
         list.AddChoice(shard, kShards[shard], shard == 5 ? 38 : 0);
     list.Redraw();
@@ -78,7 +80,7 @@ TEST_F(ListsGallery, AChoiceList)
     Show("choice_list");
 }
 
-TEST_F(ListsGallery, AListBox)
+TEST_F(SampleLists, AListBox)
 {
     auto& field = pBehind->AddChild<PlainWindow>(Rect{100, 60, 260, 80}, PackPixel(28, 26, 20));
     auto& list = *new CListBoxControlGump({100, 80}, kListStrip, {.font = 1, .hue = kInkHue}, 6);
@@ -97,7 +99,36 @@ TEST_F(ListsGallery, AListBox)
     Show("list_box");
 }
 
-TEST_F(ListsGallery, TheYesNoBox)
+TEST_F(SampleLists, ALongItemWidensTheListAboutItsCentre)
+{
+    auto& list = *new CListBoxControlGump({100, 80}, kListStrip, {.font = 1, .hue = kInkHue});
+    list.AddItem(1, "Isle");
+    EXPECT_EQ(list.size.width, 160);
+    const std::string_view longText = kShards[2];
+    const int textWidth = FontManager::CalcInfo(1, longText).width;
+    ASSERT_GT(textWidth, 160 - 12);
+    list.AddItem(2, longText);
+    EXPECT_EQ(list.size.width, textWidth + 12);
+    EXPECT_EQ(list.position.x, 100 - (textWidth + 12 - 160) / 2);
+    delete &list;
+}
+
+TEST_F(SampleLists, AChoiceListRowIsAsHighAsItsFontsLine)
+{
+    auto& list = *new CScrollChoiceGump(*pBehind, kTextFieldFrame, {100, 80, 360, 300}, nullptr, false);
+    for (int shard = 0; shard < 6; ++shard)
+        list.AddChoice(shard, kShards[shard]);
+    const int line = FontManager::CalcInfo(5, "Aq").height;
+    ASSERT_GT(line, 0);
+    for (const int row : {0, 3, 5}) {
+        Point({140, 80 + 10 + row * line + line / 2});
+        EXPECT_EQ(list.highlighted(), row);
+    }
+    Point({140, 80 + 10 + 6 * line + line / 2});
+    EXPECT_EQ(list.highlighted(), -1);
+}
+
+TEST_F(SampleLists, TheYesNoBox)
 {
     OpenTopLevel<CYesNoGump>("Leave the game now?", DeleteGumpCallback, DeleteGumpCallback, 0);
     Show("yes_no_box");
