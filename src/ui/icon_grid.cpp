@@ -89,13 +89,12 @@ void MinimizeGumpClearFrame(CGump& window)
     MinimizeGump(window);
 }
 
-// The window keeps its place in the grid, so that it goes back there when it is minimised again; the place itself
-// is given back now, and once more by the window's destructor, which finds it no longer taken.
+// The window keeps its place in the grid, so that it goes back there when it is minimised again. The place stays
+// taken until the window's destructor gives it back: were it free meanwhile, another window's icon could take it and
+// the two icons would lie on top of each other once this one is minimised again.
 void RestoreGump(CGump& window)
 {
     window.minimisedPosition = window.position;
     window.minimised = false;
     window.position = window.restorePosition;
-    if (window.iconSlot.x != 0)
-        ReleaseIconSlot(window.iconSlot);
 }

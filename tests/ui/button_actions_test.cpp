@@ -118,12 +118,29 @@ TEST_F(ButtonActions, ARestoredWindowGoesBackToWhereItsIconLastStood)
     RestoreGump(window);
     EXPECT_FALSE(window.minimised);
     EXPECT_EQ(window.position, (Point{200, 200}));
-    EXPECT_EQ(IconSlotCount(), 0u);
+    EXPECT_EQ(IconSlotCount(), 1u); // still its own
 
     MinimizeGump(window);
     EXPECT_EQ(window.position, (Point{300, 40}));
-    EXPECT_EQ(IconSlotCount(), 0u); // no new place
+    EXPECT_EQ(IconSlotCount(), 1u); // no new place
     EXPECT_EQ(window.iconSlot, (Point{16, 16}));
+    RestoreGump(window);
+
+    // Another window minimised meanwhile does not take the restored one's place, so their icons never meet.
+    CGump& next = OpenTopLevel<PlainWindow>(Rect{200, 200, 300, 300});
+    MinimizeGump(next);
+    EXPECT_EQ(next.position, (Point{16, 80}));
+    window.position = {500, 300};
+    MinimizeGump(window);
+    window.position = {16, 16}; // moved back onto its place
+    RestoreGump(window);
+    delete &window;
+    EXPECT_EQ((std::vector{gIconSlotX, gIconSlotY}), (std::vector<std::vector<int>>{{16}, {80}})); // given back once
+    CGump& last = OpenTopLevel<PlainWindow>(Rect{200, 200, 300, 300});
+    MinimizeGump(last);
+    EXPECT_EQ(last.position, (Point{16, 16}));
+    delete &next;
+    delete &last;
 
     gAutoArrangeMinimized = false;
     CGump& other = OpenTopLevel<PlainWindow>(Rect{200, 200, 300, 300});
@@ -142,6 +159,36 @@ TEST_F(ButtonActions, ARestoredWindowGoesBackToWhereItsIconLastStood)
     MinimizeGumpClearFrame(status);
     EXPECT_EQ(status.frame(2).at({50, 50}), 0);
     EXPECT_TRUE(status.minimised);
+}
+
+// A window with a minimise button and an icon of 30 x 30.
+struct Minimisable : PlainWindow {
+    Minimisable() : PlainWindow({200, 200, 300, 300})
+    {
+        CreateFrame(kIconFrame, {30, 30}, "icon frame1").Clear(0x2222);
+        minimisedSize = {30, 30};
+        AddButton(*this, {.at = {5, 5}, .art = kArt, .action = MinimizeGump});
+    }
+};
+
+TEST_F(ButtonActions, TheMinimiseButtonMakesAnIconThatADoubleClickRestores)
+{
+    auto& first = OpenTopLevel<Minimisable>();
+    auto& second = OpenTopLevel<Minimisable>();
+    Click({210, 210}); // the front one
+    EXPECT_TRUE(second.minimised);
+    EXPECT_EQ(second.position, (Point{16, 16}));
+    Click({210, 210});
+    EXPECT_EQ(first.position, (Point{16, 80}));
+
+    Click({20, 20});
+    EXPECT_TRUE(second.minimised); // a single click leaves the icon
+    Wait(600);
+    Click({20, 20});
+    Click({20, 20});
+    EXPECT_FALSE(second.minimised);
+    EXPECT_EQ(second.position, (Point{200, 200}));
+    EXPECT_TRUE(first.minimised);
 }
 
 struct Resized : PlainWindow {

@@ -168,14 +168,19 @@ TEST_F(HueWindows, TheOptionsFormAnswersItsColourItemOnEveryClose)
     struct Case {
         Close how;
         bool cancelled;
+        bool storedInField = false; // then only a cancel reaches the item
     };
-    constexpr Case kCases[] = {{Close::Okay, false}, {Close::RightClick, true}, {Close::Deleted, false}};
+    constexpr Case kCases[] = {
+        {Close::Okay, false},       {Close::RightClick, true},       {Close::Deleted, false},
+        {Close::Okay, false, true}, {Close::RightClick, true, true},
+    };
     for (const Case& each : kCases) {
         ColorChoice item;
         item.isHue = true;
         gPendingColorOptionItem = &item;
         CHuePickerGump& picker = OpenPicker(3);
         picker.notifyOptionItem = true;
+        picker.storeInSecondOptionField = each.storedInField;
         gOptionHuePicker = &picker;
         Click(On({42, 34})); // hue 8
         if (each.how == Close::Okay)
@@ -186,6 +191,12 @@ TEST_F(HueWindows, TheOptionsFormAnswersItsColourItemOnEveryClose)
             delete &picker;
         const int how = static_cast<int>(each.how);
         EXPECT_EQ(gFrontGump, nullptr) << how;
+        if (each.storedInField && !each.cancelled) {
+            EXPECT_EQ(gPendingColorOptionItem, &item) << how; // the field has it; the item hears nothing
+            EXPECT_EQ(item.value, 0) << how;
+            gPendingColorOptionItem = nullptr;
+            continue;
+        }
         EXPECT_EQ(gPendingColorOptionItem, nullptr) << how;
         EXPECT_EQ(item.value, each.cancelled ? 0 : 8) << how;
     }
