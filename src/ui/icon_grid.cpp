@@ -70,8 +70,11 @@ void ReleaseIconSlot(Point slot)
     }
 }
 
+// Minimising an icon or restoring a full window changes nothing, so that no caller can lose the normal position.
 void MinimizeGump(CGump& window)
 {
+    if (window.minimised)
+        return;
     if (window.iconSlot == Point{} && gAutoArrangeMinimized) {
         FindFreeIconSlot(window.iconSlot);
         window.minimisedPosition = window.iconSlot;
@@ -84,6 +87,8 @@ void MinimizeGump(CGump& window)
 // The frame may be smaller than the window; only its own pixels are cleared.
 void MinimizeGumpClearFrame(CGump& window)
 {
+    if (window.minimised)
+        return;
     if (std::ssize(window.frames) > kClearedFrame)
         window.frames[kClearedFrame].Clear();
     MinimizeGump(window);
@@ -94,6 +99,8 @@ void MinimizeGumpClearFrame(CGump& window)
 // the two icons would lie on top of each other once this one is minimised again.
 void RestoreGump(CGump& window)
 {
+    if (!window.minimised)
+        return;
     window.minimisedPosition = window.position;
     window.minimised = false;
     window.position = window.restorePosition;

@@ -16,6 +16,7 @@ protected:
     {
         PutArt(10, {20, 20}, 10);
         PutArt(11, {20, 20}, 11);
+        PutArt(2094, {24, 16}, 0x2094); // the resize handle
         Start();
     }
 
@@ -115,9 +116,15 @@ TEST_F(ButtonActions, ARestoredWindowGoesBackToWhereItsIconLastStood)
     CGump& window = OpenTopLevel<PlainWindow>(Rect{200, 200, 300, 300});
     MinimizeGump(window);
     window.position = {300, 40}; // the player moved the icon
+    MinimizeGump(window);        // an icon stays as it is
+    EXPECT_EQ(window.position, (Point{300, 40}));
     RestoreGump(window);
     EXPECT_FALSE(window.minimised);
     EXPECT_EQ(window.position, (Point{200, 200}));
+    window.position = {250, 210};
+    RestoreGump(window); // and so does a full window
+    EXPECT_EQ(window.position, (Point{250, 210}));
+    window.position = {200, 200};
     EXPECT_EQ(IconSlotCount(), 1u); // still its own
 
     MinimizeGump(window);
@@ -159,6 +166,9 @@ TEST_F(ButtonActions, ARestoredWindowGoesBackToWhereItsIconLastStood)
     MinimizeGumpClearFrame(status);
     EXPECT_EQ(status.frame(2).at({50, 50}), 0);
     EXPECT_TRUE(status.minimised);
+    status.frames[2].Clear(0x2222); // the icon drawn since stays
+    MinimizeGumpClearFrame(status);
+    EXPECT_EQ(status.frame(2).at({50, 50}), 0x2222);
 }
 
 // A window with a minimise button and an icon of 30 x 30.
@@ -238,15 +248,15 @@ TEST_F(ButtonActions, ResizeHandlesKeepTheirWindowsWithinLimits)
 
 TEST_F(ButtonActions, TheJournalsButtonsStandAboveItsResizeHandle)
 {
-    // With no art the buttons are 0 pixels high, so the resize handle counts 0 too.
+    // The handle is 16 high; the other buttons have no art here.
     CGump& journal = OpenTopLevel<PlainWindow>(Rect{10, 10, 298, 310});
     AddJournalButtons(journal);
     std::vector<std::pair<Point, ButtonMode>> placed;
     for (CGump* pChild : journal.childrenBackToFront())
         placed.push_back({pChild->position, static_cast<CButtonGump*>(pChild)->mode});
     const std::vector<std::pair<Point, ButtonMode>> expected = {
-        {{249, 56}, ButtonMode::Repeat}, {{249, 248}, ButtonMode::Repeat}, {{233, 248}, ButtonMode::Toggle},
-        {{137, 297}, ButtonMode::Click}, {{137, 0}, ButtonMode::Click},
+        {{249, 56}, ButtonMode::Repeat}, {{249, 232}, ButtonMode::Repeat}, {{233, 232}, ButtonMode::Toggle},
+        {{137, 281}, ButtonMode::Click}, {{137, 0}, ButtonMode::Click},
     };
     EXPECT_EQ(placed, expected);
 }
