@@ -61,9 +61,15 @@ Ground CoastGround(Point tile)
     return {fromCoast == -2 ? land::GrassTufts : land::Grass, 0};
 }
 
+// The land of the seam's last column reaches east to the outer area's first, where its east corners take their
+// heights: beside the stretch, the outer area begins with a copy of the map's first columns, so that those corners
+// lie where the tiles past the seam put them.
+constexpr Rect kSeamEcho{kWrapWidth, kSeamStart.y, kWrapWidth + kBlockSide, kSeamStart.y + kSeamSize.height};
+
 bool InSeamStretch(Point tile)
 {
-    const int x = tile.x >= kSeamStart.x ? tile.x - kSeamStart.x : tile.x + kWrapWidth - kSeamStart.x;
+    const bool beforeTheSeam = tile.x >= kSeamStart.x && tile.x < kWrapWidth;
+    const int x = beforeTheSeam ? tile.x - kSeamStart.x : tile.x + kWrapWidth - kSeamStart.x;
     return x >= 0 && x < kSeamSize.width && tile.y >= kSeamStart.y && tile.y < kSeamStart.y + kSeamSize.height;
 }
 
@@ -123,6 +129,7 @@ void AddMap(DataSet& set)
     const int bottom = kSeamStart.y + kSeamSize.height;
     AddBlocks(set, {kSeamStart.x, kSeamStart.y, kWrapWidth, bottom});
     AddBlocks(set, {0, kSeamStart.y, kSeamStart.x + kSeamSize.width - kWrapWidth, bottom});
+    AddBlocks(set, kSeamEcho);
 }
 
 const Contribution kMap("map", AddMap);
@@ -131,6 +138,8 @@ Ground ShapedGround(Point tile)
 {
     if (tile.x < 0)
         tile.x += kWrapWidth;
+    else if (kSeamEcho.contains(tile))
+        tile.x -= kWrapWidth;
     if (InSeamStretch(tile))
         return CoastGround(tile);
     if (Rect::At(kOrigin, {kSize, kSize}).contains(tile))
