@@ -285,6 +285,12 @@ TEST_F(Town, TheCoastRunsOnOverTheSeam)
         Step({1, 0});
     SaveScreenToGallery("town_seam");
     EXPECT_EQ(UndrawnPixels(), 0);
+    // Land built before the centre crossed the seam reads its heights from the outer area's first columns.
+    for (int y = town::kSeamStart.y; y < town::kSeamStart.y + town::kSeamSize.height; ++y) {
+        for (int x = 0; x < town::kSeamStart.x + town::kSeamSize.width - town::kWrapWidth; ++x)
+            EXPECT_EQ(MapManager::GetCornerHeights({x + town::kWrapWidth, y}), MapManager::GetCornerHeights({x, y}))
+                << x << ", " << y;
+    }
     EXPECT_EQ(pPlayerObject->position.x, 2);
     EXPECT_EQ(MapManager::GetLandTile({1, town::kSeamStart.y + 14}), town::land::Water);
     EXPECT_EQ(PixelsUnlikeAFullRedraw(), 0);

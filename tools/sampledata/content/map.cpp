@@ -61,15 +61,14 @@ Ground CoastGround(Point tile)
     return {fromCoast == -2 ? land::GrassTufts : land::Grass, 0};
 }
 
-// The land of the seam's last column reaches east to the outer area's first, where its east corners take their
-// heights: beside the stretch, the outer area begins with a copy of the map's first columns, so that those corners
-// lie where the tiles past the seam put them.
-constexpr Rect kSeamEcho{kWrapWidth, kSeamStart.y, kWrapWidth + kBlockSide, kSeamStart.y + kSeamSize.height};
+// The client takes the east corners of the seam's last column from the outer area's first, and shades the land it
+// puts past the seam, while the view centre is still before it, from the outer area's columns. Beside the stretch the
+// outer area therefore repeats the stretch's columns past the seam, or the coast would show a hole at the seam.
+constexpr Rect kSeamEcho{kWrapWidth, kSeamStart.y, kSeamStart.x + kSeamSize.width, kSeamStart.y + kSeamSize.height};
 
 bool InSeamStretch(Point tile)
 {
-    const bool beforeTheSeam = tile.x >= kSeamStart.x && tile.x < kWrapWidth;
-    const int x = beforeTheSeam ? tile.x - kSeamStart.x : tile.x + kWrapWidth - kSeamStart.x;
+    const int x = tile.x >= kSeamStart.x ? tile.x - kSeamStart.x : tile.x + kWrapWidth - kSeamStart.x;
     return x >= 0 && x < kSeamSize.width && tile.y >= kSeamStart.y && tile.y < kSeamStart.y + kSeamSize.height;
 }
 
