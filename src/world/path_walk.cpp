@@ -76,7 +76,9 @@ void StepAlongPath()
     gPathWalk.pCurrent->direction = direction;
     const int before = gWalk.queued;
     RequestWalk(direction + 1, Pace::Walk, true);
-    if (gWalk.queued > before)
+
+    // A step in a new direction first turns the player, and the same node asks again.
+    if (gWalk.queued > before && gWalk.queue[gWalk.queued - 1].IsMove())
         gPathWalk.pCurrent = pNext;
 }
 

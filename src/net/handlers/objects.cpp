@@ -172,8 +172,11 @@ void HandlePlayerUpdate(Packet packet)
 
     CPlayerMobile& player = *pPlayerObject;
     player.RemoveFromDrawList();
-    if (!player.inWorld)
+    if (!player.inWorld) {
+        // Before the enter-world packet there is no view around the centre yet.
         player.PlaceInWorld({x, y, z});
+        MapManager::UpdateView();
+    }
     player.position = {x, y, z};
     player.SetGraphic(body);
     player.facing = DirectionOf(direction);
