@@ -1,8 +1,10 @@
 #include "net/wire.h"
 #include "world/world_fixture.h"
 
+#include "app/game_state.h"
 #include "net/handlers/objects.h"
 #include "shared/base/multcli_login.h"
+#include "world/corpse.h"
 #include "world/map_manager.h"
 #include "world/walking.h"
 
@@ -163,4 +165,33 @@ TEST_F(ObjectHandlers, DeletingReleasesAndMarksComeAndGo)
     Handle(HandleMarkObject, "C4 00000002 01");
     Handle(HandleMarkObject, "C4 FFFFFFFF 00");
     EXPECT_TRUE(gSession->markedSerials.empty());
+}
+
+TEST_F(ObjectHandlers, TheServerMovesThePlayerOnAndChangesTheMap)
+{
+    Handle(HandlePlayerMove, "97 02");
+    ASSERT_EQ(gWalk.queued, 1);
+    EXPECT_TRUE(gWalk.queue[0].acknowledged) << "nothing is sent, so nothing is answered";
+    Handle(HandlePlayerMove, "97 02");
+    EXPECT_EQ(MapManager::center(), (Location{101, 100, 0})) << "a turn, then a step";
+
+    gWorldEntered = false;
+    Handle(HandleServerChange, "76 0000 0000 0000 01 0010 0020 0100 0200");
+    EXPECT_EQ(gServerMapBounds, (Rect{16, 32, 16 + 256, 32 + 512}));
+    EXPECT_EQ(MapManager::mapIndex(), 1);
+    EXPECT_EQ(MapManager::center(), (Location{101, 100, 0}));
+    EXPECT_TRUE(gWorldEntered);
+}
+
+TEST_F(ObjectHandlers, MobilesActAndDie)
+{
+    Move(2, {101, 100, 0});
+    Handle(HandleMobileAnimation, "6E 00000002 0005 0004 0001 00 00 02");
+    ASSERT_TRUE(FindMobile(2)->action.active);
+    EXPECT_EQ(FindMobile(2)->action.action, 5);
+    EXPECT_EQ(FindMobile(2)->action.frameCount, 4);
+    EXPECT_EQ(FindMobile(2)->action.delay, 2);
+
+    Handle(HandleDeathAnimation, "AF 00000002 40000050 00000000");
+    EXPECT_TRUE(HasCorpseLink(Item(0x50), 0));
 }
