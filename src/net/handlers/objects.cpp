@@ -53,6 +53,25 @@ void TakePlayerFlags(uint8_t flags)
         RedrawPlayerStatus();
 }
 
+struct MobileFields {
+    ObjectUpdate update;
+    uint8_t notoriety = 0;
+};
+
+// What 0x77 and 0x78 both begin with.
+MobileFields ReadMobile(Packet packet, PacketOffset& at)
+{
+    ObjectUpdate update{.serial = PacketGetLong(packet, at), .graphic = PacketGetShort(packet, at)};
+    const int x = PacketGetShort(packet, at);
+    const int y = PacketGetShort(packet, at);
+    update.at = {x, y, PacketGetSignedByte(packet, at)};
+    update.direction = PacketGetByte(packet, at);
+    update.hue = PacketGetShort(packet, at);
+    update.statusFlags = PacketGetByte(packet, at);
+    const uint8_t notoriety = PacketGetByte(packet, at);
+    return {update, notoriety};
+}
+
 struct WornItem {
     Serial serial = 0;
     Graphic graphic = 0;
@@ -257,14 +276,7 @@ void HandleServerChange(Packet packet)
 void HandleUpdateMobile(Packet packet)
 {
     PacketOffset at;
-    ObjectUpdate update{.serial = PacketGetLong(packet, at), .graphic = PacketGetShort(packet, at)};
-    const int x = PacketGetShort(packet, at);
-    const int y = PacketGetShort(packet, at);
-    update.at = {x, y, PacketGetSignedByte(packet, at)};
-    update.direction = PacketGetByte(packet, at);
-    update.hue = PacketGetShort(packet, at);
-    update.statusFlags = PacketGetByte(packet, at);
-    const uint8_t notoriety = PacketGetByte(packet, at);
+    const auto [update, notoriety] = ReadMobile(packet, at);
     CDynamicObj* pObj = CObjectManager::FindObject(update.serial);
     if (at.overran() || !pObj)
         return;
@@ -284,14 +296,7 @@ void HandleUpdateMobile(Packet packet)
 void HandleDrawMobile(Packet packet)
 {
     PacketOffset at;
-    ObjectUpdate update{.serial = PacketGetLong(packet, at), .graphic = PacketGetShort(packet, at)};
-    const int x = PacketGetShort(packet, at);
-    const int y = PacketGetShort(packet, at);
-    update.at = {x, y, PacketGetSignedByte(packet, at)};
-    update.direction = PacketGetByte(packet, at);
-    update.hue = PacketGetShort(packet, at);
-    update.statusFlags = PacketGetByte(packet, at);
-    const uint8_t notoriety = PacketGetByte(packet, at);
+    const auto [update, notoriety] = ReadMobile(packet, at);
     const std::vector<WornItem> worn = ReadEquipment(packet, at);
     if (at.overran())
         return;
