@@ -291,3 +291,17 @@ TEST_F(Walking, NoDiagonalSqueezesBetweenTwoBlockedNeighbours)
     ASSERT_FALSE(path.empty());
     EXPECT_GT(path.size(), 2u);
 }
+
+TEST_F(Walking, AFollowedMobileThatGetsAwayIsFollowedByPathAndAStepByHandEndsIt)
+{
+    Move(2, {102, 100, 0});
+    pPlayerObject->following = true;
+    pPlayerObject->followedSerial = 2;
+    Move(2, {103, 100, 0});
+    EXPECT_FALSE(IsWalkingPath()) << "3 tiles away is near enough";
+    Move(2, {104, 100, 0});
+    EXPECT_TRUE(IsWalkingPath());
+
+    WalkFromMouse(Direction::East + 1, Pace::Walk);
+    EXPECT_FALSE(pPlayerObject->following);
+}
