@@ -42,7 +42,8 @@ bool CanStepDiagonal(Location from, int direction, int& z);
 // Sets the forward links from the start of the path to its goal, and answers the start.
 PathNode* LinkPathForward(PathNode* pGoal);
 
-// Searches a path from the view centre and starts to walk it. False when there is none.
+// Searches a path and starts to walk it. False when there is none. Without a start, it starts from the view centre.
+bool StartPathWalk(Location start, Location goal, int nodeLimit, int tolerance);
 bool StartPathWalk(Location goal, int nodeLimit, int tolerance);
 void StopPathWalk();
 bool IsWalkingPath();

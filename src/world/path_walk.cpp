@@ -37,18 +37,21 @@ void ShowOverPlayer(const std::string& text)
 
 } // namespace
 
-bool StartPathWalk(Location goal, int nodeLimit, int tolerance)
+bool StartPathWalk(Location start, Location goal, int nodeLimit, int tolerance)
 {
     StopPathWalk();
-    PathNode* pGoal = PathManager::FindPath(MapManager::center(), goal, nodeLimit, tolerance);
+    PathNode* pGoal = PathManager::FindPath(start, goal, nodeLimit, tolerance);
     if (!pGoal)
         return false;
-    gPathWalk = {.active = true,
-                 .pCurrent = LinkPathForward(pGoal),
-                 .pGoal = pGoal,
-                 .start = MapManager::center(),
-                 .facing = pPlayerObject ? DirectionOf(pPlayerObject->facing) : 0};
+    const int facing = pPlayerObject ? DirectionOf(pPlayerObject->facing) : Direction::North;
+    gPathWalk = {.active = true, .pCurrent = LinkPathForward(pGoal), .pGoal = pGoal, .start = start, .facing = facing};
+    gPathWalk.pCurrent->direction = facing;
     return true;
+}
+
+bool StartPathWalk(Location goal, int nodeLimit, int tolerance)
+{
+    return StartPathWalk(MapManager::center(), goal, nodeLimit, tolerance);
 }
 
 void StopPathWalk()
@@ -62,24 +65,34 @@ bool IsWalkingPath()
     return gPathWalk.active;
 }
 
+// Each node remembers the way the player faces there: a step in another direction turns the player first, and the
+// same node asks again for the move.
 void StepAlongPath()
 {
     if (!gPathWalk.active || gWalk.queued >= kQueuedWhileOnPath)
         return;
-    PathNode* pNext = gPathWalk.pCurrent ? gPathWalk.pCurrent->nextOnPath : nullptr;
+    PathNode* pNode = gPathWalk.pCurrent;
+    PathNode* pNext = pNode->nextOnPath;
     if (!pNext) {
         StopPathWalk();
         return;
     }
-    const Point from{gPathWalk.pCurrent->x, gPathWalk.pCurrent->y};
-    const int direction = DirectionTowards(from, {pNext->x, pNext->y});
-    gPathWalk.pCurrent->direction = direction;
-    const int before = gWalk.queued;
-    RequestWalk(direction + 1, Pace::Walk, true);
+    const Point by = Point{pNext->x, pNext->y} - Point{pNode->x, pNode->y};
+    int direction = Direction::North;
+    while (direction < Direction::Count && StepOf(direction) != by)
+        ++direction;
+    if (direction == Direction::Count)
+        return;
 
-    // A step in a new direction first turns the player, and the same node asks again.
-    if (gWalk.queued > before && gWalk.queue[gWalk.queued - 1].IsMove())
+    // A refused request changes nothing, and only a move moves on, so that the path and the player stay together
+    // even when the facing was not what the node remembered.
+    const int before = gWalk.queued;
+    RequestWalk(direction + 1, Pace::ByPointer, true);
+    if (gWalk.queued == before)
+        return;
+    if (gWalk.queue[gWalk.queued - 1].IsMove())
         gPathWalk.pCurrent = pNext;
+    gPathWalk.pCurrent->direction = direction;
 }
 
 void PathfindTo(Location goal)

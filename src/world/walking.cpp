@@ -31,19 +31,6 @@ int Facing()
     return pPlayerObject ? DirectionOf(pPlayerObject->facing) : Direction::North;
 }
 
-// The view centre with every queued move that the server has not confirmed yet.
-Location PredictedStart()
-{
-    Location start = MapManager::center();
-    for (const WalkQueueEntry& entry : std::span(gWalk.queue).first(gWalk.queued)) {
-        if (entry.acknowledged || !entry.IsMove())
-            continue;
-        start = start.moved(StepOf(entry.direction));
-        start.z = entry.z;
-    }
-    return start;
-}
-
 bool ToStep(Location start, int direction, int& z)
 {
     Point destination = start.tile() + StepOf(direction);
@@ -137,12 +124,24 @@ void Resynchronise()
 
 } // namespace
 
+Location PredictedWalkStart()
+{
+    Location start = MapManager::center();
+    for (const WalkQueueEntry& entry : std::span(gWalk.queue).first(gWalk.queued)) {
+        if (entry.acknowledged || !entry.IsMove())
+            continue;
+        start = start.moved(StepOf(entry.direction));
+        start.z = entry.z;
+    }
+    return start;
+}
+
 bool CheckStep(int& direction, int& z, bool check)
 {
     if (!check)
         return IsTurn(direction);
 
-    const Location start = PredictedStart();
+    const Location start = PredictedWalkStart();
     z = start.z;
     if (direction % 2 == 0) {
         if (ToStep(start, direction, z))

@@ -92,6 +92,9 @@ StepZRange GetStepZRange(Location destination, int direction, bool ghost);
 // The step rule: the z reached by stepping onto the tile from a height of `z`, or nothing.
 std::optional<int> CanStepTo(Point tile, int z, int direction);
 
+// The view centre moved by every queued move that the server has not confirmed yet: where the next step starts.
+Location PredictedWalkStart();
+
 // Decides a requested step. A blocked diagonal may turn into one of its straight neighbours.
 bool CheckStep(int& direction, int& z, bool check);
 
