@@ -111,7 +111,8 @@ void AnimateStep(CPlayerMobile& player)
     SetStepScroll(entry.direction, gWalk.framesIntoStep);
     player.UpdateDrawOffset();
     ScrollView(viewBefore);
-    player.AddToDrawList();
+    if (player.inWorld)
+        player.AddToDrawList();
     if (player.position != before)
         DrawManager::UpdateRoofCut();
 }

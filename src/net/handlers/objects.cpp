@@ -316,9 +316,12 @@ void HandleDrawMobile(Packet packet)
     if (!mobile)
         return;
     mobile->inSight = true;
-    mobile->AddToDrawList();
-    if (const CGump* pGump = CGumpManager::FindGumpForObject(mobile.get()); pGump && pGump->owner)
-        SendPacket(BuildStatusRequest(StatusRequest::Status, AsDynamic(pGump->owner.get())->serial));
+    if (mobile->inWorld)
+        mobile->AddToDrawList();
+    if (const CGump* pGump = CGumpManager::FindGumpForObject(mobile.get())) {
+        if (const CDynamicObj* pShown = AsDynamic(pGump->owner.get()))
+            SendPacket(BuildStatusRequest(StatusRequest::Status, pShown->serial));
+    }
     if (gShowIncomingNames && !known && !(update.statusFlags & kNamelessBit) && mobile->graphic() != 0 &&
         !mobile->IsPlayer())
         SendPacket(BuildSingleClick(update.serial));
