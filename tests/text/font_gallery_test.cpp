@@ -24,6 +24,7 @@ protected:
         FileManager::startup();
         HueManager::startup();
         FontManager::startup();
+        LoadUnicodeFont();
     }
 
     void TearDown() override { FontManager::shutdown(); }
@@ -60,14 +61,22 @@ TEST_F(FontGallery, EveryBitmapFontWithItsOwnColoursAndInAHue)
 TEST_F(FontGallery, ShadedLettersDarkenTowardsTheirFoot)
 {
     constexpr int kRowHeight = 28;
-    Bitmap picture({520, 10 * kRowHeight}, "shaded font gallery");
+    constexpr int kMargin = 4;
+    const auto lineOf = [](int font) {
+        return "Shaded font " + std::to_string(font) + ": Sphinx of black quartz, judge my vow";
+    };
+    // As wide as the widest line, so that no line is cut short.
+    int width = 0;
+    for (int font = 0; font < 10; ++font)
+        width = std::max(width, FontManager::CalcInfo(font, lineOf(font)).width + 2 * kMargin);
+    Bitmap picture({width, 10 * kRowHeight}, "shaded font gallery");
     picture.Clear(kParchment);
     const PixelView view = picture.view();
     gShadedFonts = true;
     for (int font = 0; font < 10; ++font) {
-        const std::string line = "Shaded font " + std::to_string(font) + ": Sphinx of black quartz, judge my vow";
+        const std::string line = lineOf(font);
         const int baseLine = font * kRowHeight + 4 + FontManager::CalcInfo(font, line).baseLine;
-        FontManager::DrawStringBufLine({4, baseLine}, {.font = font, .hue = kInkHue}, line, view, view.bounds());
+        FontManager::DrawStringBufLine({kMargin, baseLine}, {.font = font, .hue = kInkHue}, line, view, view.bounds());
     }
     gShadedFonts = false;
     SaveToGallery("bitmap_fonts_shaded", view);

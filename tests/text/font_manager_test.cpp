@@ -65,8 +65,6 @@ protected:
         file.u8(1); // font 5 is cut short, and stays empty
         file.u8(3);
         WriteFile("fonts.mul", std::string(file.written().begin(), file.written().end()));
-        for (const char* pName : {"unifont.mul", "unifont1.mul", "unifont2.mul"})
-            WriteFile(pName, "-");
         FileManager::startup();
         FontManager::startup();
         gHueTable[52].colours[16] = 0x1234;
@@ -342,6 +340,13 @@ TEST(BitmapPrimitives, BarsAndLinesStayInsideTheBitmap)
     RestoreBitmapLine(-2, 1, 1, 1, view, saved);
     EXPECT_EQ(view.row(1)[1], 5);
     EXPECT_EQ(view.row(1)[2], 0x7BDE);
+
+    // On a 5:6:5 screen the halves are taken of its own channels: 31, 63, 31 becomes 30, 62, 30.
+    gUse565 = true;
+    bitmap.Clear(0xFFFF);
+    ShadeBitmapLine(0, 0, 0, 0, view);
+    gUse565 = false;
+    EXPECT_EQ(view.row(0)[0], 0xF7DE);
 }
 
 } // namespace
