@@ -89,7 +89,7 @@ TEST_F(FontGallery, EveryUnicodeFontWithEveryScript)
                                           u"\u3072\u3089\u304C\u306A \u30AB\u30BF\u30AB\u30CA "
                                           u"\u6F22\u5B57\u306E\u4E16\u754C\u3002";
     constexpr int kWidth = 560;
-    Bitmap picture({kWidth, 4 * 3 * kUnicodeLineHeight}, "unicode font gallery");
+    Bitmap picture({kWidth, (4 * 3 + 2) * kUnicodeLineHeight}, "unicode font gallery");
     picture.Clear(kParchment);
     const PixelView view = picture.view();
     constexpr Pixel kInk = PackPixel(4, 3, 2);
@@ -106,6 +106,12 @@ TEST_F(FontGallery, EveryUnicodeFontWithEveryScript)
         UnicodeRestoreStyle();
         UnicodeDrawStringWrap(view, 300, kLine, {4, top + 2 * kUnicodeLineHeight}, kInk, view.bounds(), false);
     }
+    // Five ideographs wide: the full stop would begin the second line, so the ideograph before it goes along.
+    const UnicodeFontScope plain(0);
+    constexpr std::u16string_view kStop = u"\u6F22\u5B57\u306E\u4E16\u754C\u3002\u6F22\u5B57";
+    const int fiveWide = UnicodeStringWidthN(5, kStop);
+    UnicodeDrawStringWrap(view, fiveWide, kStop, {4, 4 * 3 * kUnicodeLineHeight}, kInk, view.bounds(), false);
+    EXPECT_EQ(UnicodeGetCharWrapXY(4, kStop, fiveWide), (Point{0, kUnicodeLineHeight}));
     SaveToGallery("unicode_fonts", view);
 }
 

@@ -156,6 +156,12 @@ TEST_F(BitmapFonts, WrapsAtSpacesFromTheThirdCharacterOn)
             << c.text << " in " << c.wrapWidth;
     }
 
+    // Wrapped text is cut to its first 255 characters, of 3 pixels each.
+    EXPECT_EQ(FontManager::CalcInfoWrap(0, std::string(300, 'a'), 10000).width, 255 * 3);
+    EXPECT_EQ(FontManager::DrawstringBuf({}, {}, std::string(300, 'a'), {.width = 30, .lineStep = 1}, picture,
+                                         picture.view().bounds()),
+              26); // 25 lines of ten and one of five
+
     const WrapBreak overflow = FontManager::FindWrapBreak(0, "ab cd", 9);
     EXPECT_EQ(overflow.last, 1);
     EXPECT_EQ(overflow.width, 11);
