@@ -2,6 +2,7 @@
 #include "app/files/file_manager.h"
 #include "shared/base/hue.h"
 #include "shared/base/settings.h"
+#include "support/headless/devices.h"
 #include "support/sandbox.h"
 #include "text/font_manager.h"
 
@@ -210,8 +211,18 @@ TEST_F(BitmapFonts, OneLineStopsAtAMissingGlyphAndAtTheClipsEdge)
     EXPECT_EQ(Row(3), "........................");
     FontManager::DrawstringBuf({0, 10}, {}, "ab cd ab cd", {.width = 9}, picture, {-50, -50, 100, 100});
 
+    // Each drawing with a font that is not there tells the player, and draws nothing.
+    auto& boxes = headless::gDevices.boxes;
+    boxes.clear();
+    picture.Clear(kPaper);
     EXPECT_FALSE(FontManager::DrawStringBufLine({0, 3}, {.font = 1}, "ab", picture, all));
     EXPECT_EQ(FontManager::DrawstringBuf({}, {.font = 30}, "ab", {.width = 9}, picture, all), 0);
+    FontManager::DrawStringBufEllips({0, 3}, {.font = -1}, "ab", picture, all);
+    FontManager::DrawWideStringBufEllips({0, 3}, {.font = 25}, u"ab", picture, all);
+    ASSERT_EQ(boxes.size(), 4u);
+    for (const headless::Box& box : boxes)
+        EXPECT_EQ(box.text + '/' + box.caption, "Missing Font!/Error");
+    EXPECT_EQ(Row(0), "........................");
 }
 
 TEST_F(BitmapFonts, HuesTakeTheEntryBeforeTheirNumber)
