@@ -96,6 +96,81 @@ TEST_F(Mouse, TheCursorMovesBetweenFramesAndLeavesNoTrace)
     EXPECT_EQ(AreaOf(kCursorColour, DrawFrame()), (Rect{0, 0, 4, 6}));
 }
 
+// Every pixel differs from its neighbours, so a piece saved or put back in the wrong place shows.
+Pixel WindowAt(Point at)
+{
+    return static_cast<Pixel>(0x0400 | ((at.x * 7 + at.y * 13) & 0x03FF));
+}
+
+Pixel WorldAt(Point at)
+{
+    return static_cast<Pixel>(0x1000 | ((at.x * 5 + at.y * 11) & 0x03FF));
+}
+
+class PatternWindow : public CWindowGump {
+public:
+    PatternWindow() : CWindowGump("pattern gump", {}, {640, 480})
+    {
+        const PixelView picture = CreateFrame(0, size, "pattern frame0");
+        for (int y = 0; y < size.height; ++y) {
+            for (int x = 0; x < size.width; ++x)
+                picture.row(y)[x] = WindowAt({x, y});
+        }
+    }
+};
+
+// The screen shows the frame with the cursor over it, and the back buffer is left holding the world alone, wherever
+// the ring starts.
+TEST_F(Mouse, OverAWindowTheCursorLeavesTheBackBufferAsItWas)
+{
+    constexpr int kRingSize = 640 * 480;
+    constexpr int kStart = kRingSize - (101 * 640 + 100); // the ring's end is at (100, 101), under the cursor
+    const auto inRing = [](Point at) -> Pixel& {
+        return gBackBufferBits.pPixels[(kStart + at.y * 640 + at.x) % kRingSize];
+    };
+    const auto expectScreen = [](const Rect& cursor, Pixel (*behind)(Point)) {
+        const PixelView screen = ScreenPixels();
+        int wrong = 0;
+        for (int y = 0; y < 480; ++y) {
+            for (int x = 0; x < 640; ++x)
+                wrong += screen.at({x, y}) != (cursor.contains({x, y}) ? kCursorColour : behind({x, y}));
+        }
+        EXPECT_EQ(wrong, 0) << "cursor at " << cursor.left << ", " << cursor.top;
+    };
+    const auto expectWorldInBackBuffer = [&inRing] {
+        int wrong = 0;
+        for (int y = 0; y < 480; ++y) {
+            for (int x = 0; x < 640; ++x)
+                wrong += inRing({x, y}) != WorldAt({x, y});
+        }
+        EXPECT_EQ(wrong, 0);
+    };
+
+    SetBackBufferStart(kStart);
+    for (int y = 0; y < 480; ++y) {
+        for (int x = 0; x < 640; ++x)
+            inRing({x, y}) = WorldAt({x, y});
+    }
+    auto& window = OpenTopLevel<PatternWindow>();
+    SetCursor(CursorType::Pointer);
+    MoveTo({100, 100});
+    DrawFrame();
+    expectScreen({98, 99, 104, 106}, WindowAt);
+    expectWorldInBackBuffer();
+
+    // Between frames the cursor moves on the screen alone.
+    MoveTo({300, 200});
+    DrawCursor();
+    expectScreen({298, 199, 304, 206}, WindowAt);
+    expectWorldInBackBuffer();
+
+    delete &window;
+    MoveTo({100, 100});
+    PresentBackBuffer();
+    expectScreen({98, 99, 104, 106}, WorldAt);
+    expectWorldInBackBuffer();
+}
+
 TEST_F(Mouse, CursorsTakeTheCombatColourAndTheOtherFacetsHueOnce)
 {
     gCombatHueColor = 0x7D00; // 31, 8, 0
