@@ -8,6 +8,7 @@
 #include "support/gallery.h"
 #include "support/sandbox.h"
 #include "text/font_manager.h"
+#include "text/unicode_font.h"
 #include "ui/tool_tip_gump.h"
 #include "ui/window_gump.h"
 
@@ -84,6 +85,32 @@ TEST_F(HelpGallery, ToolTipsOfEveryLength)
         // Nothing of the window behind shows through the frame.
         EXPECT_EQ(CountOf(kSlate, screen, area), 0) << area.top;
     }
+}
+
+// A word at least twice as wide as a line is high sets the width; a shorter one is given room in steps of 16, and a
+// long text of short words makes a block about twice as wide as high.
+TEST_F(HelpGallery, ATipIsAsWideAsItsWidestWordAndAboutTwiceAsWideAsHigh)
+{
+    constexpr int kFrame = 10; // the border and the outline on both sides
+    constexpr int kLine = 18;
+    const UnicodeFontScope font(gToolTipFont);
+    constexpr std::u16string_view kLongWord = u"Understanding";
+    ASSERT_GE(UnicodeStringWidth(kLongWord), 2 * kLine);
+    EXPECT_EQ(OpenTopLevel<ToolTipGump>(Point{}, kLongWord).size,
+              (Size{UnicodeStringWidth(kLongWord) + kFrame, kLine + kFrame}));
+
+    constexpr std::u16string_view kShortWord = u"Go";
+    ASSERT_LT(UnicodeStringWidth(kShortWord), 2 * kLine);
+    EXPECT_EQ(OpenTopLevel<ToolTipGump>(Point{}, kShortWord).size,
+              (Size{UnicodeStringWidth(kShortWord) + kFrame, kLine + kFrame}));
+
+    std::u16string words;
+    for (int word = 0; word < 60; ++word)
+        words += u"go on ";
+    const Size tip = OpenTopLevel<ToolTipGump>(Point{}, words).size;
+    const Size block{tip.width - kFrame, tip.height - kFrame};
+    EXPECT_GE(block.width + UnicodeStringWidth(u"go on "), 2 * block.height);
+    EXPECT_LE(block.width, 3 * block.height);
 }
 
 } // namespace
