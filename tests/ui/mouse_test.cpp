@@ -96,6 +96,37 @@ TEST_F(Mouse, TheCursorMovesBetweenFramesAndLeavesNoTrace)
     EXPECT_EQ(AreaOf(kCursorColour, DrawFrame()), (Rect{0, 0, 4, 6}));
 }
 
+// Overhead text of no one in particular lets both buttons through to the window behind it.
+TEST_F(Mouse, PressesPassOverheadTextAndNeedAWindow)
+{
+    struct Behind : PlainWindow {
+        Behind() : PlainWindow({100, 100, 300, 300}) {}
+        void HandleLButtonDown(Point at) override { pressedAt = at; }
+        void HandleRButtonDown(Point at) override { pressedAt = at; }
+        void HandleRButtonUp(Point) override { MouseManager::SetCapture(nullptr); }
+        Point pressedAt{-1, -1};
+    };
+    struct Bark : PlainWindow {
+        Bark() : PlainWindow({150, 150, 250, 250}) {}
+        bool IsBarkGump() const override { return true; }
+    };
+    auto& behind = OpenTopLevel<Behind>();
+    OpenTopLevel<Bark>();
+    MoveTo({160, 170});
+    OnRButtonDown({160, 170});
+    EXPECT_EQ(behind.pressedAt, (Point{60, 70}));
+    OnRButtonUp({160, 170});
+    OnLButtonDown({170, 160});
+    EXPECT_EQ(behind.pressedAt, (Point{70, 60}));
+    OnLButtonUp({170, 160});
+    EXPECT_EQ(GetCapture(), nullptr);
+
+    OnLButtonDown({500, 400});
+    EXPECT_EQ(GetCapture(), nullptr);
+    OnLButtonUp({500, 400});
+    EXPECT_EQ(GetCapture(), nullptr);
+}
+
 // Every pixel differs from its neighbours, so a piece saved or put back in the wrong place shows.
 Pixel WindowAt(Point at)
 {
