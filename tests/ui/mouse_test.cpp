@@ -65,6 +65,11 @@ TEST_F(Mouse, TheShapeFollowsTheDirectionAndDistanceFromTheCentre)
         EXPECT_EQ(GetPosition(), (Point{320, 240} + offset));
     }
     EXPECT_EQ(GetWalkDirection(true), 2);
+
+    // Only the pointers have art here: an arrow without one draws nothing.
+    OnMouseMove({320, 240});
+    EXPECT_TRUE(AreaOf(kCursorColour, DrawFrame()).empty());
+    EXPECT_EQ(GetCursorSize(), (Size{}));
 }
 
 TEST_F(Mouse, OutsideTheWorldOnlyTheBusyCursorBeatsThePointer)
