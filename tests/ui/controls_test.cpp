@@ -169,6 +169,18 @@ TEST_F(Controls, ACheckBoxFlipsUnlessDisabled)
     EXPECT_EQ(pOwner->changes, 1);
 }
 
+TEST_F(Controls, ACheckBoxShowsItsHoverArtWhileThePointerIsOnIt)
+{
+    pOwner->AddChild<CToggleControlGump>(ToggleLayout{.art = {10, 11}, .hoverArt = {12, 13}}, "", true);
+    EXPECT_EQ(Shown(), 11);
+    MoveTo(kOnControl);
+    EXPECT_EQ(Shown(), 13);
+    Click(kOnControl);
+    EXPECT_EQ(Shown(), 12);
+    MoveTo({5, 5});
+    EXPECT_EQ(Shown(), 10);
+}
+
 TEST_F(Controls, TheTrackOfAScrollBarActsAsTheArrowOnItsSide)
 {
     struct Bar : OptScrollBar {
