@@ -113,6 +113,11 @@ void CWaitingGump::SetButtonAction(GumpAction action)
     pButton_->action = action;
 }
 
+void CWaitingGump::HideButton()
+{
+    pButton_->visible = false;
+}
+
 bool CWaitingGump::HitTest(Point at) const
 {
     return large_ || CWindowGump::HitTest(at);

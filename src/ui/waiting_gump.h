@@ -31,6 +31,8 @@ public:
 
     // Replaces what the button does.
     void SetButtonAction(GumpAction action);
+    // For a step that the player cannot cancel.
+    void HideButton();
 
     Weak<CGump> hiddenGump;
     bool returnToMenu = false;
