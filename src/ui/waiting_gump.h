@@ -3,6 +3,7 @@
 
 #include "ui/window_gump.h"
 
+#include <string>
 #include <string_view>
 
 struct WaitingBoxOptions {
@@ -35,6 +36,7 @@ public:
     void HideButton();
 
     Weak<CGump> hiddenGump;
+    std::string text; // what a box of single-byte text says
     bool returnToMenu = false;
 
 private:

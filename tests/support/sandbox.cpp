@@ -84,16 +84,24 @@ ProcessEnd CollectEnd(pid_t child, int readEnd)
 }
 
 // The count of what the running test has found so far, failures and successes.
+// Outside a test, as when the test program starts itself again for each test, there are none.
+const testing::TestResult* CurrentResult()
+{
+    const testing::TestInfo* pTest = testing::UnitTest::GetInstance()->current_test_info();
+    return pTest ? pTest->result() : nullptr;
+}
+
 int ResultsSoFar()
 {
-    return testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count();
+    const testing::TestResult* pResult = CurrentResult();
+    return pResult ? pResult->total_part_count() : 0;
 }
 
 // Failures that came before a fork are the parent's, and must not be counted again in the child.
 bool FailedSince(int results)
 {
-    const testing::TestResult* pResult = testing::UnitTest::GetInstance()->current_test_info()->result();
-    for (int index = results; index < pResult->total_part_count(); ++index) {
+    const testing::TestResult* pResult = CurrentResult();
+    for (int index = results; pResult && index < pResult->total_part_count(); ++index) {
         if (pResult->GetTestPartResult(index).failed())
             return true;
     }
