@@ -97,8 +97,10 @@ void KeepTotals(size_t servers, const Samples& samples)
     for (size_t server = 0; server < servers; ++server) {
         uint32_t total = 0;
         for (const Sample& sample : samples[server])
-            total += sample.reply ? std::min<uint32_t>(sample.reply, std::numeric_limits<uint16_t>::max()) : kMissingSample;
-        gGameServers[server].pingTotal = static_cast<uint16_t>(std::min<uint32_t>(total, std::numeric_limits<uint16_t>::max()));
+            total +=
+                sample.reply ? std::min<uint32_t>(sample.reply, std::numeric_limits<uint16_t>::max()) : kMissingSample;
+        gGameServers[server].pingTotal =
+            static_cast<uint16_t>(std::min<uint32_t>(total, std::numeric_limits<uint16_t>::max()));
     }
 }
 

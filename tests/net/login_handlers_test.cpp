@@ -49,15 +49,16 @@ TEST_F(LoginLists, ServersSortByTimeZoneDistanceAndTheUnsortedZoneGoesLast)
     EXPECT_EQ(ServerNames(), (std::vector<std::string>{"Home", "Near", "Far", "Unsorted"}));
     ASSERT_EQ(gGameServers.size(), 4u);
     EXPECT_EQ(gGameServers[0].timeZoneDist, 0);
-    EXPECT_EQ(gGameServers[1].timeZoneDist, 3);  // 5 - 8
-    EXPECT_EQ(gGameServers[2].timeZoneDist, 9);  // -7 - 8 = -15, the other way round 24 - 15
+    EXPECT_EQ(gGameServers[1].timeZoneDist, 3); // 5 - 8
+    EXPECT_EQ(gGameServers[2].timeZoneDist, 9); // -7 - 8 = -15, the other way round 24 - 15
     EXPECT_EQ(gNextLoginKey, 0x21);
 }
 
 TEST_F(LoginLists, AServerWithoutANameKeepsItsNumbers)
 {
-    Deliver(HandleServerList, standin::ServerList(0, {{.index = 7, .name = "", .percentFull = 40, .timeZone = 8,
-                                                       .address = 0x0A000005}}));
+    Deliver(
+        HandleServerList,
+        standin::ServerList(0, {{.index = 7, .name = "", .percentFull = 40, .timeZone = 8, .address = 0x0A000005}}));
     ASSERT_EQ(gGameServers.size(), 1u);
     EXPECT_EQ(gGameServers[0].name, "");
     EXPECT_EQ(gGameServers[0].index, 7);
@@ -105,10 +106,15 @@ TEST_F(LoginLists, TheCharacterListKeepsNamesAndPasswordsBySlotAndTheStartingPla
 {
     Deliver(HandleCharacterList, Make(0xA9)
                                      .u8(2)
-                                     .text("", 30).zeros(30)
-                                     .text("A character name of 30 letters", 30).text("pw", 30)
+                                     .text("", 30)
+                                     .zeros(30)
+                                     .text("A character name of 30 letters", 30)
+                                     .text("pw", 30)
                                      .zeros(3 * 60)
-                                     .u8(1).u8(4).text("Harbour", 31).text("The Docks", 31));
+                                     .u8(1)
+                                     .u8(4)
+                                     .text("Harbour", 31)
+                                     .text("The Docks", 31));
     EXPECT_EQ(gCharacterListNames[0], "");
     EXPECT_EQ(gCharacterListNames[1], "A character name of 30 letter");
     EXPECT_EQ(gCharacterListPasswords[1], "pw");
@@ -120,8 +126,12 @@ TEST_F(LoginLists, TheCharacterListKeepsNamesAndPasswordsBySlotAndTheStartingPla
 
 TEST(SystemInfo, ClocksMayDifferByAQuarterOfTheSmallerAndAllElseMustMatch)
 {
-    const HWProfileInfo stored{.processorType = 4, .processorClock = 200, .videoCard1 = "card",
-                               .totalRAMInMB = 256, .largestPartitionInMB = 1000, .timeZoneBias = 60};
+    const HWProfileInfo stored{.processorType = 4,
+                               .processorClock = 200,
+                               .videoCard1 = "card",
+                               .totalRAMInMB = 256,
+                               .largestPartitionInMB = 1000,
+                               .timeZoneBias = 60};
     struct Case {
         const char* pChange;
         void (*change)(HWProfileInfo&);

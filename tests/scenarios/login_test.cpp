@@ -29,8 +29,7 @@ constexpr uint32_t kOtherHost = 0x0A000001;
 class Login : public testing::Test {
 protected:
     // The client's own address decides whether a relay to the stand-in keeps the connection.
-    void Start(uint32_t localAddress = kOtherHost,
-               const std::function<std::string(uint16_t port)>& loginFile = nullptr)
+    void Start(uint32_t localAddress = kOtherHost, const std::function<std::string(uint16_t port)>& loginFile = nullptr)
     {
         sandbox.UseSampleData();
         WriteFile("zo.cfg", "ClientFirstLaunch=no\n");
@@ -172,25 +171,44 @@ TEST_F(Login, EachRefusalShowsItsTextOverTheScreenThatComesNext)
     const std::string blocked = "Your account has been blocked. Please visit " + gAccountPageAddress +
                                 " for information on reactivating your account.";
     const Case cases[] = {
-        {{0x82, 0}, false, "Either the Account Name or Password you provided were incorrect.  If this is a new account "
-                           "your account may not be active yet.  Please try again shortly.", kAccountForm},
+        {{0x82, 0},
+         false,
+         "Either the Account Name or Password you provided were incorrect.  If this is a new account "
+         "your account may not be active yet.  Please try again shortly.",
+         kAccountForm},
         {{0x82, 1}, false, "Someone is already using this account.", kAccountForm},
         {{0x82, 2}, false, blocked.c_str(), kAccountForm},
-        {{0x82, 3}, false, "Your account credentials are invalid. Check your user ID and password and try again.",
+        {{0x82, 3},
+         false,
+         "Your account credentials are invalid. Check your user ID and password and try again.",
          kAccountForm},
-        {{0x82, 9}, false, "There is some problem communicating with Dravik. Please restart Zorlan Online and try again.",
+        {{0x82, 9},
+         false,
+         "There is some problem communicating with Dravik. Please restart Zorlan Online and try again.",
          kAccountForm},
         {{0x82, 254}, false, nullptr, kAccountForm},
         {{0x53, 0}, true, "Incorrect password.", kCharacters},
         {{0x53, 1}, true, "This character does not exist anymore.  You will have to recreate it.", kCharacters},
-        {{0x53, 5}, true, "Another character from this account is currently online in this world.  You must either "
-                          "log in as that character or wait for it to time out.", kCharacters},
-        {{0x53, 6}, true, "An error has occurred in the synchronization between the login servers and this world.  "
-                          "Please close your client and try again.", kCharacters},
-        {{0x53, 7}, true, "You have been idle for too long.  If you do not do anything in the next minute, you will be "
-                          "logged out.", kCharacters},
-        {{0x53, 3}, false, "The client could not attach to the game server. It must have been taken down, please wait "
-                           "a few minutes and try again.", kAccountForm},
+        {{0x53, 5},
+         true,
+         "Another character from this account is currently online in this world.  You must either "
+         "log in as that character or wait for it to time out.",
+         kCharacters},
+        {{0x53, 6},
+         true,
+         "An error has occurred in the synchronization between the login servers and this world.  "
+         "Please close your client and try again.",
+         kCharacters},
+        {{0x53, 7},
+         true,
+         "You have been idle for too long.  If you do not do anything in the next minute, you will be "
+         "logged out.",
+         kCharacters},
+        {{0x53, 3},
+         false,
+         "The client could not attach to the game server. It must have been taken down, please wait "
+         "a few minutes and try again.",
+         kAccountForm},
         {{0x85, 2}, true, "That character is being played right now.", kCharacters},
         {{0x85, 9}, true, "Couldn't carry out your request.", kCharacters},
     };
@@ -230,5 +248,95 @@ TEST_F(Login, EachRefusalShowsItsTextOverTheScreenThatComesNext)
         delete pForm;
         delete shards.get();
         delete characters.get();
+    }
+}
+
+TEST_F(Login, ARelayThatCannotConnectThreeTimesLeavesAnUnconnectedSocketAndTheAccountForm)
+{
+    Start();
+    ASSERT_TRUE(ConnectToLoginServer());
+    client->Pass();
+    CGump* pForm = PlantScreen(gAcctLoginGump, "account form");
+    const std::string dead = standin::DeadLoginServer();
+    const auto deadPort = static_cast<uint16_t>(std::stoi(dead.substr(dead.find(',') + 1)));
+    const std::shared_ptr<CClientSock> login = gClientSock;
+    server->Send(Make(0x8C).u32(platform::kLoopbackAddress).u16(deadPort).u32(kRelayKey));
+    ASSERT_TRUE(client->RunUntil([&] { return gClientSock != login; }));
+
+    EXPECT_FALSE(gClientSock->isOpen());
+    EXPECT_FALSE(gConnectionActive);
+    EXPECT_FALSE(gOnGameServer);
+    EXPECT_TRUE(gAwaitingLoginConfirm);
+    const std::vector<CWaitingGump*> boxes = Boxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0]->text, "The client could not attach to the game server. It must have been taken down, please "
+                              "wait a few minutes and try again.");
+    EXPECT_EQ(boxes[0]->hiddenGump.get(), pForm);
+    EXPECT_EQ(server->Count(0x91), 0u);
+}
+
+TEST_F(Login, AFullServerAndAnEmptyListEachCloseTheConnectionBehindABox)
+{
+    struct Case {
+        std::vector<uint8_t> packet;
+        const char* pText;
+    };
+    const Case cases[] = {
+        {standin::Make(0x8C).u32(0).u16(2593).u32(kRelayKey).finished(),
+         "The server you have selected is full, sorry for the inconvenience.  Please use another server or try again "
+         "later."},
+        {standin::ServerList(3, {}).finished(),
+         "The Zorlan Online servers are currently down.  Please try again in a few moments."},
+    };
+    Start();
+    for (const Case& refusal : cases) {
+        SCOPED_TRACE(refusal.pText);
+        ASSERT_TRUE(ConnectToLoginServer());
+        ASSERT_TRUE(client->RunUntil([this] { return server->connected(); }));
+        server->Send(refusal.packet);
+        ASSERT_TRUE(client->RunUntil([] { return gWaitingGump != nullptr; }));
+        EXPECT_EQ(gWaitingGump->text, refusal.pText);
+        EXPECT_FALSE(gClientSock->isOpen());
+        EXPECT_FALSE(gConnectionActive);
+        CloseBoxes();
+    }
+}
+
+TEST_F(Login, TheLoginFinishesWhenTheBoxOfAnExistingCharacterIsClosed)
+{
+    Start();
+    ASSERT_TRUE(ConnectToLoginServer());
+    client->Pass();
+    PlantScreen(gLoginGump, "characters");
+    server->Send(Make(0x53).u8(2));
+    ASSERT_TRUE(client->RunUntil([] { return gMessageBoxGump != nullptr; }));
+    server->Send(standin::EnterWorld({}));
+    server->Send(Make(0x55));
+    client->Run(500);
+    EXPECT_TRUE(gWorldEntered);
+    EXPECT_FALSE(gInGame) << "the box is still open";
+
+    ASSERT_TRUE(gMessageBoxGump->IsWaitingGump());
+    client->Press(13); // Enter, as its button
+    EXPECT_TRUE(gInGame);
+}
+
+TEST_F(Login, TheSystemDescriptionGoesOnlyWhileItIsNewOrChanged)
+{
+    Start();
+    server->On(0x80, [this](const standin::Received&) {
+        server->Send(standin::ServerList(1, {{.index = 1, .name = "Lakeside"}}));
+    });
+    for (int login = 0; login < 3; ++login) {
+        if (login == 2)
+            gDevices.machine.memoryBytes *= 2;
+        server->Forget();
+        ASSERT_TRUE(ConnectToLoginServer());
+        VerifyAccount(gAcctID, gAcctPassword, gNextLoginKey);
+        ASSERT_TRUE(client->RunUntil([this] { return server->Count(0x80) == 1; }));
+        client->Run(100);
+        EXPECT_EQ(server->Count(0xA4), login == 1 ? 0u : 1u) << "login " << login;
+        gClientSock->Disconnect();
+        client->Pass();
     }
 }

@@ -1,5 +1,6 @@
 #include "net/handlers/login_boxes.h"
 
+#include "app/character_folder.h"
 #include "app/hardware_profile.h"
 #include "app/main_window.h"
 #include "net/builders_login.h"
@@ -7,7 +8,6 @@
 #include "shared/base/gumps_manager.h"
 #include "shared/base/multcli_login.h"
 #include "shared/base/settings.h"
-#include "app/character_folder.h"
 #include "ui/waiting_gump.h"
 
 #include <algorithm>

@@ -1,11 +1,11 @@
 // The lists on the way into the world: the game servers of a login server, and the characters of a game server.
 
+#include "net/login_lists.h"
 #include "app/character_folder.h"
 #include "app/hardware_profile.h"
 #include "net/client_sock.h"
 #include "net/handlers/login.h"
 #include "net/handlers/login_boxes.h"
-#include "net/login_lists.h"
 #include "shared/base/config.h"
 #include "shared/base/config_keys.h"
 #include "shared/base/multcli.h"
@@ -109,7 +109,8 @@ void KeepCharacters(const CharacterEntries& entries, CGump* pScreen)
 uint8_t TimeZoneDistance(int timeZone)
 {
     const int d = timeZone - gTimeZoneHours;
-    const int distance = timeZone > 0 ? std::min(std::abs(d), kHoursPerDay - d) : std::min(std::abs(d), kHoursPerDay + d);
+    const int distance =
+        timeZone > 0 ? std::min(std::abs(d), kHoursPerDay - d) : std::min(std::abs(d), kHoursPerDay + d);
     return static_cast<uint8_t>(distance);
 }
 

@@ -23,8 +23,8 @@
 #include "shared/base/settings.h"
 #include "text/language_manager.h"
 #include "text/text_manager.h"
-#include "ui/input_window.h"
 #include "ui/button_actions.h"
+#include "ui/input_window.h"
 #include "ui/macros.h"
 #include "ui/waiting_gump.h"
 #include "windows/pregame/character_creation.h"
@@ -162,8 +162,8 @@ void FinishLogin()
     gAllowWindowResize = true;
     if (pPlayerObject)
         pPlayerObject->UpdateDrawOffset();
-    gCircleTrans.SetPos({GraphicManager::getGameplayWindowPixelWidth() / 2,
-                         GraphicManager::getGameplayWindowPixelHeight() / 2 - 5});
+    gCircleTrans.SetPos(
+        {GraphicManager::getGameplayWindowPixelWidth() / 2, GraphicManager::getGameplayWindowPixelHeight() / 2 - 5});
     FitDisplay();
 }
 
