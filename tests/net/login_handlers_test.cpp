@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using standin::Make;
 using standin::ShardEntry;
 
@@ -157,4 +159,27 @@ TEST(SystemInfo, ClocksMayDifferByAQuarterOfTheSmallerAndAllElseMustMatch)
         test.change(current);
         EXPECT_EQ(SystemInfoEquals(stored, current), test.equal) << test.pChange;
     }
+}
+
+TEST_F(LoginLists, TheOlderListTakesTimeZonesFromTheNamesAndKeepsEachCityTogether)
+{
+    Make packet(0x81);
+    packet.u8(0).u8(0x33).zeros(5 * 60).u8(3);
+    packet.u8(1).text("West -7", 16).u8(2).text("Here 8", 16).u8(3).text("Near 5", 16);
+    packet.u8(4);
+    const char* const places[][2] = {{"Harbour", "Docks"}, {"Harbour", "Market"}, {"Hill", "Gate"}, {"", ""}};
+    for (uint8_t i = 0; i < 4; ++i)
+        packet.u8(i).text(places[i][0], 31).text(places[i][1], 31);
+    Deliver(HandleCombinedList, packet);
+
+    EXPECT_EQ(ServerNames(), (std::vector<std::string>{"Here", "Near", "West"}));
+    EXPECT_EQ(gNextLoginKey, 0x33);
+    std::vector<std::string> cities;
+    for (const StartCity& city : gStartCities)
+        cities.push_back(city.text);
+    ASSERT_EQ(cities.size(), 3u) << "the empty entry is dropped";
+    const auto harbour = std::find(cities.begin(), cities.end(), "Harbour: Docks");
+    ASSERT_NE(harbour, cities.end());
+    ASSERT_NE(harbour + 1, cities.end());
+    EXPECT_EQ(*(harbour + 1), "Harbour: Market");
 }

@@ -340,3 +340,17 @@ TEST_F(Login, TheSystemDescriptionGoesOnlyWhileItIsNewOrChanged)
         client->Pass();
     }
 }
+
+TEST_F(Login, TheVersionAndIdRequestsAreAnswered)
+{
+    Start();
+    ASSERT_TRUE(ConnectToLoginServer());
+    client->Pass();
+    server->Send(Make(0xBD));
+    server->Send(Make(0xBE).u32(0x01020304));
+    ASSERT_TRUE(client->RunUntil([this] { return server->Count(0xBE) == 1; }));
+    EXPECT_EQ(server->Last(0xBD).text(3), "2.0.0 GQ Alpha 1");
+    EXPECT_EQ(server->Last(0xBD).size(), 3u + 17u);
+    EXPECT_EQ(server->Last(0xBE).u32(3), 0x01020304u);
+    EXPECT_EQ(server->Last(0xBE).text(7), "2.0.0 GQ Alpha 1");
+}

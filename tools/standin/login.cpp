@@ -87,6 +87,7 @@ constexpr uint8_t kGameServerLogin = 0x91;
 constexpr uint8_t kPlayCharacter = 0x5D;
 constexpr uint8_t kLoginComplete = 0x55;
 constexpr uint8_t kLoginKey = 1;
+constexpr uint32_t kRelayKey = 0x5A4F0001;
 
 } // namespace
 
@@ -95,7 +96,7 @@ void ServeLogins(Server& server)
     server.On(kAccountLogin, [&server](const Received&) {
         server.Send(ServerList(kLoginKey, {{.index = 0, .name = "Sample Town"}}));
     });
-    server.On(kSelectServer, [&server](const Received&) { server.Relay(server.endpoint().port); });
+    server.On(kSelectServer, [&server](const Received&) { server.Relay(kRelayKey); });
     server.On(kGameServerLogin, [&server](const Received&) {
         server.Send(CharacterList({"Zorlan Player"}, {{"Sample Town", "The Market"}}));
     });

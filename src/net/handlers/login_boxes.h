@@ -2,9 +2,10 @@
 // machine that a login server is sent.
 #pragma once
 
+#include "shared/base/gumps.h"
+
 #include <string_view>
 
-class CGump;
 class CWaitingGump;
 struct HWProfileInfo;
 

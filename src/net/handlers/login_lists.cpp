@@ -188,6 +188,12 @@ void ShowCharacterScreen(CGump* pScreen)
         NewCharacter();
 }
 
+bool NamesCarryTimeZones(const std::vector<GameServer>& servers)
+{
+    return !servers.empty() && !servers.front().name.empty() &&
+           std::isdigit(static_cast<unsigned char>(servers.front().name.back()));
+}
+
 // The older list ends each name in a blank and its time zone.
 void TakeTimeZonesFromNames(std::vector<GameServer>& servers)
 {
@@ -250,7 +256,8 @@ void HandleCombinedList(Packet packet)
     for (size_t i = 0; i < serverCount && !at.overran(); ++i) {
         GameServer server{.index = PacketGetByte(packet, at)};
         server.name = Cut(PacketGetText(packet, at, kOldServerNameSize), kKeptServerName);
-        servers.push_back(std::move(server));
+        if (servers.size() < kMaxGameServers)
+            servers.push_back(std::move(server));
     }
     const std::vector<StartCity> cities = ReadStartCities(packet, at, PacketGetByte(packet, at));
     if (at.overran())
@@ -280,7 +287,7 @@ void HandleCombinedList(Packet packet)
         gLoginGump = pScreen;
         ShowCharacterScreen(pScreen);
     } else {
-        if (!gGameServers.empty() && std::isdigit(static_cast<unsigned char>(gGameServers.front().name.back()))) {
+        if (NamesCarryTimeZones(gGameServers)) {
             TakeTimeZonesFromNames(gGameServers);
             SortByTimeZone(gGameServers, false);
         }
