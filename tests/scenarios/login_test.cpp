@@ -136,6 +136,9 @@ TEST_P(LoginSequence, FromTheLoginServerToTheWorldOverEitherKindOfRelay)
     EXPECT_EQ(general[0].u32(9), 480u);
     EXPECT_EQ(general[1].u16(3), 11);
     EXPECT_EQ(general[1].size(), 8u);
+
+    gClientSock->Disconnect();
+    EXPECT_FALSE(gOnGameServer);
 }
 
 std::string RelayName(const testing::TestParamInfo<bool>& relay)

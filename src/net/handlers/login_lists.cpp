@@ -24,7 +24,6 @@
 
 namespace {
 
-constexpr size_t kServerEntrySize = 40;
 constexpr size_t kServerNameSize = 32;
 constexpr size_t kOldServerNameSize = 16;
 constexpr size_t kKeptServerName = 15;
