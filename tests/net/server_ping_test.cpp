@@ -76,3 +76,14 @@ TEST_F(Ping, ATotalTooLargeToKeepStaysAtTheLargest)
     PingGameServers();
     EXPECT_EQ(gGameServers[0].pingTotal, 0xFFFF);
 }
+
+TEST_F(Ping, AReplyNamingNoPassIsBogusAndNotStoredButStillCounts)
+{
+    echo.alter = [](std::span<uint8_t> datagram) { datagram[3] = 20; };
+    gDevices.onSleep = [this] { echo.Poll(); };
+    gGameServers.resize(1);
+    const uint32_t start = gDevices.tickCount;
+    PingGameServers();
+    EXPECT_EQ(gGameServers[0].pingTotal, kAllMissing) << "nothing is stored";
+    EXPECT_LT(gDevices.tickCount - start, 8000u) << "twenty replies came, so it did not wait for more";
+}

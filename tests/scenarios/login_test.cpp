@@ -1,3 +1,4 @@
+#include "app/character_folder.h"
 #include "app/core/strings.h"
 #include "app/game_state.h"
 #include "net/builders_login.h"
@@ -103,6 +104,8 @@ TEST_P(LoginSequence, FromTheLoginServerToTheWorldOverEitherKindOfRelay)
     ASSERT_TRUE(client->RunUntil([] { return gGameServers.size() == 1; }));
     EXPECT_EQ(gGameServers[0].name, "Lakeside");
     EXPECT_EQ(gNextLoginKey, 0x5A);
+    EXPECT_EQ(gDevices.windowTitle, "Zorlan Online - traveller ");
+    Servername = "Lakeside"; // as the shard screen does
 
     SendPacket(BuildSelectServer(gGameServers[0].index)); // as the shard screen does
     ASSERT_TRUE(client->RunUntil([] { return gCharacterListNames[1] == "Brin"; }));
@@ -114,6 +117,7 @@ TEST_P(LoginSequence, FromTheLoginServerToTheWorldOverEitherKindOfRelay)
     EnterWorld("Aldo", "", 0); // as the character screen does
     ASSERT_TRUE(client->RunUntil([] { return gInGame; }));
     EXPECT_EQ(gPlayerSerial, 0x00000ABCu);
+    EXPECT_EQ(gDevices.windowTitle, "Zorlan Online - " + CApp::name + " (Lakeside)");
     EXPECT_EQ(gPreviousClientSock, nullptr);
     client->RunFrame();
 

@@ -69,6 +69,8 @@ void PingEcho::Poll()
     std::array<uint8_t, kDatagramSize> datagram{};
     platform::Endpoint sender;
     for (platform::Transfer got; !(got = socket_.ReceiveFrom(datagram, sender)).error;) {
+        if (alter)
+            alter(std::span(datagram).first(got.count));
         socket_.SendTo(sender, std::span(datagram).first(got.count));
         ++echoed_;
     }

@@ -41,6 +41,9 @@ public:
     int echoed() const { return echoed_; }
     void Poll();
 
+    // Changes each datagram before it goes back.
+    std::function<void(std::span<uint8_t> datagram)> alter;
+
 private:
     platform::Socket socket_;
     int echoed_ = 0;
