@@ -8,6 +8,7 @@
 #include "shared/base/gumps_manager.h"
 #include "shared/base/multcli_login.h"
 #include "shared/base/settings.h"
+#include "standin/host.h"
 #include "standin/login.h"
 #include "support/headless/devices.h"
 #include "support/sandbox.h"
@@ -360,4 +361,19 @@ TEST_F(Login, TheVersionAndIdRequestsAreAnswered)
     EXPECT_EQ(server->Last(0xBD).size(), 3u + 17u);
     EXPECT_EQ(server->Last(0xBE).u32(3), 0x01020304u);
     EXPECT_EQ(server->Last(0xBE).text(7), "2.0.0 GQ Alpha 1");
+}
+
+TEST_F(Login, TheStandInProgramTakesAnyAccountIntoItsTown)
+{
+    Start();
+    const standin::Host host(*server);
+    ASSERT_TRUE(ConnectToLoginServer());
+    VerifyAccount("anyone", "", gNextLoginKey); // empty fields are sent as they are
+    ASSERT_TRUE(client->RunUntil([] { return !gGameServers.empty(); }));
+    SendPacket(BuildSelectServer(gGameServers[0].index));
+    ASSERT_TRUE(client->RunUntil([] { return !gCharacterListNames[0].empty(); }));
+    EnterWorld(gCharacterListNames[0], gCharacterListPasswords[0], 0);
+    ASSERT_TRUE(client->RunUntil([] { return gInGame; }));
+    EXPECT_EQ(server->Last(0x80).text(1, 30), "anyone");
+    EXPECT_EQ(server->Last(0x80).text(31, 30), "");
 }
