@@ -15,6 +15,18 @@ void UpdateSpeechPrompt() {}
 void RedrawInputControl(CGump&) {}
 
 void DrawResizePic(int, PixelView, bool) {}
+void DrawResizePicRect(const Rect&, int, PixelView, bool) {}
+void DrawBarAt(Point, int, int, PixelView) {}
+
+void SetInputControlChoice(CGump&, int, std::string_view) {}
+int InputControlValue(const CGump&)
+{
+    return 0;
+}
+CGump* AddReadOnlyInputControl(CGump&, const Rect&, int, int, Hue, std::string_view)
+{
+    return nullptr;
+}
 
 void CApp::LoadMacros() {}
 void PlayMacro(int) {}

@@ -17,6 +17,8 @@
 #include "windows/pregame/acct_login_gump.h"
 #include "windows/pregame/login_gump.h"
 #include "windows/pregame/shard_map_gump.h"
+#include "world/map_manager.h"
+#include "world/player.h"
 
 #include <gtest/gtest.h>
 
@@ -118,6 +120,8 @@ TEST_P(LoginSequence, FromTheLoginServerToTheWorldOverEitherKindOfRelay)
     EnterWorld("Aldo", "", 0); // as the character screen does
     ASSERT_TRUE(client->RunUntil([] { return gInGame; }));
     EXPECT_EQ(gPlayerSerial, 0x00000ABCu);
+    EXPECT_EQ(gServerMapBounds, (Rect{0, 0, 6144, 4096}));
+    EXPECT_EQ(pPlayerObject->position, (Location{1000, 800, 5}));
     EXPECT_EQ(gDevices.windowTitle, "Zorlan Online - " + CApp::name + " (Lakeside)");
     EXPECT_EQ(gPreviousClientSock, nullptr);
     client->RunFrame();

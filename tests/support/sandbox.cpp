@@ -84,7 +84,7 @@ ProcessEnd CollectEnd(pid_t child, int readEnd)
 }
 
 // The count of what the running test has found so far, failures and successes.
-// Outside a test, as when the test program starts itself again for each test, there are none.
+// Outside a running test (the runner starting each chosen test in a process of its own) there is no result to read.
 const testing::TestResult* CurrentResult()
 {
     const testing::TestInfo* pTest = testing::UnitTest::GetInstance()->current_test_info();
@@ -101,7 +101,9 @@ int ResultsSoFar()
 bool FailedSince(int results)
 {
     const testing::TestResult* pResult = CurrentResult();
-    for (int index = results; pResult && index < pResult->total_part_count(); ++index) {
+    if (!pResult)
+        return false;
+    for (int index = results; index < pResult->total_part_count(); ++index) {
         if (pResult->GetTestPartResult(index).failed())
             return true;
     }

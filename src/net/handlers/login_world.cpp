@@ -44,7 +44,7 @@ struct EnterWorld {
     Graphic body = 0;
     Location at;
     uint8_t direction = 0;
-    Rect mapBounds;
+    Rect mapBounds; // in tiles, as a server change gives them
 };
 
 void PlacePlayer(const EnterWorld& entry)
@@ -116,10 +116,9 @@ void HandleLoginConfirm(Packet packet)
     entry.at.z = PacketGetSignedShort(packet, at);
     entry.direction = PacketGetByte(packet, at);
     PacketSkip(packet, at, 5);
-    entry.mapBounds.left = PacketGetShort(packet, at);
-    entry.mapBounds.top = PacketGetShort(packet, at);
-    entry.mapBounds.right = PacketGetShort(packet, at);
-    entry.mapBounds.bottom = PacketGetShort(packet, at);
+    const Point corner{PacketGetShort(packet, at), PacketGetShort(packet, at)};
+    const Size extent{PacketGetShort(packet, at), PacketGetShort(packet, at)};
+    entry.mapBounds = Rect::At(corner, extent);
     if (at.overran())
         return;
 

@@ -6,26 +6,9 @@
 #include "net/handlers/effects.h"
 #include "net/handlers/general.h"
 #include "net/handlers/items.h"
-#include "net/handlers/objects.h"
 #include "net/handlers/speech.h"
 #include "net/handlers/status.h"
 #include "net/handlers/targets.h"
-
-// objects.h
-void HandleWorldItem(Packet) {}
-void HandleDeleteObject(Packet) {}
-void HandlePlayerUpdate(Packet) {}
-void HandleMoveReject(Packet) {}
-void HandleMoveAck(Packet) {}
-void HandlePathfind(Packet) {}
-void HandleMobileAnimation(Packet) {}
-void HandleServerChange(Packet) {}
-void HandleUpdateMobile(Packet) {}
-void HandleDrawMobile(Packet) {}
-void HandleCorpseEquipment(Packet) {}
-void HandlePlayerMove(Packet) {}
-void HandleDeathAnimation(Packet) {}
-void HandleMarkObject(Packet) {}
 
 // items.h
 void HandleOpenContainer(Packet) {}

@@ -6,7 +6,10 @@
 #include "windows/pregame/main_menu_gump.h"
 #include "windows/pregame/pregame_buttons.h"
 #include "windows/pregame/pregame_flow.h"
+#include "windows/pregame/shard_gump.h"
 #include "windows/pregame/shard_map_gump.h"
+
+Weak<CGump> gMainMenuGump;
 
 void OpenMainMenu() {}
 
@@ -38,3 +41,8 @@ bool HoldsCharacter(const CGump&)
 void NewCharacter() {}
 
 void AddPreGameButtons(CGump&) {}
+
+void SelectShard(CGump&, int, std::string_view) {}
+void SortServersByTimeZone(CGump&) {}
+void SortServersByLoad(CGump&) {}
+void SortServersByPing(CGump&) {}
