@@ -34,6 +34,7 @@ constexpr size_t kKeptCityField = 30;
 constexpr int8_t kUnsortedTimeZone = 0x32; // listed behind all others
 constexpr int kHoursPerDay = 24;
 constexpr Hue kNegativeIndexHue = 995;
+constexpr int kOldServerListArt = 3500;
 constexpr const char* kUnknownServer = "Unknown Server";
 constexpr const char* kServersDown =
     "The Zorlan Online servers are currently down.  Please try again in a few moments.";
@@ -290,7 +291,7 @@ void HandleCombinedList(Packet packet)
             TakeTimeZonesFromNames(gGameServers);
             SortByTimeZone(gGameServers, false);
         }
-        if (CGump* pList = CreateServerChoiceList(kTimeZoneCaption)) {
+        if (CGump* pList = CreateServerChoiceList(kOldServerListArt, kTimeZoneCaption)) {
             AddServerChoices(*pList);
             pList->AddToParent(nullptr);
         }

@@ -19,7 +19,7 @@ CGump* CreateShardMapGump()
 {
     return nullptr;
 }
-CGump* CreateServerChoiceList(std::string_view)
+CGump* CreateServerChoiceList(int, std::string_view)
 {
     return nullptr;
 }
