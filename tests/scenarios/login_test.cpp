@@ -381,3 +381,15 @@ TEST_F(Login, TheStandInProgramTakesAnyAccountIntoItsTown)
     EXPECT_EQ(server->Last(0x80).text(1, 30), "anyone");
     EXPECT_EQ(server->Last(0x80).text(31, 30), "");
 }
+
+TEST_F(Login, AMissingCharacterWithoutACharacterScreenEndsTheProgram)
+{
+    Start();
+    ASSERT_TRUE(ConnectToLoginServer());
+    client->Pass();
+    server->Send(Make(0x53).u8(1));
+    ASSERT_TRUE(client->RunUntil([this] { return client->ended(); }));
+    ASSERT_EQ(gDevices.boxes.size(), 1u);
+    EXPECT_EQ(gDevices.boxes[0].text, "Character does not exist.\n Closing...");
+    EXPECT_EQ(gDevices.boxes[0].caption, "Access Denied!");
+}
