@@ -5,6 +5,9 @@
 
 namespace {
 
+enum GeneralSubCommand : uint16_t { kGameWindowSize = 5, kClientLanguage = 11 };
+constexpr size_t kLanguageCodeSize = 3;
+
 void AddNameAndPassword(OutPacket& packet, std::string_view name, std::string_view password)
 {
     PacketAddText(packet, name, kNameFieldSize);
@@ -119,4 +122,22 @@ OutPacket BuildIdReply(uint32_t id, std::string_view version)
 OutPacket BuildDisconnectNotice()
 {
     return PacketWithLong(PacketId::DisconnectNotice, 0xFFFFFFFF);
+}
+
+OutPacket BuildGameWindowSize(uint32_t width, uint32_t height)
+{
+    OutPacket packet = PacketBegin(PacketId::GeneralCommand);
+    PacketAddShort(packet, kGameWindowSize);
+    PacketAddLong(packet, width);
+    PacketAddLong(packet, height);
+    return packet;
+}
+
+OutPacket BuildClientLanguage(std::string_view code)
+{
+    OutPacket packet = PacketBegin(PacketId::GeneralCommand);
+    PacketAddShort(packet, kClientLanguage);
+    for (size_t i = 0; i < kLanguageCodeSize; ++i)
+        PacketAddByte(packet, i < code.size() ? static_cast<uint8_t>(code[i]) : 0);
+    return packet;
 }

@@ -43,3 +43,7 @@ OutPacket BuildDeleteCharacter(uint32_t slot, std::string_view password);
 OutPacket BuildVersionReply(std::string_view version);
 OutPacket BuildIdReply(uint32_t id, std::string_view version);
 OutPacket BuildDisconnectNotice();
+
+// What the client tells a game server once it is in the world.
+OutPacket BuildGameWindowSize(uint32_t width, uint32_t height);
+OutPacket BuildClientLanguage(std::string_view code);

@@ -7,6 +7,7 @@
 #include "net/builders_login.h"
 #include "net/cipher_file.h"
 #include "net/dispatch.h"
+#include "net/login_lists.h"
 #include "net/packet_input.h"
 #include "net/packet_output.h"
 #include "platform/clock.h"
@@ -157,6 +158,7 @@ void CClientSock::FlushAll()
 void CClientSock::Disconnect()
 {
     gConnectionActive = false;
+    gOnGameServer = false;
     SendPacket(BuildDisconnectNotice());
     SetBlocking();
     FlushAll();

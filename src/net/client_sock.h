@@ -28,7 +28,7 @@ public:
     void FlushAll();
 
     // How the client ends a connection itself: it sends what is queued and the disconnect notice, closes the socket and
-    // clears gConnectionActive.
+    // clears gConnectionActive and gOnGameServer.
     void Disconnect();
 
     // Once for each pass of the main loop: reads, writes, and hands the packets that came to their handlers.

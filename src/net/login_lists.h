@@ -1,6 +1,7 @@
 // What the servers offer on the way into the world: the shards, the account's characters and the starting places.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -24,3 +25,16 @@ struct StartCity {
 };
 
 inline std::vector<StartCity> gStartCities;
+
+// The lists keep no more; the longer rest of a packet is read and dropped.
+constexpr size_t kMaxGameServers = 127;
+
+constexpr size_t kCharacterListSlots = 5;
+
+// By the server's slot; each cut to 29 characters.
+inline std::array<std::string, kCharacterListSlots> gCharacterListNames;
+inline std::array<std::string, kCharacterListSlots> gCharacterListPasswords;
+inline uint8_t gCharacterCount = 0;
+
+// From the game server login after a relay until the relay fails or the client closes the connection.
+inline bool gOnGameServer = false;

@@ -183,6 +183,17 @@ Transfer Socket::Receive(std::span<uint8_t> into)
     return Uninterrupted([&] { return recv(descriptor_, into.data(), into.size(), 0); });
 }
 
+Transfer Socket::ReceiveFrom(std::span<uint8_t> into, Endpoint& sender)
+{
+    SystemAddress address;
+    const Transfer transfer = Uninterrupted([&] {
+        socklen_t size = SystemAddress::kSize;
+        return recvfrom(descriptor_, into.data(), into.size(), 0, address.get(), &size);
+    });
+    sender = address.endpoint();
+    return transfer;
+}
+
 std::optional<Readiness> Socket::Poll(bool wantsToWrite) const
 {
     pollfd entry{.fd = descriptor_, .events = static_cast<short>(POLLIN | POLLPRI | (wantsToWrite ? POLLOUT : 0))};

@@ -87,6 +87,7 @@ public:
     Transfer Send(std::span<const uint8_t> bytes);
     Transfer SendTo(Endpoint peer, std::span<const uint8_t> datagram);
     Transfer Receive(std::span<uint8_t> into);
+    Transfer ReceiveFrom(std::span<uint8_t> into, Endpoint& sender);
 
     // Never waits. Nothing when the system cannot tell.
     std::optional<Readiness> Poll(bool wantsToWrite) const;

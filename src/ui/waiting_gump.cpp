@@ -65,18 +65,19 @@ CWaitingGump::CWaitingGump(const WaitingBoxOptions& options)
     }
 }
 
-CWaitingGump::CWaitingGump(std::string_view text, const WaitingBoxOptions& options) : CWaitingGump(options)
+CWaitingGump::CWaitingGump(std::string_view message, const WaitingBoxOptions& options) : CWaitingGump(options)
 {
+    text = message;
     const Rect area = TextArea();
-    FontManager::DrawstringBuf(area.corner(), large_ ? kLargeText : kSmallText, text.substr(0, kMaxText),
+    FontManager::DrawstringBuf(area.corner(), large_ ? kLargeText : kSmallText, message.substr(0, kMaxText),
                                {.width = area.width(), .centred = true}, frame(), area);
 }
 
-CWaitingGump::CWaitingGump(std::u16string_view text, const WaitingBoxOptions& options) : CWaitingGump(options)
+CWaitingGump::CWaitingGump(std::u16string_view message, const WaitingBoxOptions& options) : CWaitingGump(options)
 {
     const Rect area = TextArea();
     const UnicodeFontScope font(kUnicodeFont, kUnicodeSpaceWidth);
-    UnicodeDrawStringWrap(frame(), area.width(), text.substr(0, kMaxUnicodeText), area.corner(), kUnicodeInk, area,
+    UnicodeDrawStringWrap(frame(), area.width(), message.substr(0, kMaxUnicodeText), area.corner(), kUnicodeInk, area,
                           true);
 }
 
@@ -111,6 +112,11 @@ void CWaitingGump::AddCloseButton(bool busy)
 void CWaitingGump::SetButtonAction(GumpAction action)
 {
     pButton_->action = action;
+}
+
+void CWaitingGump::HideButton()
+{
+    pButton_->visible = false;
 }
 
 bool CWaitingGump::HitTest(Point at) const

@@ -3,6 +3,7 @@
 
 #include "ui/window_gump.h"
 
+#include <string>
 #include <string_view>
 
 struct WaitingBoxOptions {
@@ -31,8 +32,11 @@ public:
 
     // Replaces what the button does.
     void SetButtonAction(GumpAction action);
+    // For a step that the player cannot cancel.
+    void HideButton();
 
     Weak<CGump> hiddenGump;
+    std::string text; // what a box of single-byte text says
     bool returnToMenu = false;
 
 private:

@@ -109,5 +109,5 @@ TEST_F(ConnectionLost, ARefusedLoginIsNotRetried)
     EXPECT_EQ(gClientSock, connection);
     EXPECT_FALSE(gConnectionActive);
     EXPECT_EQ(server->connectionCount(), 1);
-    EXPECT_EQ(Boxes(), 0u);
+    EXPECT_EQ(Boxes(), 1u) << "the refusal's own, and none for the lost connection";
 }

@@ -1,5 +1,7 @@
 #include "standin/host.h"
 
+#include "standin/login.h"
+
 namespace standin {
 namespace {
 
@@ -12,6 +14,7 @@ Host::Host(Server& server) : server_(server)
 {
     server_.On(kDisconnectNotice, [this](const Received&) { server_.HangUp(); });
     server_.On(kKeepAlive, [this](const Received& packet) { server_.Send(packet.bytes); });
+    ServeLogins(server_);
 }
 
 } // namespace standin

@@ -6,25 +6,9 @@
 #include "net/handlers/effects.h"
 #include "net/handlers/general.h"
 #include "net/handlers/items.h"
-#include "net/handlers/login.h"
 #include "net/handlers/speech.h"
 #include "net/handlers/status.h"
 #include "net/handlers/targets.h"
-
-// login.h
-void HandleLoginConfirm(Packet) {}
-void HandleLoginError(Packet) {}
-void HandleLoginComplete(Packet) {}
-void FinishLogin() {}
-void HandleCombinedList(Packet) {}
-void HandleLoginDenied(Packet) {}
-void HandleDeleteCharFailed(Packet) {}
-void HandleCharacterListUpdate(Packet) {}
-void HandleRelayToServer(Packet) {}
-void HandleServerList(Packet) {}
-void HandleCharacterList(Packet) {}
-void HandleVersionRequest(Packet) {}
-void HandleIdRequest(Packet) {}
 
 // items.h
 void HandleOpenContainer(Packet) {}
@@ -64,6 +48,7 @@ void HandleHitsUpdate(Packet) {}
 void HandleManaUpdate(Packet) {}
 void HandleStaminaUpdate(Packet) {}
 void HandleAttackHighlight(Packet) {}
+void SetSkillGumpRequested(bool) {}
 
 // effects.h
 void HandleDragEffect(Packet) {}

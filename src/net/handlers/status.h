@@ -23,3 +23,6 @@ void HandleHitsUpdate(Packet packet);
 void HandleManaUpdate(Packet packet);
 void HandleStaminaUpdate(Packet packet);
 void HandleAttackHighlight(Packet packet);
+
+// Whether the next skills packet opens the skills window.
+void SetSkillGumpRequested(bool requested);

@@ -7,6 +7,9 @@ void ClearPendingDesktop();
 // While windows that the server must open are still being asked for.
 inline bool gDesktopRestoreActive = false;
 
+// Set by LoadDesktop before it reads, and cleared once a record has placed the game area in a window.
+inline bool gWindowPlacementPending = false;
+
 namespace CGumpManager {
 
 void SaveDesktop();

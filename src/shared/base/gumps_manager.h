@@ -58,6 +58,7 @@ enum class Barks { All, Pickable, None };
 struct MessageBoxOptions {
     CGump* pHidden = nullptr; // a window that is made visible again when the box is closed
     bool large = false;
+    bool busy = false; // a large box shows the busy cursor while it is open
     bool returnToMenu = false;
 };
 

@@ -125,7 +125,7 @@ template <class Text>
 CGump* OpenModalBox(Text text, const MessageBoxOptions& options)
 {
     const WaitingBoxOptions box{
-        .pHidden = options.pHidden, .large = options.large, .returnToMenu = options.returnToMenu};
+        .pHidden = options.pHidden, .busy = options.busy, .large = options.large, .returnToMenu = options.returnToMenu};
     return gModalGump = &OpenTopLevel<CWaitingGump>(text, box);
 }
 

@@ -11,3 +11,6 @@ public:
 
 // Takes the highlight off whatever has it.
 void ClearHighlightedObject();
+
+// Makes the frame pieces round the game area again, after it has moved or changed its size.
+void RecreateGameAreaEdges();

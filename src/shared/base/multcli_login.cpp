@@ -6,6 +6,12 @@
 #include "net/client_sock.h"
 #include "shared/base/config.h"
 #include "shared/base/multcli.h"
+#include "shared/base/settings.h"
+#include "text/unicode_font.h"
+#include "ui/waiting_gump.h"
+#include "windows/pregame/acct_login_gump.h"
+#include "windows/pregame/character_creation.h"
+#include "windows/pregame/login_gump.h"
 
 std::list<SessionRecord> gConnStateList;
 SessionRecord* gSession = nullptr;
@@ -57,6 +63,25 @@ bool TryEach(ServerList which)
         list.current = (list.current + 1) % list.entries.size();
     }
     return false;
+}
+
+struct WaitingStep {
+    const char* pText;
+    CGump* pScreen; // hidden while the box is up
+    bool cancellable;
+};
+
+// The box of the step that the login now waits for, in place of any other.
+void ShowWaitingStep(const WaitingStep& step)
+{
+    delete gWaitingGump.get();
+    if (step.pScreen)
+        step.pScreen->visible = false;
+    auto* pBox = new CWaitingGump(step.pText, {.pHidden = step.pScreen, .busy = true, .large = true});
+    if (!step.cancellable)
+        pBox->HideButton();
+    gWaitingGump = pBox;
+    pBox->AddToParent(nullptr);
 }
 
 } // namespace
@@ -112,4 +137,24 @@ bool ConnectToLoginServer()
     }
     gSession = &gConnStateList.emplace_back(SessionRecord{.connection = gClientSock});
     return true;
+}
+
+void VerifyAccount(std::string_view account, std::string_view password, uint8_t loginKey)
+{
+    ShowWaitingStep({.pText = "Verifying Account... ", .pScreen = gAcctLoginGump, .cancellable = true});
+    SendPacket(BuildAccountLogin(account, password, loginKey));
+}
+
+void CreateCharacter()
+{
+    ShowWaitingStep({.pText = "Creating character... ", .pScreen = gCityChoiceGump, .cancellable = false});
+    UnicodeSetStyle(0);
+    SendPacket(BuildCreateCharacter(CApp::name, gCharacterPassword, NewCharSettings, gDefaultChar));
+}
+
+void EnterWorld(std::string_view name, std::string_view password, uint32_t slot)
+{
+    ShowWaitingStep({.pText = "Entering Quarnath...", .pScreen = gLoginGump, .cancellable = true});
+    SendPacket(BuildPlayCharacter(name, password, slot));
+    gAllowWindowResize = true;
 }

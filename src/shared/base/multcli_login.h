@@ -43,5 +43,7 @@ platform::Endpoint ChooseServer(ServerList list);
 // Tries each login server from a random one on, and then each backup server. True when the connection is open.
 bool ConnectToLoginServer();
 
-// Shows "Verifying Account... " and sends the account login.
+// Each shows its waiting box over the screen that asks, and sends its request.
 void VerifyAccount(std::string_view account, std::string_view password, uint8_t loginKey);
+void CreateCharacter();
+void EnterWorld(std::string_view name, std::string_view password, uint32_t slot);

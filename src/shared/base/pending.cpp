@@ -6,14 +6,14 @@
 #include "shared/base/multcli_login.h"
 #include "shared/base/multcli_speech.h"
 
-void VerifyAccount(std::string_view, std::string_view, uint8_t) {}
-
 CMapGump::CMapGump() : CGump("map gump")
 {
     AddToParent(nullptr);
 }
 
 void ClearPendingDesktop() {}
+
+void RecreateGameAreaEdges() {}
 
 void ClearHighlightedObject() {}
 void CGumpManager::SaveDesktop() {}

@@ -49,6 +49,8 @@ inline int gDefaultChar = 0;
 inline std::string gLoginServerFile;
 inline int gLastServerID = 0;
 inline bool gAutoLogIn = false;
+// Where a blocked account learns how to have it opened again.
+inline std::string gAccountPageAddress = "https://accounts.example.invalid/";
 inline bool gGlobalQueue = false;
 inline HostAddress gUserCentral;
 

@@ -22,6 +22,8 @@ int64_t CalendarSeconds()
 void Sleep(uint32_t milliseconds)
 {
     gDevices.Advance(std::max(milliseconds, 1u));
+    if (gDevices.onSleep)
+        gDevices.onSleep();
 }
 
 int RandomNumber()

@@ -43,8 +43,9 @@ struct Devices {
     std::optional<std::string> clipboard;
     std::vector<Box> boxes;
 
-    // Called whenever the client turns to its input devices.
+    // Called whenever the client turns to its input devices, and whenever it waits for time to pass.
     std::function<void()> onReadInput;
+    std::function<void()> onSleep;
 
     void Advance(uint32_t milliseconds)
     {
