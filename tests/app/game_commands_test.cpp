@@ -3,10 +3,13 @@
 #include "net/client_sock.h"
 #include "net/handlers/targets.h"
 #include "net/wire.h"
+#include "render/back_buffer.h"
+#include "render/lights.h"
 #include "shared/base/mouse.h"
 #include "shared/base/multcli.h"
 #include "standin/server.h"
 #include "world/player.h"
+#include "world/seasons.h"
 #include "world/world_fixture.h"
 
 namespace {
@@ -115,6 +118,7 @@ TEST_F(GameCommands, TextCommandsWithoutATargetGoAtOnceByNumberOrByName)
     RequestOpenSpellbook();
     StartCommandTarget("bow", CommandTarget::None, 12);
     StartCommandTarget("bow", CommandTarget::None, 0);
+    StartCommandTarget("bow", CommandTarget{3}, 12); // a kind that is none of the three does nothing
     EXPECT_FALSE(gTargeting);
     EXPECT_EQ(gTargetCallback, nullptr);
     EXPECT_EQ(Sent(), Hex({"12 0005 43 00", "12 0007 2F 3132 00", "12 0008 27 626F77 00"}));
@@ -159,4 +163,31 @@ TEST_F(GameCommands, TargetedTextCommandsSendTheTargetOnlyWhenItSuitsTheCommand)
             expected.push_back(FromHex(pPacket));
         EXPECT_EQ(Sent(), expected) << what;
     }
+}
+
+TEST_F(GameCommands, TheWorldResetKeepsOnlyThePlayerAndLeavesNoLightBehind)
+{
+    Drop(Item(1), kTorch, {101, 100, 0});
+    Move(0x00012345, {101, 101, 0});
+    pPlayerObject->SetPersonalLight(5);
+    gGlobalLightLevel = 9;
+    ASSERT_EQ(gPersonalLightLevel, 5);
+    gSeason = Season::Winter;
+    gAltFacet = true;
+    const CPlayerMobile* pPlayer = pPlayerObject;
+
+    ResetWorld();
+    EXPECT_EQ(pPlayerObject, pPlayer);
+    EXPECT_EQ(pPlayerObject->personalLight(), 0);
+    EXPECT_EQ(gPersonalLightLevel, 0);
+    EXPECT_EQ(gGlobalLightLevel, 0);
+    EXPECT_EQ(gSeason, Season::Summer);
+    EXPECT_FALSE(gAltFacet);
+    EXPECT_EQ(std::tuple(gBackBufferStart, gBackBufferStartX, gBackBufferStartY), std::tuple(0, 0, 0));
+    EXPECT_EQ(CObjectManager::FindObject(Item(1)), nullptr);
+    EXPECT_EQ(FindMobile(0x00012345), nullptr);
+
+    // Entering the world again brings no light of the last visit.
+    pPlayerObject->PlaceInWorld(kHome);
+    EXPECT_EQ(gPersonalLightLevel, 0);
 }
