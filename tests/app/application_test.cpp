@@ -4,6 +4,7 @@
 #include "app/filter_lists.h"
 #include "app/hardware_profile.h"
 #include "app/saved_strings.h"
+#include "platform/files.h"
 #include "platform/registry.h"
 #include "shared/base/multcli.h"
 #include "shared/base/multcli_speech.h"
@@ -97,6 +98,8 @@ TEST(FilterLists, AreSavedInTheirFormatsAndReadWithinTheirCapacity)
     FileManager::startup();
     gObsceneWords = {u"ab", u"\u0416"};
     gIgnoreList = {{"Bo", 0x01020304}};
+    EXPECT_FALSE(CApp::SaveFilterList(FilterList{2})); // neither list
+    EXPECT_FALSE(platform::FileExists("zobscene.lst") || platform::FileExists("ignore.lst"));
     EXPECT_TRUE(CApp::SaveFilterList(FilterList::ObsceneWords) && CApp::SaveFilterList(FilterList::Ignored));
     EXPECT_EQ(ReadFile("zobscene.lst"), "h\0i\0\x11\0\x1D\x04\x11\0"s);
     const std::string record = "Bo" + std::string(28, '\0') + "\4\3\2\1";
