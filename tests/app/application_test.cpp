@@ -4,6 +4,7 @@
 #include "app/filter_lists.h"
 #include "app/hardware_profile.h"
 #include "app/saved_strings.h"
+#include "net/login_lists.h"
 #include "platform/files.h"
 #include "platform/registry.h"
 #include "shared/base/multcli.h"
@@ -88,7 +89,7 @@ TEST(CharacterNames, FollowTheRules)
         EXPECT_FALSE(IsInvalidCharacterName(pName)) << pName;
     for (const char* pName :
          {"", "Bob  Miller", "Ann-.Lee", "4ce", " Bob", "a_b", "Lordan", "gmork", "Ladysmith", "SEERA", "Bob KING",
-          "Ann Weaver", "Al-dravik Bo", "Bo stunned", "Al.Crap", "bo Porn", "\xE9va"})
+          "Ann Weaver", "Al-dravik Bo", "Bo stunned", "Al.Crap", "bo Porn", "Ev\xE9", "\xE9va"})
         EXPECT_TRUE(IsInvalidCharacterName(pName)) << pName;
 }
 
@@ -227,4 +228,30 @@ TEST_F(CharacterData, IsSavedToTheCharactersOwnFileWhenItsFolderIsThere)
     CApp::SaveCharData();
     EXPECT_EQ(ReadFile(kOwnFile), saved);
     EXPECT_EQ(ReadFile("chardata.mul"), "");
+}
+
+TEST(Application, StartsOnlyWhenInstalledAndStopsOnlyAfterAStart)
+{
+    const Sandbox sandbox;
+    FileManager::startup();
+    const std::string registry = ReadFile(platform::RegistryPath());
+    WriteFile(platform::RegistryPath(), "");
+    WriteFile("zo.cfg", "DefaultChar=2\n");
+    CApp::startup();
+    ASSERT_EQ(gDevices.boxes.size(), 1u);
+    EXPECT_EQ(gDevices.boxes[0].caption, "ERROR");
+    EXPECT_THAT(gDevices.boxes[0].text, testing::StartsWith("Zorlan Online does not appear to be installed correctly"));
+    EXPECT_EQ(gDefaultChar, 0); // the settings are not read
+
+    gGameServers = {GameServer{.name = "one"}};
+    CApp::shutdown(); // not started: it keeps what it has
+    EXPECT_EQ(gGameServers.size(), 1u);
+
+    // Once installed, a second attempt does start.
+    WriteFile(platform::RegistryPath(), registry);
+    CApp::startup();
+    EXPECT_EQ(gDefaultChar, 2);
+    EXPECT_EQ(gDevices.boxes.size(), 1u);
+    CApp::shutdown();
+    EXPECT_TRUE(gGameServers.empty());
 }
