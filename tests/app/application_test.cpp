@@ -7,6 +7,9 @@
 #include "net/login_lists.h"
 #include "platform/files.h"
 #include "platform/registry.h"
+#include "render/back_buffer.h"
+#include "render/graphic_manager.h"
+#include "render/pictures.h"
 #include "shared/base/multcli.h"
 #include "shared/base/multcli_speech.h"
 #include "shared/base/multcli_tick.h"
@@ -15,6 +18,9 @@
 #include "support/sandbox.h"
 
 #include <gmock/gmock.h>
+
+#include <algorithm>
+#include <set>
 
 using headless::gDevices;
 using namespace std::string_literals;
@@ -254,4 +260,25 @@ TEST(Application, StartsOnlyWhenInstalledAndStopsOnlyAfterAStart)
     EXPECT_EQ(gDevices.boxes.size(), 1u);
     CApp::shutdown();
     EXPECT_TRUE(gGameServers.empty());
+}
+
+// Screen 7 x 5, game area 3 x 2: its rows begin at the ring's start and one screen row apart, round the end.
+TEST(ScreenClearing, TheGameAreaIsClearedRoundTheRingAndTheWholeBufferOnRequest)
+{
+    MakeScreen({7, 5});
+    gGameAreaX = 2;
+    gGameAreaY = 1;
+    gGameplayWindowPixelWidth = 3;
+    gGameplayWindowPixelHeight = 2;
+    const std::pair<int, std::set<int>> cases[] = {
+        {0, {0, 1, 2, 7, 8, 9}}, {33, {33, 34, 0, 5, 6, 7}}, {30, {30, 31, 32, 2, 3, 4}}};
+    for (const auto& [start, cleared] : cases) {
+        std::fill_n(gBackBufferBits.pPixels, 35, Pixel{0xFFFF});
+        SetBackBufferStart(start);
+        ClearGameAreaBuffer();
+        for (int index = 0; index < 35; ++index)
+            EXPECT_EQ(gBackBufferBits.pPixels[index], cleared.contains(index) ? 0 : 0xFFFF) << start << " " << index;
+    }
+    ClearBackBuffer();
+    EXPECT_EQ(std::count(gBackBufferBits.pPixels, gBackBufferBits.pPixels + 35, 0), 35);
 }
