@@ -68,11 +68,13 @@ bool CApp::SaveFilterList(FilterList which)
             for (const char16_t unit : word + u'\n')
                 writer.u16le(unit + kObsceneShift);
         }
-    } else {
+    } else if (which == FilterList::Ignored) {
         for (const IgnoredPlayer& player : gIgnoreList) {
             writer.text(player.name, kNameFieldSize);
             writer.u32le(player.serial);
         }
+    } else {
+        return false;
     }
     return platform::ReplaceFile(get_HDpath(which == FilterList::ObsceneWords ? kObsceneFile : kIgnoreFile),
                                  writer.written());

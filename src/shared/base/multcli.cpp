@@ -28,8 +28,26 @@ constexpr std::string_view kDefaultLoginServerFile = "login.cfg";
 constexpr const char* kCharDataFile = "chardata.mul";
 constexpr Hue kFirstSpeechHue = 690;
 constexpr Hue kFirstEmoteHue = 549;
+constexpr size_t kCharDataSize = 2 * kCharacterSlots * sizeof(Hue);
 
 bool gStarted = false;
+
+// From the character's own file when it opens, else from the shared one; none when neither opens. A file that opens
+// is the one that counts, however little it holds.
+std::optional<std::vector<uint8_t>> ReadCharData()
+{
+    std::FILE* pFile = nullptr;
+    if (const std::optional<std::string> path = CharacterFilePath(kCharDataFile))
+        pFile = FileManager::open(*path, "rb");
+    if (!pFile)
+        pFile = FileManager::open(kCharDataFile, "rb");
+    if (!pFile)
+        return std::nullopt;
+    std::vector<uint8_t> data(kCharDataSize);
+    data.resize(FileManager::read(data.data(), 1, data.size(), pFile));
+    FileManager::close(pFile);
+    return data;
+}
 
 } // namespace
 
@@ -74,19 +92,14 @@ void CApp::LoadCharData()
 {
     gCharSpeechHues.fill(kFirstSpeechHue);
     gCharEmoteHues.fill(kFirstEmoteHue);
-
-    std::vector<uint8_t> data;
-    if (const std::optional<std::string> path = CharacterFilePath(kCharDataFile))
-        data = FileManager::load(*path);
-    if (data.empty())
-        data = FileManager::load(kCharDataFile);
-    if (data.empty()) {
+    const std::optional<std::vector<uint8_t>> data = ReadCharData();
+    if (!data) {
         ZOReport::trace("CApp::LoadCharData: cannot open file '%s'.\n", kCharDataFile);
         return;
     }
 
     // Slots that a short file does not reach keep their first hues.
-    ByteReader reader(data);
+    ByteReader reader(*data);
     for (auto* pHues : {&gCharSpeechHues, &gCharEmoteHues}) {
         for (Hue& hue : *pHues) {
             if (const Hue stored = reader.u16le(); !reader.overran())

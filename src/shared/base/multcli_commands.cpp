@@ -133,6 +133,8 @@ void StartCommandTarget(std::string_view name, CommandTarget kind, int number)
         CommandTargetCallback(nullptr);
         return;
     }
+    if (kind != CommandTarget::Location && kind != CommandTarget::Mobile)
+        return;
     ResetCursor(kCommandCursor);
     StartTargetCursor();
     gTargetCallback = CommandTargetCallback;
@@ -171,11 +173,12 @@ void RedrawSpeechInput()
 
 void ResetWorld()
 {
+    // The player's own light first: taking it away lowers the total, which must end at 0.
+    if (pPlayerObject)
+        pPlayerObject->SetPersonalLight(0);
     gGlobalLightLevel = gPersonalLightLevel = 0;
     gAltFacet = false;
     gSeason = Season::Summer;
-    if (pPlayerObject)
-        pPlayerObject->SetPersonalLight(0);
     SetBackBufferStart(0);
     CObjectManager::ReleaseAll();
     MapManager::Reset();

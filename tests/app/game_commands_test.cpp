@@ -1,0 +1,193 @@
+#include "app/game_state.h"
+#include "net/builders.h"
+#include "net/client_sock.h"
+#include "net/handlers/targets.h"
+#include "net/wire.h"
+#include "render/back_buffer.h"
+#include "render/lights.h"
+#include "shared/base/mouse.h"
+#include "shared/base/multcli.h"
+#include "standin/server.h"
+#include "world/player.h"
+#include "world/seasons.h"
+#include "world/world_fixture.h"
+
+namespace {
+
+using Wire = std::vector<uint8_t>;
+
+// The player's world with a connection to the stand-in, so that what the commands send can be seen.
+class GameCommands : public WorldFixture {
+protected:
+    void SetUp() override
+    {
+        gInGame = true;
+        WriteFile("cipher.cfg", TestCipherFile(100));
+        server.emplace(sandbox.installFolder());
+        ASSERT_EQ(server->failure(), "");
+        gClientSock = std::make_shared<CClientSock>();
+        ASSERT_TRUE(gClientSock->Connect(server->endpoint()));
+    }
+    void TearDown() override { gClientSock.reset(); }
+
+    // Everything sent since the last call. A keep-alive goes last and marks the end, so that nothing sent can still be
+    // on its way.
+    std::vector<Wire> Sent()
+    {
+        SendPacket(BuildKeepAlive());
+        const Wire marker = FromHex("73 00");
+        const auto markerCame = [&] {
+            return !server->received().empty() && server->received().back().bytes == marker;
+        };
+        for (int pass = 0; pass < 100'000 && !markerCame(); ++pass) {
+            gClientSock->SelectPoll();
+            server->Poll();
+        }
+        EXPECT_TRUE(markerCame());
+        std::vector<Wire> sent;
+        for (const standin::Received& packet : server->received())
+            sent.push_back(packet.bytes);
+        if (!sent.empty())
+            sent.pop_back();
+        server->Forget();
+        return sent;
+    }
+
+    static std::vector<Wire> Hex(std::initializer_list<const char*> packets)
+    {
+        std::vector<Wire> wires;
+        for (const char* pText : packets)
+            wires.push_back(FromHex(pText));
+        return wires;
+    }
+
+    std::optional<standin::Server> server;
+};
+
+} // namespace
+
+TEST_F(GameCommands, WarAndPeaceAreAskedForAndTheAnswerEndsOnlyTheRequestItConfirms)
+{
+    EXPECT_EQ(gPendingWarMode, kNoWarRequest);
+    gFightingStyle = 4;
+    gFightingStyleValue1 = 5;
+    gFightingStyleValue2 = 6;
+    pPlayerObject->warMode = true;
+    RequestWarMode(WarRequest::Toggle);
+    EXPECT_EQ(gPendingWarMode, WarRequest::Peace);
+    EXPECT_EQ(Sent(), Hex({"72 00 04 05 06"}));
+    SetWarMode(false);
+    EXPECT_EQ(gPendingWarMode, kNoWarRequest);
+    EXPECT_FALSE(pPlayerObject->warMode);
+
+    RequestWarMode(WarRequest::Toggle);
+    EXPECT_EQ(Sent(), Hex({"72 01 04 05 06"}));
+    SetWarMode(false); // the server keeps the player at peace: the request stays open
+    EXPECT_EQ(gPendingWarMode, WarRequest::War);
+    EXPECT_FALSE(pPlayerObject->warMode);
+    SetWarMode(true);
+    EXPECT_EQ(gPendingWarMode, kNoWarRequest);
+    EXPECT_TRUE(pPlayerObject->warMode);
+
+    RequestWarMode(WarRequest::War); // an explicit mode is sent as it is, even the one the player is in
+    EXPECT_EQ(Sent(), Hex({"72 01 04 05 06"}));
+}
+
+TEST_F(GameCommands, AGhostAsksToComeBackBeforeItsWarRequest)
+{
+    delete pPlayerObject;
+    pPlayerObject = new CPlayerMobile(kPlayer, Body::FemaleGhost);
+    gFightingStyle = 4;
+    RequestWarMode(WarRequest::Peace);
+    EXPECT_EQ(Sent(), Hex({"2C 00", "72 00 04 00 00"}));
+}
+
+TEST_F(GameCommands, TheTargetCursorComesAndGoes)
+{
+    StartTargetCursor();
+    EXPECT_TRUE(gTargeting);
+    EXPECT_EQ(MouseManager::GetCursor(), CursorType::Target);
+    CancelTargetCursor();
+    EXPECT_FALSE(gTargeting);
+    EXPECT_EQ(MouseManager::GetCursor(), CursorType::Pointer);
+    EXPECT_EQ(Sent(), std::vector<Wire>{});
+}
+
+TEST_F(GameCommands, TextCommandsWithoutATargetGoAtOnceByNumberOrByName)
+{
+    RequestOpenSpellbook();
+    StartCommandTarget("bow", CommandTarget::None, 12);
+    StartCommandTarget("bow", CommandTarget::None, 0);
+    StartCommandTarget("bow", CommandTarget{3}, 12); // a kind that is none of the three does nothing
+    EXPECT_FALSE(gTargeting);
+    EXPECT_EQ(gTargetCallback, nullptr);
+    EXPECT_EQ(Sent(), Hex({"12 0005 43 00", "12 0007 2F 3132 00", "12 0008 27 626F77 00"}));
+}
+
+// Each case starts the command, checks that the target cursor is up, and then clicks the target.
+TEST_F(GameCommands, TargetedTextCommandsSendTheTargetOnlyWhenItSuitsTheCommand)
+{
+    const CDynamicObj* pPebble = Drop(Item(1), kPebble, {102, 99, -2});
+    CMobile* pHorse = Move(0x00012345, {101, 100, 0});
+    ASSERT_TRUE(pPebble && pHorse);
+    struct Case {
+        CommandTarget kind;
+        int number;
+        CDrawItem* pTarget;
+        std::vector<const char*> packets;
+    };
+    const Case cases[] = {
+        {CommandTarget::Location,
+         0,
+         const_cast<CDynamicObj*>(pPebble),
+         {"12 0012 27 736574 20 313032 20 3939 20 2D32 00"}},
+        {CommandTarget::Location, 7, pHorse, {"12 0010 2F 372031303120313030203000"}},
+        {CommandTarget::Location, 7, nullptr, {}},
+        {CommandTarget::Mobile, 0, pHorse, {"12 000E 27 736574203734353635 00"}},
+        {CommandTarget::Mobile, 7, pHorse, {"12 000C 2F 3720373435363500"}},
+        {CommandTarget::Mobile, 7, const_cast<CDynamicObj*>(pPebble), {}},
+        {CommandTarget::Mobile, 7, nullptr, {}},
+    };
+    for (const Case& each : cases) {
+        const std::string what = Format("kind %d, number %d", static_cast<int>(each.kind), each.number);
+        StartCommandTarget("set", each.kind, each.number);
+        EXPECT_TRUE(gTargeting) << what;
+        EXPECT_EQ(MouseManager::GetCursor(), CursorType::Target) << what;
+        ASSERT_EQ(gTargetCallback, CommandTargetCallback) << what;
+        gTargetCallback(each.pTarget);
+        EXPECT_FALSE(gTargeting) << what;
+        EXPECT_EQ(gTargetCallback, nullptr) << what;
+        EXPECT_EQ(MouseManager::GetCursor(), CursorType::Pointer) << what;
+        std::vector<Wire> expected;
+        for (const char* pPacket : each.packets)
+            expected.push_back(FromHex(pPacket));
+        EXPECT_EQ(Sent(), expected) << what;
+    }
+}
+
+TEST_F(GameCommands, TheWorldResetKeepsOnlyThePlayerAndLeavesNoLightBehind)
+{
+    Drop(Item(1), kTorch, {101, 100, 0});
+    Move(0x00012345, {101, 101, 0});
+    pPlayerObject->SetPersonalLight(5);
+    gGlobalLightLevel = 9;
+    ASSERT_EQ(gPersonalLightLevel, 5);
+    gSeason = Season::Winter;
+    gAltFacet = true;
+    const CPlayerMobile* pPlayer = pPlayerObject;
+
+    ResetWorld();
+    EXPECT_EQ(pPlayerObject, pPlayer);
+    EXPECT_EQ(pPlayerObject->personalLight(), 0);
+    EXPECT_EQ(gPersonalLightLevel, 0);
+    EXPECT_EQ(gGlobalLightLevel, 0);
+    EXPECT_EQ(gSeason, Season::Summer);
+    EXPECT_FALSE(gAltFacet);
+    EXPECT_EQ(std::tuple(gBackBufferStart, gBackBufferStartX, gBackBufferStartY), std::tuple(0, 0, 0));
+    EXPECT_EQ(CObjectManager::FindObject(Item(1)), nullptr);
+    EXPECT_EQ(FindMobile(0x00012345), nullptr);
+
+    // Entering the world again brings no light of the last visit.
+    pPlayerObject->PlaceInWorld(kHome);
+    EXPECT_EQ(gPersonalLightLevel, 0);
+}
