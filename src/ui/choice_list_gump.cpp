@@ -16,6 +16,7 @@ constexpr int kTicksToPick = 2;
 constexpr TextStyle kDescriptionStyle{.font = 6, .hue = 0};
 constexpr Point kDescriptionAt{28, 88}; // y from the bottom
 constexpr int kDescriptionMargin = 40;
+constexpr int kDescriptionLineStep = 14;
 
 // Marks on the first entry of each sort order, at these x and 10 below the row's top.
 constexpr GumpArt kSortMarkArts[] = {2360, 2361, 2362};
@@ -161,8 +162,9 @@ void CChoiceListGump::DrawDescription(PixelView canvas) const
     if (description[0] == '\0')
         return;
     const Point at{kDescriptionAt.x, size.height - kDescriptionAt.y};
-    FontManager::DrawstringBuf(at, kDescriptionStyle, description.data(), {.width = size.width - kDescriptionMargin},
-                               canvas, bounds());
+    FontManager::DrawstringBuf(at, kDescriptionStyle, description.data(),
+                               {.width = size.width - kDescriptionMargin, .lineStep = kDescriptionLineStep}, canvas,
+                               bounds());
 }
 
 void CChoiceListGump::DrawSortMarks(PixelView canvas, int entry, int rowTop) const
