@@ -11,7 +11,6 @@
 #include "text/unicode_string.h"
 
 #include <algorithm>
-#include <climits>
 #include <memory>
 #include <vector>
 
@@ -149,21 +148,6 @@ void AssignText(CUnicodeString& text, std::u16string_view value)
 void AssignError(CUnicodeString& text, const char* pWhat, const std::string& detail)
 {
     AssignText(text, Widen(std::string("Error (TID): ") + pWhat + " : " + detail));
-}
-
-// As far as the digits go: blanks, a sign, then decimal digits.
-int ReadNumber(std::u16string_view text)
-{
-    size_t at = 0;
-    while (at < text.size() && (text[at] == u' ' || text[at] == u'\t'))
-        ++at;
-    const bool negative = at < text.size() && text[at] == u'-';
-    if (at < text.size() && (text[at] == u'-' || text[at] == u'+'))
-        ++at;
-    int64_t value = 0;
-    for (; at < text.size() && text[at] >= u'0' && text[at] <= u'9'; ++at)
-        value = std::min<int64_t>(value * 10 + (text[at] - u'0'), INT_MAX);
-    return static_cast<int>(negative ? -value : value);
 }
 
 std::vector<std::u16string_view> SplitArguments(std::u16string_view text)
@@ -385,7 +369,7 @@ void formatClilocText(CUnicodeString& text, std::u16string_view argumentText, in
             continue;
         }
         const bool isMessage = at + 1 < source.size() && source[at + 1] == kMessageMark;
-        const int number = ReadNumber(std::u16string_view(source).substr(at + 1 + isMessage));
+        const int number = UnicodeAtoi(std::u16string_view(source).substr(at + 1 + isMessage));
         const std::string detail = Format("%d : %d", number, messageId);
         std::u16string inserted;
         if (isMessage && number >= kFirstMessage && number <= kLastMessage) {

@@ -1,6 +1,7 @@
 #include "ui/choice_list_gump.h"
 
 #include "app/core/strings.h"
+#include "render/skip_draw.h"
 #include "shared/base/gumps_manager.h"
 #include "shared/base/mouse.h"
 #include "text/font_manager.h"
@@ -15,6 +16,12 @@ constexpr int kTicksToPick = 2;
 constexpr TextStyle kDescriptionStyle{.font = 6, .hue = 0};
 constexpr Point kDescriptionAt{28, 88}; // y from the bottom
 constexpr int kDescriptionMargin = 40;
+constexpr int kDescriptionLineStep = 14;
+
+// Marks on the first entry of each sort order, at these x and 10 below the row's top.
+constexpr GumpArt kSortMarkArts[] = {2360, 2361, 2362};
+constexpr int kSortMarkX[] = {26, 40, 54};
+constexpr int kSortMarkDrop = 10;
 
 template <class Character, size_t kSize>
 void CopyCut(std::basic_string_view<Character> text, std::array<Character, kSize>& field)
@@ -155,8 +162,19 @@ void CChoiceListGump::DrawDescription(PixelView canvas) const
     if (description[0] == '\0')
         return;
     const Point at{kDescriptionAt.x, size.height - kDescriptionAt.y};
-    FontManager::DrawstringBuf(at, kDescriptionStyle, description.data(), {.width = size.width - kDescriptionMargin},
-                               canvas, bounds());
+    FontManager::DrawstringBuf(at, kDescriptionStyle, description.data(),
+                               {.width = size.width - kDescriptionMargin, .lineStep = kDescriptionLineStep}, canvas,
+                               bounds());
+}
+
+void CChoiceListGump::DrawSortMarks(PixelView canvas, int entry, int rowTop) const
+{
+    const Rect markClip{0, listArea_.top, listArea_.right, listArea_.bottom};
+    for (int order = 0; order < kSortOrders; ++order) {
+        if (sortFirstIds[order] != -1 && sortFirstIds[order] == choices[entry].id)
+            DrawGumpArtClipped(PixelCopyTransparent, kSortMarkArts[order], markClip,
+                               {kSortMarkX[order], rowTop + kSortMarkDrop}, canvas);
+    }
 }
 
 void CChoiceListGump::DrawChoiceText(PixelView canvas, int entry, Point at, Hue hue) const

@@ -49,9 +49,13 @@ public:
     int firstShown() const { return first_; }
     void SetFirstShown(int first);
 
+    // The first entries of the three orders that the server list can be sorted in.
+    enum SortOrder { ByTimeZone, ByLoad, ByPing, kSortOrders };
+
     std::array<Choice, kMaxChoices> choices{};
     int count = 0;
-    std::array<char, kMaxChoiceText + 1> description{}; // shown under the list when not empty
+    std::array<int, kSortOrders> sortFirstIds{-1, -1, -1}; // -1 marks no entry
+    std::array<char, kMaxChoiceText + 1> description{};    // shown under the list when not empty
     Weak<CGump> ownerGump;
     Weak<CGump> target;
     bool closedWithoutChoice = true;
@@ -73,6 +77,8 @@ protected:
     [[nodiscard]] bool GiveToTarget(int entry);
     // Word-wrapped under the list, when there is one.
     void DrawDescription(PixelView canvas) const;
+    // On the entry that comes first in a sort order, that order's mark, within the list.
+    void DrawSortMarks(PixelView canvas, int entry, int rowTop) const;
     // One entry's text on its base line, cut with "..." at the list's right edge.
     void DrawChoiceText(PixelView canvas, int entry, Point at, Hue hue) const;
     // What a press that is held until the next mouse update picks; it may delete the list.
@@ -88,9 +94,6 @@ protected:
 
 class CScrollChoiceGump : public CChoiceListGump {
 public:
-    // The first entries of the three orders that the server list can be sorted in.
-    enum SortOrder { ByTimeZone, ByLoad, ByPing, kSortOrders };
-
     // The server list has no target: a pick chooses the game server.
     CScrollChoiceGump(CGump& ownerWindow, GumpArt backgroundArt, Rect area, CGump* pTarget, bool serverList,
                       bool unicodeTexts = false);
@@ -106,8 +109,6 @@ public:
 
     // For the arrows: one entry up or down, with the thumb placed to match.
     void ScrollBy(int entries);
-
-    std::array<int, kSortOrders> sortFirstIds{-1, -1, -1};
 
 protected:
     // For a list that lays itself out.

@@ -36,6 +36,7 @@ void CPanelChoiceGump::Redraw()
     const TextMetrics line = LineMetrics();
     int rowTop = listArea_.top;
     for (int entry = first_; entry < count && rowTop <= listArea_.bottom; ++entry, rowTop += line.height) {
+        DrawSortMarks(canvas.view(), entry, rowTop);
         const bool lit = entry == highlighted_ || mouseOver_;
         const Hue value = choices[entry].value;
         DrawChoiceText(canvas.view(), entry, {listArea_.left, rowTop + line.baseLine},

@@ -30,11 +30,6 @@ constexpr int kSortRowHeight = 45; // below the frame of the server list
 
 constexpr Hue kHighlightHue = 53;
 
-// Marks on the first entry of each sort order, at these x and 10 below the row's top.
-constexpr GumpArt kSortMarkArts[] = {2360, 2361, 2362};
-constexpr int kSortMarkX[] = {26, 40, 54};
-constexpr int kSortMarkDrop = 10;
-
 constexpr int kSortRowFromBottom = 40;
 constexpr Rect kSortLabelArea{0, 0, 160, 30};
 constexpr int kSortLabelLength = 16;
@@ -167,15 +162,11 @@ void CScrollChoiceGump::DrawTrack(PixelView canvas) const
 void CScrollChoiceGump::DrawRows(PixelView canvas) const
 {
     const TextMetrics line = LineMetrics();
-    const Rect markClip{0, listArea_.top, listArea_.right, listArea_.bottom};
     int rowTop = listArea_.top;
     for (int entry = first_; entry < count && rowTop <= listArea_.bottom; ++entry, rowTop += line.height) {
         const Choice& choice = choices[entry];
-        for (int order = 0; serverList_ && order < kSortOrders; ++order) {
-            if (sortFirstIds[order] == choice.id)
-                DrawGumpArtClipped(PixelCopyTransparent, kSortMarkArts[order], markClip,
-                                   {kSortMarkX[order], rowTop + kSortMarkDrop}, canvas);
-        }
+        if (serverList_)
+            DrawSortMarks(canvas, entry, rowTop);
         const Hue hue = entry == highlighted_ ? kHighlightHue : choice.value != 0 ? choice.value : kDefaultHue;
         DrawChoiceText(canvas, entry, {listArea_.left, rowTop + line.baseLine}, hue);
         if (line.height <= 0)

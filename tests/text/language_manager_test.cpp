@@ -265,6 +265,8 @@ TEST_F(Languages, ArgumentsFillTheReferencesOfAMessage)
         {u"~2~~1~", u"b\ta\t", u"ab"},
         {u"x ~3~ y", u"a\tb", u"Error (TID): Token Out of Range : 3 : 1000001"},
         {u"x ~0~ y", u"a", u"Error (TID): Token Out of Range : 0 : 1000001"},
+        {u"x ~ 1~ y", u"a", u"Error (TID): Token Out of Range : 0 : 1000001"},
+        {u"x ~-1~ y", u"a", u"Error (TID): Token Out of Range : -1 : 1000001"},
         {u"50\\~ off ~1~", u"a", u"50\\~ off a"},
         {u"Hello ~1_NAME", u"Bob", u"Hello Bob"},
         {u"~2~", u"a\t\tc", u"Error (TID): Null Token : 2 : 1000001"},
@@ -317,6 +319,20 @@ TEST(SampleLanguages, GermanFallsBackToEnglishWhereItHasNoText)
     EXPECT_EQ(CGumpManager::GetHelpText(ToolTipId(58)), u"Nach Ping sortieren");
     EXPECT_EQ(CGumpManager::GetHelpText(2074), u"Ja");
     EXPECT_EQ(CGumpManager::GetHelpText(252), u"Scroll down");
+    EXPECT_EQ(CGumpManager::GetHelpText(1153), u"Okay");
+    EXPECT_EQ(CGumpManager::GetHelpText(2311), u"Take this colour");
+    EXPECT_EQ(CGumpManager::GetHelpText(2485), u"Drag onto an entry and let go to choose it");
+
+    // Every section loaded at start is there, in English where German has none.
+    for (const char* pName : {"intro", "gt_0000", "gt_1010", "gt_2000", "gt_2310", "gt_2400", "gt_5000", "gt_5400",
+                              "skilname", "chat", "options"}) {
+        const LanguageSection* pSection = LanguageManager::loadSection(pName);
+        ASSERT_NE(pSection, nullptr) << pName;
+        EXPECT_EQ(pSection->sectionName(), pName);
+    }
+    const LanguageSection* pOptions = LanguageManager::loadSection("options");
+    EXPECT_EQ(pOptions->getStr(1)->view(), u"##");
+    EXPECT_EQ(pOptions->getStr(pOptions->getCount() - 1)->view(), u"#END");
 
     const LanguageSection* pIntro = LanguageManager::loadSection("intro");
     ASSERT_NE(pIntro, nullptr);

@@ -128,6 +128,39 @@ TEST_F(SampleLists, AChoiceListRowIsAsHighAsItsFontsLine)
     EXPECT_EQ(list.highlighted(), -1);
 }
 
+// The description under the list steps 14 rows a line, whatever its font measures.
+TEST_F(SampleLists, AChoiceListsDescriptionStepsFourteenRowsALine)
+{
+    constexpr int kWidth = 200;
+    constexpr int kWrap = kWidth - 40;
+    auto& list = *new CScrollChoiceGump(*pBehind, kTextFieldFrame, {100, 80, 100 + kWidth, 300}, nullptr, false);
+    // Two words that fit the wrap width one at a time only.
+    std::string word = "I";
+    while (FontManager::CalcInfo(6, word).width <= kWrap / 2)
+        word += 'I';
+    const std::string text = word + " " + word;
+    const PixelView canvas = list.frames[0].view();
+    std::vector<Pixel> without;
+    for (int y = 0; y < canvas.height; ++y)
+        without.insert(without.end(), canvas.row(y), canvas.row(y) + canvas.width);
+    std::copy(text.begin(), text.end(), list.description.begin());
+    list.Redraw();
+    // Rows that the text changed between the left margin and the arrow column, from the description's top.
+    std::vector<int> lineTops;
+    bool inkAbove = false;
+    for (int y = 220 - 88; y < 220; ++y) {
+        bool ink = false;
+        for (int x = 28; x < kWidth - 20; ++x)
+            ink = ink || canvas.at({x, y}) != without[y * canvas.width + x];
+        if (ink && !inkAbove)
+            lineTops.push_back(y);
+        inkAbove = ink;
+    }
+    ASSERT_EQ(lineTops.size(), 2u);
+    EXPECT_EQ(lineTops[1] - lineTops[0], 14);
+    delete &list;
+}
+
 TEST_F(SampleLists, TheYesNoBox)
 {
     OpenTopLevel<CYesNoGump>("Leave the game now?", DeleteGumpCallback, DeleteGumpCallback, 0);

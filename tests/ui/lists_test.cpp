@@ -313,6 +313,18 @@ TEST_F(Lists, APanelTellsItsOwnerOfEveryPressAndStays)
     auto& panel = *new CPanelChoiceGump({200, 100, 400, 200}, *pWindow, pField, kFrame);
     panel.AddChoice(1, "north");
     panel.AddChoice(2, "south");
+    // It marks the first entries of the sort orders as the server list does; -1 is no entry.
+    panel.sortFirstIds = {1, -1, 1};
+    panel.Redraw();
+    PixelView screen = DrawFrame();
+    EXPECT_EQ(screen.at({200 + 26 + 5, 100 + 10 + 5}), 2360);
+    EXPECT_NE(screen.at({200 + 40 + 5, 100 + 10 + 5}), 2361);
+    EXPECT_EQ(screen.at({200 + 54 + 5, 100 + 10 + 5}), 2362);
+    panel.choices[0].id = -1;
+    panel.Redraw();
+    screen = DrawFrame();
+    EXPECT_NE(screen.at({200 + 40 + 5, 100 + 10 + 5}), 2361);
+
     Press({210, 102});
     EXPECT_EQ(pWindow->changed, std::vector<CGump*>{&panel});
     MoveTo({210, 102});

@@ -117,8 +117,39 @@ std::vector<std::string> HelpTexts(int first, const std::vector<std::pair<int, s
     return entries;
 }
 
+// Each section starts at its first art number: gt_1010 at 1010, gt_2310 at 2310 and so on.
 const std::vector<std::pair<int, std::string>> kWindowHelp = {
-    {250, "Scroll up"}, {252, "Scroll down"}, {254, "Drag to scroll"}, {1150, "Cancel"}, {1153, "Okay"},
+    {250, "Scroll up"}, {252, "Scroll down"}, {254, "Drag to scroll"}};
+const std::vector<std::pair<int, std::string>> kBoxHelp = {{1150, "Cancel"}, {1153, "Okay"}};
+const std::vector<std::pair<int, std::string>> kHuePickerHelp = {{2310, "Click a colour in the chart to choose it"},
+                                                                 {2311, "Take this colour"}};
+const std::vector<std::pair<int, std::string>> kListHelp = {{2485, "Drag onto an entry and let go to choose it"}};
+const std::vector<std::pair<int, std::string>> kOptionsHelp = {{5000, "Change how the game looks, sounds and plays"}};
+const std::vector<std::pair<int, std::string>> kCharacterHelp = {
+    {5530, "Delete this character"}, {5533, "Make a new character"}, {5540, "Go on"}};
+
+// The options window reads its tabs and their items from this section, in order.
+const std::vector<std::string> kOptions = {
+    "Some changes take effect only when the game is started again.",
+    "##",
+    "#TAB0",
+    "Sound",
+    "Music, sound effects and the sound of footsteps.",
+    "Play sound effects",
+    "#CHECKBOX%Sound",
+    "Play music",
+    "#CHECKBOX%Music",
+    "Play footsteps",
+    "#CHECKBOX%Footsteps",
+    "##",
+    "#TAB1",
+    "Windows",
+    "How the game's windows open and where they go.",
+    "Open each window a little below the last",
+    "#CHECKBOX%OffsetGumps",
+    "Line up minimised windows by themselves",
+    "#CHECKBOX%AutoArrangeMinimized",
+    "#END",
 };
 // Entry n is help id 100000 + n.
 const std::vector<std::pair<int, std::string>> kToolTips = {
@@ -132,7 +163,13 @@ std::vector<Section> EnglishSections()
 {
     return {
         {"gt_0000", "enu", HelpTexts(0, kWindowHelp)},
+        {"gt_1010", "enu", HelpTexts(1010, kBoxHelp)},
         {"gt_2000", "enu", HelpTexts(2000, kQuestionHelp)},
+        {"gt_2310", "enu", HelpTexts(2310, kHuePickerHelp)},
+        {"gt_2400", "enu", HelpTexts(2400, kListHelp)},
+        {"gt_5000", "enu", HelpTexts(5000, kOptionsHelp)},
+        {"gt_5400", "enu", HelpTexts(5400, kCharacterHelp)},
+        {"options", "enu", kOptions},
         {"tooltips", "enu", HelpTexts(0, kToolTips)},
         {"skilname",
          "enu",
