@@ -62,4 +62,23 @@ bool DrawStringBufLine(Point at, TextStyle style, std::string_view text, PixelVi
 int DrawstringBuf(Point at, TextStyle style, std::string_view text, const TextWrap& wrap, PixelView target,
                   const Rect& clip);
 
+// Whether the font is loaded and has a glyph of some width for the character.
+bool HasChar(int font, int character);
+
+// Measured as DrawstringBuf would draw it.
+TextMetrics CalcInfoWrap(int font, std::string_view text, int wrapWidth);
+
+// One line, from a point on its base line, cut with "..." where it would pass the clip's right edge.
+bool DrawStringBufEllips(Point at, TextStyle style, std::string_view text, PixelView target, const Rect& clip);
+bool DrawWideStringBufEllips(Point at, TextStyle style, std::u16string_view text, PixelView target, const Rect& clip);
+
+// Where the caret before character `index` of the wrapped text stands, from the text's corner.
+Point GetStringWrapEndXY(int font, int index, std::string_view text, int wrapWidth);
+
+// The character under a pixel offset of one line; the text's length past its end.
+int GetCharIndexAtX(int font, std::string_view text, int x);
+
+// The character at a point of the wrapped text.
+int GetWrapCharIndexAtXY(int font, std::string_view text, int wrapWidth, Point at);
+
 } // namespace FontManager

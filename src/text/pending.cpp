@@ -71,6 +71,57 @@ int FontManager::DrawstringBuf(Point, TextStyle, std::string_view, const TextWra
     return 0;
 }
 
+bool FontManager::HasChar(int, int)
+{
+    return false;
+}
+TextMetrics FontManager::CalcInfoWrap(int, std::string_view, int)
+{
+    return {};
+}
+bool FontManager::DrawStringBufEllips(Point, TextStyle, std::string_view, PixelView, const Rect&)
+{
+    return false;
+}
+bool FontManager::DrawWideStringBufEllips(Point, TextStyle, std::u16string_view, PixelView, const Rect&)
+{
+    return false;
+}
+Point FontManager::GetStringWrapEndXY(int, int, std::string_view, int)
+{
+    return {};
+}
+int FontManager::GetCharIndexAtX(int, std::string_view text, int)
+{
+    return static_cast<int>(text.size());
+}
+int FontManager::GetWrapCharIndexAtXY(int, std::string_view, int, Point)
+{
+    return 0;
+}
+
+bool UnicodeHasGlyph(char16_t)
+{
+    return false;
+}
+int UnicodeStringWidth(std::u16string_view)
+{
+    return 0;
+}
+int UnicodeCharsThatFit(std::u16string_view, int)
+{
+    return 0;
+}
+Point UnicodeGetCharWrapXY(int, std::u16string_view, int)
+{
+    return {};
+}
+int UnicodeGetCharAtWrapXY(std::u16string_view, int, Point)
+{
+    return 0;
+}
+void UnicodeDrawString(PixelView, std::u16string_view, Point, Pixel, const Rect&) {}
+
 UnicodeFontScope::UnicodeFontScope(int, std::optional<int>) {}
 UnicodeFontScope::~UnicodeFontScope() {}
 int UnicodeWordWidth(std::u16string_view)

@@ -1,10 +1,8 @@
 // Declared for their callers, and not built yet.
 
 #include "ui/drag_gump.h"
-#include "ui/frame_art.h"
 #include "ui/generic_gump.h"
 #include "ui/icon_grid.h"
-#include "ui/input_control_gump.h"
 #include "ui/input_window.h"
 #include "ui/macros.h"
 
@@ -15,10 +13,6 @@ void RestoreGump(CGump&) {}
 void CloseGenericGumpWithId(CGump&, uint32_t, uint32_t) {}
 
 void UpdateSpeechPrompt() {}
-
-void RedrawInputControl(CGump&) {}
-
-void DrawResizePic(int, PixelView, bool) {}
 
 void CApp::LoadMacros() {}
 void PlayMacro(int) {}
