@@ -92,10 +92,10 @@ void DrawResizePicRect(const Rect& area, GumpArt baseArt, PixelView target, bool
 
     tile(Centre, {a.left + size(Left).width, a.top + size(Top).height, a.right - size(Right).width,
                   a.bottom - size(Bottom).height});
-    tile(Top, {a.left + size(TopLeft).width, a.top, a.right - size(TopRight).width, a.bottom});
+    tile(Top, {a.left + size(TopLeft).width, a.top, a.right - size(TopRight).width, a.top + size(Top).height});
     tile(Bottom, {a.left + size(BottomLeft).width, a.bottom - size(Bottom).height, a.right - size(BottomRight).width,
                   a.bottom});
-    tile(Left, {a.left, a.top + size(TopLeft).height, a.right, a.bottom - size(BottomLeft).height});
+    tile(Left, {a.left, a.top + size(TopLeft).height, a.left + size(Left).width, a.bottom - size(BottomLeft).height});
     tile(Right,
          {a.right - size(Right).width, a.top + size(TopRight).height, a.right, a.bottom - size(BottomRight).height});
 

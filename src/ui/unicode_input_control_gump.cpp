@@ -290,8 +290,9 @@ void CUnicodeInputControlGump::Erase(int code)
     } else {
         caret_ = std::min<int>(caret_, static_cast<int>(text_.size()));
         if (code == GumpKey::Delete) {
-            if (caret_ < static_cast<int>(text_.size()))
-                text_.erase(caret_, 1);
+            if (caret_ >= static_cast<int>(text_.size()))
+                return;
+            text_.erase(caret_, 1);
         } else if (caret_ > 0) {
             text_.erase(caret_ - 1, 1);
             --caret_;
