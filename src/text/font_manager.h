@@ -68,9 +68,9 @@ bool HasChar(int font, int character);
 // Measured as DrawstringBuf would draw it.
 TextMetrics CalcInfoWrap(int font, std::string_view text, int wrapWidth);
 
-// One line, from a point on its base line, cut with "..." where it would pass the clip's right edge.
-bool DrawStringBufEllips(Point at, TextStyle style, std::string_view text, PixelView target, const Rect& clip);
-bool DrawWideStringBufEllips(Point at, TextStyle style, std::u16string_view text, PixelView target, const Rect& clip);
+// One line, cut with "..." where it would pass the clip's right edge. A 16-bit character past 255 draws nothing.
+void DrawStringBufEllips(Point at, TextStyle style, std::string_view text, PixelView target, const Rect& clip);
+void DrawWideStringBufEllips(Point at, TextStyle style, std::u16string_view text, PixelView target, const Rect& clip);
 
 // Where the caret before character `index` of the wrapped text stands, from the text's corner.
 Point GetStringWrapEndXY(int font, int index, std::string_view text, int wrapWidth);

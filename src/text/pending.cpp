@@ -79,14 +79,8 @@ TextMetrics FontManager::CalcInfoWrap(int, std::string_view, int)
 {
     return {};
 }
-bool FontManager::DrawStringBufEllips(Point, TextStyle, std::string_view, PixelView, const Rect&)
-{
-    return false;
-}
-bool FontManager::DrawWideStringBufEllips(Point, TextStyle, std::u16string_view, PixelView, const Rect&)
-{
-    return false;
-}
+void FontManager::DrawStringBufEllips(Point, TextStyle, std::string_view, PixelView, const Rect&) {}
+void FontManager::DrawWideStringBufEllips(Point, TextStyle, std::u16string_view, PixelView, const Rect&) {}
 Point FontManager::GetStringWrapEndXY(int, int, std::string_view, int)
 {
     return {};

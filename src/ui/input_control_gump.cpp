@@ -514,3 +514,37 @@ void RedrawInputControl(CGump& control)
     else if (control.IsUnicodeInputControlGump())
         static_cast<CUnicodeInputControlGump&>(control).Redraw();
 }
+
+void SetInputControlChoice(CGump& control, int value, std::string_view text)
+{
+    if (control.IsInputControlGump()) {
+        auto& field = static_cast<CInputControlGump&>(control);
+        field.value = value;
+        field.SetText(text);
+        field.Redraw();
+    } else if (control.IsUnicodeInputControlGump()) {
+        auto& field = static_cast<CUnicodeInputControlGump&>(control);
+        field.value = static_cast<uint32_t>(value);
+        field.SetText(WidenBytes(text));
+        field.Redraw();
+    }
+}
+
+int InputControlValue(const CGump& control)
+{
+    if (control.IsInputControlGump())
+        return static_cast<const CInputControlGump&>(control).value;
+    if (control.IsUnicodeInputControlGump())
+        return static_cast<int>(static_cast<const CUnicodeInputControlGump&>(control).value);
+    return 0;
+}
+
+CGump* AddReadOnlyInputControl(CGump& parent, const Rect& area, int maxLength, int font, Hue hue, std::string_view text)
+{
+    auto& field = parent.AddChild<CInputControlGump>(area.corner(), area.size(), InputMode::Text, maxLength,
+                                                     TextStyle{font, hue}, false, false, false);
+    field.readOnly = true;
+    field.SetText(text.substr(0, std::max(maxLength, 0)));
+    field.Redraw();
+    return &field;
+}

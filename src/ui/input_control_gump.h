@@ -125,3 +125,11 @@ void DrawDropDownArrow(GumpArt background, Point margin, PixelView target);
 
 // For a gump that is an input control or a Unicode input control.
 void RedrawInputControl(CGump& control);
+
+// A drop-down field holds the value of the entry that was picked for it, beside its text.
+void SetInputControlChoice(CGump& control, int value, std::string_view text);
+int InputControlValue(const CGump& control);
+
+// A field that only shows its text, such as a label beside a row of buttons.
+CGump* AddReadOnlyInputControl(CGump& parent, const Rect& area, int maxLength, int font, Hue hue,
+                               std::string_view text);

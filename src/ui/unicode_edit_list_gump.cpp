@@ -106,13 +106,9 @@ CUnicodeInputControlGump* CUnicodeEditListGump::AddLine(std::u16string_view text
     return &line;
 }
 
-// Zero-extended, so that 0xE9 stays U+00E9.
 CUnicodeInputControlGump* CUnicodeEditListGump::AddAsciiLine(std::string_view text, uint32_t value)
 {
-    const std::string_view cut = text.substr(0, kMaxAsciiLine);
-    std::u16string wide(cut.size(), u'\0');
-    std::ranges::transform(cut, wide.begin(), [](char byte) { return char16_t{static_cast<unsigned char>(byte)}; });
-    return AddLine(wide, value);
+    return AddLine(WidenBytes(text.substr(0, kMaxAsciiLine)), value);
 }
 
 void CUnicodeEditListGump::RemoveLine(CUnicodeInputControlGump& line)

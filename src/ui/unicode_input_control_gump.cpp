@@ -32,6 +32,13 @@ bool IsCharacterKey(int code)
 
 } // namespace
 
+std::u16string WidenBytes(std::string_view text)
+{
+    std::u16string wide(text.size(), u'\0');
+    std::ranges::transform(text, wide.begin(), [](char byte) { return char16_t{static_cast<unsigned char>(byte)}; });
+    return wide;
+}
+
 CUnicodeInputControlGump::CUnicodeInputControlGump(Point at, Size extent, InputMode inputMode, int most,
                                                    TextStyle textStyle, bool takesFocus, bool isDropDown,
                                                    bool isThreePiece)

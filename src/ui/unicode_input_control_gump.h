@@ -88,3 +88,6 @@ private:
     int caret_ = 0;
     int firstShown_ = 0;
 };
+
+// Each byte one character, zero-extended, so that 0xE9 stays U+00E9.
+std::u16string WidenBytes(std::string_view text);

@@ -2,6 +2,7 @@
 #include "platform/clock.h"
 #include "shared/base/gumps_manager.h"
 #include "shared/base/multcli.h"
+#include "support/gallery.h"
 #include "ui/frame_art.h"
 #include "ui/gump_fixture.h"
 #include "ui/input_control_gump.h"
@@ -248,6 +249,31 @@ TEST_F(InputControls, TextIsCutToItsField)
     CUnicodeInputControlGump& wide = WideField(InputMode::Text, 20);
     wide.SetText(std::u16string(30, u'a'));
     EXPECT_EQ(wide.text().size(), 20u);
+
+    SetInputControlChoice(wide, 12, "\xE9t\xE9");
+    EXPECT_EQ(wide.text(), u"\u00E9t\u00E9");
+    EXPECT_EQ(InputControlValue(wide), 12);
+    CGump* pLabel = AddReadOnlyInputControl(*pForm, {10, 70, 110, 90}, 3, 1, kInkHue, "label");
+    EXPECT_EQ(static_cast<CInputControlGump*>(pLabel)->text(), "lab");
+    Click(OnScreen(*pLabel));
+    EXPECT_EQ(gFocusGump, nullptr);
+}
+
+TEST_F(InputControls, GalleryFieldsAndList)
+{
+    for (int piece = 0; piece < 9; ++piece)
+        PutArt(3000 + piece, {4, 4}, piece == 4 ? PackPixel(24, 22, 16) : PackPixel(8, 6, 4));
+    files.Install();
+    auto& framed = pForm->AddChild<CFramedInputControlGump>(Point{10, 10}, Size{160, 24}, InputMode::Text, 30,
+                                                            TextStyle{1, kInkHue}, true, false, false);
+    framed.SetText("Heather");
+    framed.Redraw();
+    CGumpManager::SetFocus(&framed);
+    auto& list = pForm->AddChild<CUnicodeEditListGump>(Point{10, 50}, kListArt, 10, 40);
+    for (const char16_t* pText : {u"Anna", u"\u00C9mile", u"\u03A3\u03BF\u03C6\u03AF\u03B1", u""})
+        list.AddLine(pText, 0);
+    DrawFrame();
+    SaveScreenToGallery("input_fields");
 }
 
 class EditList : public InputControls {
