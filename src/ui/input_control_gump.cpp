@@ -350,7 +350,7 @@ void CInputControlGump::HandleKeyPress(int code)
         return;
     case GumpKey::End: {
         const int end = static_cast<int>(number ? ShownText().size() : text_.size());
-        if (caret_ != end) {
+        if (mode != InputMode::DisplayOnly && caret_ != end) {
             caret_ = end;
             ScrollToCaret();
             Redraw();
