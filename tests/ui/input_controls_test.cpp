@@ -259,6 +259,74 @@ TEST_F(InputControls, TextIsCutToItsField)
     EXPECT_EQ(gFocusGump, nullptr);
 }
 
+// A window may close a field from any of the field's reports.
+struct ClosingForm : Form {
+    void HandleChildChanged(CGump& child) override { delete &child; }
+    void HandleChildClick(CGump& child) override
+    {
+        if (closeOnClick)
+            delete &child;
+    }
+    void HandleChildDoubleClick(CGump& child) override { delete &child; }
+    void HandleEnter() override { delete gFocusGump.get(); }
+
+    bool closeOnClick = false;
+};
+
+TEST_F(InputControls, AFieldThatItsWindowClosesInAReportTouchesNothingAfterwards)
+{
+    auto& form = OpenTopLevel<ClosingForm>();
+    const auto fields = [&] {
+        auto& narrow = form.AddChild<CInputControlGump>(Point{10, 10}, kFieldArt, 0, InputMode::Number, 99,
+                                                        TextStyle{1, kInkHue}, true, false);
+        auto& wide = form.AddChild<CUnicodeInputControlGump>(Point{10, 40}, Size{100, 20}, InputMode::Number, 99,
+                                                             TextStyle{1, kInkHue}, true, false, false);
+        return std::pair<CGump*, CGump*>{&narrow, &wide};
+    };
+    for (const int key : {int{'1'}, int{GumpKey::Enter}}) {
+        const auto [pNarrow, pWide] = fields();
+        for (CGump* pField : {pNarrow, pWide}) {
+            CGumpManager::SetFocus(pField);
+            Type({key});
+            EXPECT_EQ(gFocusGump, nullptr);
+        }
+    }
+    form.closeOnClick = true;
+    const auto [pNarrow, pWide] = fields();
+    Click(OnScreen(*pNarrow));
+    Click(OnScreen(*pWide));
+    EXPECT_EQ(form.firstChild(), nullptr);
+
+    form.closeOnClick = false;
+    const auto [pSecondNarrow, pSecondWide] = fields();
+    for (CGump* pField : {pSecondNarrow, pSecondWide}) {
+        Wait(1000);
+        Click(OnScreen(*pField));
+        Click(OnScreen(*pField));
+    }
+    EXPECT_EQ(form.firstChild(), nullptr);
+}
+
+TEST_F(InputControls, HoverShowsTheHoverArt)
+{
+    PutArt(2445, {100, 20}, 5);
+    files.Install();
+    CInputControlGump& narrow = Field(InputMode::Text, 50);
+    CUnicodeInputControlGump& wide = WideField(InputMode::Text, 50);
+    wide.plainBackground = false;
+    wide.gumpArt = kFieldArt;
+    for (CGump* pField : std::initializer_list<CGump*>{&narrow, &wide}) {
+        const Point over = OnScreen(*pField);
+        pField == & wide ? wide.hoverArt = 2445 : narrow.hoverArt = 2445;
+        RedrawInputControl(*pField);
+        EXPECT_EQ(DrawFrame().at(over), 1);
+        MoveTo(over);
+        EXPECT_EQ(DrawFrame().at(over), 5);
+        MoveTo({5, 5});
+        EXPECT_EQ(DrawFrame().at(over), 1);
+    }
+}
+
 TEST_F(InputControls, GalleryFieldsAndList)
 {
     for (int piece = 0; piece < 9; ++piece)
