@@ -8,6 +8,7 @@
 #include "ui/input_control_gump.h"
 #include "ui/unicode_edit_list_gump.h"
 #include "ui/unicode_input_control_gump.h"
+#include "world/mobile.h"
 
 #include <string>
 
@@ -231,13 +232,24 @@ TEST_F(InputControls, APlayerFieldStartsTargetingOnADoubleClickOnly)
     EXPECT_EQ(field.text(), "");
     EXPECT_EQ(pForm->changes, 0);
 
+    // A mobile fills the field.
+    Wait(platform::kDoubleClickTime + 1);
+    Click(OnScreen(field));
+    Click(OnScreen(field));
+    CMobile mobile(0x1234, 400);
+    gTargetCallback(&mobile);
+    EXPECT_EQ(field.value, 0x1234);
+    EXPECT_EQ(field.text(), "(mobile)");
+    EXPECT_EQ(pForm->changes, 1);
+    EXPECT_FALSE(gTargeting);
+
     // Not while another target cursor is up.
     StartTargetCursor();
     Wait(platform::kDoubleClickTime + 1);
     Click(OnScreen(field));
     Click(OnScreen(field));
     EXPECT_EQ(gTargetCallback, nullptr);
-    EXPECT_EQ(pForm->doubleClicks, 2);
+    EXPECT_EQ(pForm->doubleClicks, 3);
     CancelTargetCursor();
 }
 
