@@ -88,7 +88,8 @@ void CObj::CalcScreenRect()
     const Point tileTop{column * kHalfTile, row * kHalfTile - position.z * kPixelsPerZ};
     const ItemArt art = ShownArt(*this);
     if (!art) {
-        bounds = Rect::At(tileTop, {kTileSide, kTileSide});
+        // The land diamond of the cell, as the land itself lies; one at the item's anchor would straddle two cells.
+        bounds = Rect::At(tileTop - Point{kHalfTile, 0}, {kTileSide, kTileSide});
         return;
     }
     const Point extra = IsDrawnDoubled() ? kSecondCopy : Point{};

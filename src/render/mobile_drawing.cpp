@@ -219,10 +219,15 @@ bool CMobile::HitTest(Point at) const
         return SeatedPixelTest(*this, at) != 0;
 
     const Point anchor = GetScreenAnchor();
-    bool hit = ChosenFrameHolds(BodyFrameOf(*this), anchor, at) || ChosenFrameHolds(MountFrameOf(*this), anchor, at);
+    bool hit = ChosenFrameHolds(BodyFrameOf(*this), anchor, at);
     ForEachGarment(*this, Garments::Uncovered, [&](const CObj&, const FrameChoice& garment) {
         hit = hit || ChosenFrameHolds(garment, anchor, at);
     });
+
+    // The mount counts as one more worn layer: only an animation of the kind that people wear is a hit.
+    const CObj* pMount = IsHuman() ? worn(Layer::Mount) : nullptr;
+    if (const std::optional<int> animBody = pMount ? WornAnimBody(*pMount, graphic()) : std::nullopt)
+        hit = hit || ChosenFrameHolds(GetMobileAnimFrame(*animBody, *this), anchor, at);
     return hit;
 }
 

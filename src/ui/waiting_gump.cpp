@@ -53,7 +53,10 @@ CWaitingGump::CWaitingGump(const WaitingBoxOptions& options)
     gumpArt = kFrameArt;
     size = {2 * corner.width + TextArea().width(), 2 * corner.height + TextArea().height()};
     position = BoxCentre() - Point{size.width / 2, size.height / 2};
-    DrawResizePic(kFrameArt, CreateFrame(kFullFrame, size, "waiting frame0 pBMP"), false);
+    // Frame 1 keeps the empty box, so that frame 0 can be written on again.
+    const Bitmap& empty = CreateFrame(kEmptyFrame, size, "waiting frame1 pBMP");
+    DrawResizePic(kFrameArt, empty, false);
+    BlitBitmap(PixelCopy, empty, {}, CreateFrame(kFullFrame, size, "waiting frame0 pBMP"));
     AddCloseButton(options.busy);
 
     if (holdsBusyCursor_) {

@@ -36,6 +36,8 @@ public:
     bool returnToMenu = false;
 
 private:
+    static constexpr int kEmptyFrame = 1;
+
     explicit CWaitingGump(const WaitingBoxOptions& options);
 
     void AddCloseButton(bool busy);

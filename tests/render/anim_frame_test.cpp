@@ -22,8 +22,8 @@ protected:
 
     Bitmap target{{40, 40}, "test"};
     const Point anchor{1020, 2020};
-    const Record record =
-        AnimationOf({0, kGrey, kRed}, {-4, -1}, {3, 21}, {{{4, -20}, {1, 1}}, {{4, -1}, {1}}, {{4, 0}, {0, 1, 2}}});
+    const Record record = AnimationOf({0, kGrey, kRed}, {-4, -1}, {3, 21},
+                                      {{{4, -20}, {1, 1}}, {{4, -1}, {1}}, {{4, 0}, {0, 1, 2}}, {{8, 0}, {1}}});
     const AnimFrame frame = AnimRecord(record).frame(0).value();
 };
 
@@ -72,7 +72,7 @@ TEST_F(AnimFrameTest, TheShadowIsHalvedAndLeans)
     target.Clear(0x7FFF);
     DrawAnimShadow(frame, false, anchor, {0, 0, 40, 40});
     EXPECT_EQ(RowOf(target, {33, 10}, 4), (Pixels{0x7FFF, 0x3DEF, 0x3DEF, 0x7FFF}));
-    EXPECT_EQ(CountOf(target, 0x3DEF), 5);
+    EXPECT_EQ(CountOf(target, 0x3DEF), 6);
 }
 
 TEST_F(AnimFrameTest, StopsAtTheEndOfItsRecord)

@@ -117,6 +117,24 @@ TEST_F(Figures, ClothesArePaintedInOrderUnlessCovered)
     EXPECT_EQ(Seen(chest), 502);
 }
 
+TEST_F(Figures, AMountIsPickedWhenItsAnimationIsOneThatPeopleWear)
+{
+    PutBody(400, kTorso, 1);
+    PutBody(820, {-30, -25, 30, 5}, 2);
+    PutBody(300, {-30, -25, 30, 5}, 3);
+    Open();
+    CMobile& rider = PlaceMobile(400, kSpot);
+    Dress(rider, Layer::Mount, 901, 820);
+    const Point flank = FeetOf(kSpot) + Point{-20, 0};
+    EXPECT_EQ(Seen(flank), 2);
+    EXPECT_EQ(DrawManager::GetItemAtScreenLoc(flank, true), &rider);
+
+    gItemTileData.Edit(901).animationId = 300;
+    EXPECT_EQ(Seen(flank), 3);
+    EXPECT_EQ(DrawManager::GetItemAtScreenLoc(flank, true), nullptr);
+    EXPECT_EQ(DrawManager::GetItemAtScreenLoc(FeetOf(kSpot) + kChest, true), &rider);
+}
+
 TEST_F(Figures, HighlightsPrevailOverEachOtherInTurn)
 {
     PutBody(400, kTorso, 0x0001);
@@ -151,16 +169,68 @@ TEST_F(Figures, HighlightsPrevailOverEachOtherInTurn)
     EXPECT_EQ(Seen(FeetOf(kHome) + kChest), 1);
 }
 
+// A ghost sees others, their clothes and the dead in its own hue, but itself as it was; one who hides is all ghostly.
+TEST_F(Figures, TheGhostHueFallsOnWhatAGhostSeesAndOnWhatHides)
+{
+    PutBody(400, kTorso, 1);
+    PutBody(501, {-5, -10, 5, 0}, 2);
+    PutBody(820, {-30, -25, 30, 5}, 3);
+    Open();
+    SetHueRamp(kGhostHue, 0x3000);
+    CMobile& other = PlaceMobile(400, kSpot);
+    Dress(other, Layer::Trousers, 900, 501);
+    Dress(*pPlayerObject, Layer::Trousers, 900, 501);
+    Dress(*pPlayerObject, Layer::Mount, 901, 820);
+    auto& corpse = *new CCorpse(0x40001000, kCorpseGraphic);
+    corpse.amount = 400;
+    corpse.facing = 3;
+    CDynamicObj& trousers = Place(900, kHome);
+    trousers.PlaceInContainer(corpse, {});
+    corpse.RememberWorn(Layer::Trousers, trousers.serial);
+    corpse.PlaceInWorld({105, 100, 0});
+
+    enum State { Plain, PlayerGhost, PlayerHidden, CorpseHidden };
+    constexpr Pixel kGhost = 0x3000;
+    const Point kLegs{0, -5}, kFlank{-20, 0};
+    const struct {
+        Location figure;
+        Point part;
+        std::array<Pixel, 4> seen;
+    } kCases[] = {
+        {kSpot, kChest, {1, kGhost, 1, 1}},          {kSpot, kLegs, {2, kGhost, 2, 2}},
+        {kHome, kChest, {1, 1, kGhost, 1}},          {kHome, kLegs, {2, 2, kGhost, 2}},
+        {kHome, kFlank, {3, 3, kGhost, 3}},          {corpse.position, kChest, {1, kGhost, 1, kGhost}},
+        {corpse.position, kLegs, {2, kGhost, 2, 2}},
+    };
+    for (const State state : {Plain, PlayerGhost, PlayerHidden, CorpseHidden}) {
+        pPlayerObject->SetGraphic(state == PlayerGhost ? Body::MaleGhost : Body::Man);
+        pPlayerObject->statusFlags = state == PlayerHidden ? StatusFlag::Hidden : 0;
+        corpse.statusFlags = state == CorpseHidden ? StatusFlag::Hidden : 0;
+        for (const auto& [figure, part, seen] : kCases)
+            EXPECT_EQ(Seen(FeetOf(figure) + part), seen[state]) << state << " at " << part.x << ", " << part.y;
+    }
+}
+
 TEST_F(Figures, ABigCreatureIsWholeOnTheGroundAndCastsOneShadow)
 {
     files.Put(FILEID_ART, 0, Words16(Pixels(1012, 0x7FFF)));
     PutBody(5, {-60, -80, 60, 70}, 5);
     PutBody(21, kTorso, 21);
+    PutBody(400, kTorso, 400);
     Open();
     LayLand(0);
     PlaceMobile(21, {104, 96, 0});
-    Seen({});
-    EXPECT_EQ(CountOf(gBackBuffer, 0x3DEF), 0);
+    const auto shadowPixels = [] {
+        Seen({});
+        return CountOf(gBackBuffer, 0x3DEF);
+    };
+    pPlayerObject->statusFlags = StatusFlag::Hidden;
+    EXPECT_EQ(shadowPixels(), 0);
+    pPlayerObject->statusFlags = 0;
+    pPlayerObject->SetGraphic(Body::MaleGhost);
+    EXPECT_EQ(shadowPixels(), 0);
+    pPlayerObject->SetGraphic(Body::Man);
+    EXPECT_GT(shadowPixels(), 0);
 
     PlaceMobile(5, kSpot);
     Seen({});

@@ -74,6 +74,10 @@ TEST_F(LandDrawing, ASlopeIsShadedSplitAndSometimesLeftOut)
     const int level = PixelsOfSlope(11, {0, 0, 0, 0});
     EXPECT_GT(level, 968);
     EXPECT_EQ(CountOf(gBackBuffer, 26 << 10), level); // 31 * 27 / 32
+    pPlayerObject->SetGraphic(Body::MaleGhost);
+    EXPECT_EQ(PixelsOfSlope(11, {0, 0, 0, 0}), level);
+    EXPECT_EQ(CountOf(gBackBuffer, 16 * 0x421), level); // red is grey 20, and 20 * 27 / 32
+    pPlayerObject->SetGraphic(Body::Man);
 
     EXPECT_GT(PixelsOfSlope(11, {0, 0, 10, 0}), 0);
     EXPECT_EQ(PixelsOfSlope(11, {0, 0, 11, 0}), 0);
@@ -125,6 +129,17 @@ TEST(TexturedTriangle, MapsTheTextureAndClipsWithoutShiftingIt)
     DrawTexturedTriangle(pieced, texture, {LandVertex{{0, 129}}, LandVertex{{9, 129}}, LandVertex{{99, 129}}},
                          {0, 0, 130, 130});
     EXPECT_TRUE(AllOf(pieced) == AllOf(whole));
+
+    // Darkness beyond either end of the shading table is taken as that end.
+    const std::pair<int, Pixels> kDarkness[] = {{-1, AllOf(whole)}, {40, Pixels(130 * 130, 0)}};
+    for (const auto& [darkness, expected] : kDarkness) {
+        Bitmap shaded({130, 130}, "test");
+        LandTriangle triangle = upright;
+        for (LandVertex& vertex : triangle)
+            vertex.darkness = darkness;
+        DrawTexturedTriangle(shaded, texture, triangle, {0, 0, 130, 130});
+        EXPECT_TRUE(AllOf(shaded) == expected) << darkness;
+    }
 }
 
 } // namespace

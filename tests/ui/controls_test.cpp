@@ -1,9 +1,12 @@
 #include "app/core/string_search.h"
 #include "shared/base/gumps_manager.h"
 #include "shared/base/mouse.h"
+#include "shared/base/multcli.h"
+#include "ui/dumb_gump.h"
 #include "ui/gump_fixture.h"
 #include "ui/gump_tiles.h"
 #include "ui/opt_scroll_bar.h"
+#include "ui/sign_gump.h"
 #include "ui/thumb_gump.h"
 #include "ui/toggle_control_gump.h"
 #include "ui/waiting_gump.h"
@@ -177,9 +180,25 @@ TEST_F(Controls, TilesFillTheirStripInTurn)
         EXPECT_EQ(row.view().at({x, 5}), art) << x;
 }
 
-TEST_F(Controls, ALargeWaitingBoxHoldsTheFocusAndTheBusyCursorUntilEnter)
+// Stands in for a text field: its corner shows the caret while it has the focus.
+struct Field : PlainWindow {
+    static constexpr Pixel kCaret = 0x7C00;
+    Field() : PlainWindow({10, 10, 50, 30}, 3) {}
+    void Draw(const Rect& clip) override
+    {
+        frames[0].view().row(0)[0] = gFocusGump == this ? kCaret : 3;
+        PlainWindow::Draw(clip);
+    }
+    bool IsInputControlGump() const override { return true; }
+};
+
+TEST_F(Controls, ALargeWaitingBoxHoldsTheFocusAndTheBusyCursorAndGivesTheCaretBackOnEnter)
 {
-    CGumpManager::SetFocus(pOwner);
+    constexpr Point kFieldCorner{110, 110};
+    auto& field = pOwner->AddChild<Field>();
+    CGumpManager::SetFocus(&field);
+    EXPECT_EQ(DrawFrame().at(kFieldCorner), Field::kCaret);
+
     pOwner->visible = false;
     auto& box =
         OpenTopLevel<CWaitingGump>("Connecting...", WaitingBoxOptions{.pHidden = pOwner, .busy = true, .large = true});
@@ -190,11 +209,13 @@ TEST_F(Controls, ALargeWaitingBoxHoldsTheFocusAndTheBusyCursorUntilEnter)
     EXPECT_EQ(MouseManager::GetCursor(), CursorType::Busy);
     ASSERT_EQ(gFocusGump, &box);
 
-    box.HandleKeyPress(GumpKey::Enter);
+    HandleSpecialKey(GumpKey::Enter);
     EXPECT_FALSE(gWaitingGump);
-    EXPECT_EQ(gFocusGump, pOwner);
+    EXPECT_EQ(gFrontGump, pOwner);
+    EXPECT_EQ(gFocusGump, &field);
     EXPECT_TRUE(pOwner->visible);
     EXPECT_EQ(MouseManager::GetCursor(), CursorType::Pointer);
+    EXPECT_EQ(DrawFrame().at(kFieldCorner), Field::kCaret);
 }
 
 TEST_F(Controls, AModalBoxClosesByItsButtonAlsoWhenItsSavedFocusIsGone)
@@ -209,6 +230,38 @@ TEST_F(Controls, AModalBoxClosesByItsButtonAlsoWhenItsSavedFocusIsGone)
     EXPECT_EQ(gFrontGump, nullptr);
     EXPECT_FALSE(gModalGump);
     EXPECT_FALSE(gFocusGump);
+}
+
+TEST_F(Controls, APictureIsNeverHitOutlivesCloseAllAndCopiesItsArtWithTheZeros)
+{
+    Bitmap pixels({20, 20}, "test pixels");
+    pixels.Clear(5);
+    const Weak<CGump> picture =
+        &OpenTopLevel<CDumbGump>(Point{100, 100}, Size{20, 20}, DumbPicture{.pixels = pixels, .art = kArt.normal});
+    EXPECT_EQ(CGumpManager::GetGumpAt({105, 105}), pOwner);
+    const PixelView screen = DrawFrame();
+    EXPECT_EQ(screen.at({100, 100}), 0x1234);
+    EXPECT_EQ(screen.at({101, 100}), kArt.normal);
+
+    CGumpManager::CloseAllGumps();
+    EXPECT_TRUE(picture);
+    EXPECT_EQ(gFrontGump, picture);
+}
+
+TEST_F(Controls, ASignIsHeldByItsPictureDraggedAndClosedByTheRightButton)
+{
+    const Weak<CGump> sign = &OpenTopLevel<CSignGump>(Point{10, 10}, kArt.normal, "For sale", nullptr);
+    EXPECT_EQ(CGumpManager::GetGumpAt({10, 10}), nullptr);
+    EXPECT_EQ(CGumpManager::GetGumpAt({11, 10}), sign);
+
+    Drag({15, 15}, {115, 65});
+    EXPECT_EQ(sign->position, (Point{110, 60}));
+    EXPECT_EQ(MouseManager::GetCapture(), nullptr);
+    Drag({130, 70}, {200, 200});
+    EXPECT_EQ(sign->position, (Point{110, 60})); // that press was on the window behind
+    RightClick({115, 65});
+    EXPECT_FALSE(sign);
+    EXPECT_EQ(MouseManager::GetCapture(), nullptr);
 }
 
 TEST(StringSearch, FindsWithoutCaseAndCutsAtTheParenthesis)

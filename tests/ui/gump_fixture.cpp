@@ -5,11 +5,14 @@
 #include "shared/base/mouse.h"
 #include "support/gallery.h"
 #include "support/headless/devices.h"
+#include "text/font_manager.h"
 
 void GumpFixture::TearDown()
 {
     CGumpManager::shutdown();
     MouseManager::shutdown();
+    if (fontsStarted_)
+        FontManager::shutdown();
 }
 
 void GumpFixture::PutArt(GumpArt art, Size size, Pixel colour)
@@ -26,6 +29,20 @@ void GumpFixture::PutArt(GumpArt art, Size size, Pixel colour)
 void GumpFixture::Start()
 {
     files.Install();
+    StartManagers();
+}
+
+void GumpFixture::StartOnSampleData()
+{
+    sandbox.UseSampleData();
+    StartDataCache();
+    FontManager::startup();
+    fontsStarted_ = true;
+    StartManagers();
+}
+
+void GumpFixture::StartManagers()
+{
     MouseManager::startup();
     CGumpManager::startup();
     gScreenWidth = 640;

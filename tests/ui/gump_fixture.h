@@ -15,6 +15,9 @@ protected:
     void PutArt(GumpArt art, Size size, Pixel colour);
     void Start();
 
+    // The same over the sample install's art and fonts, in place of PutArt.
+    void StartOnSampleData();
+
     // Each moves the pointer there and runs one mouse update first.
     void MoveTo(Point at);
     void Press(Point at);
@@ -31,6 +34,11 @@ protected:
 
     Sandbox sandbox;
     DataFiles files;
+
+private:
+    void StartManagers();
+
+    bool fontsStarted_ = false;
 };
 
 // A window of one colour.

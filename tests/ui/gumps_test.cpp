@@ -2,7 +2,9 @@
 
 #include "render/back_buffer.h"
 #include "shared/base/mouse.h"
+#include "shared/base/multcli.h"
 #include "shared/base/settings.h"
+#include "support/headless/devices.h"
 #include "ui/gump_fixture.h"
 #include "ui/resize_gump.h"
 
@@ -12,9 +14,46 @@ namespace {
 
 using CGumpManager::GetGumpAt;
 
+constexpr GumpArt kArt = 40; // 10 x 10, its top-left pixel transparent
+
 class Gumps : public GumpFixture {
-    void SetUp() override { Start(); }
+    void SetUp() override
+    {
+        PutArt(kArt, {10, 10}, 1);
+        Start();
+    }
 };
+
+TEST_F(Gumps, ABareGumpIsHitOnItsArtOrOnItsShownFrame)
+{
+    struct Opaque : CGump {
+        using CGump::CGump;
+        bool IsTransparent() const override { return false; }
+    };
+    auto& ofArt = OpenTopLevel<CGump>("art", Point{}, Size{50, 50});
+    ofArt.gumpArt = kArt;
+    auto& ofFrames = OpenTopLevel<CGump>("frames", Point{}, Size{20, 20});
+    ofFrames.CreateFrame(0, {20, 20}, "frame0").Clear(1);
+    ofFrames.CreateFrame(1, {20, 20}, "frame1").Clear(1);
+    ofFrames.frame(1).row(5)[5] = 0;
+    ofFrames.currentFrame = 1;
+    auto& opaque = OpenTopLevel<Opaque>("opaque", Point{}, Size{20, 20});
+    opaque.CreateFrame(0, {20, 20}, "frame0");
+
+    struct Case {
+        const CGump* pGump;
+        Point at;
+        bool hit;
+    };
+    const Case kCases[] = {
+        {&ofArt, {0, 0}, false},     {&ofArt, {9, 9}, true},     {&ofArt, {10, 5}, false},
+        {&ofArt, {-1, 5}, false},    {&ofFrames, {5, 5}, false}, {&ofFrames, {6, 5}, true},
+        {&ofFrames, {20, 5}, false}, {&opaque, {19, 19}, true},  {&opaque, {19, -1}, false},
+    };
+    for (const Case& test : kCases)
+        EXPECT_EQ(test.pGump->HitTest(test.at), test.hit)
+            << test.pGump->typeLabel << ' ' << test.at.x << ", " << test.at.y;
+}
 
 TEST_F(Gumps, TheFrontMostVisibleGumpOfThePageIsHit)
 {
@@ -40,6 +79,14 @@ TEST_F(Gumps, TheFrontMostVisibleGumpOfThePageIsHit)
     RightClick({70, 70});
     EXPECT_EQ(GetGumpAt({5, 5}), &back);
     EXPECT_EQ(gBackGump, &back);
+
+    // A bare gump draws its children of every page, though only those of its own page are hit.
+    auto& bare = OpenTopLevel<CGump>("bare", Point{300, 0}, Size{50, 50});
+    bare.CreateFrame(0, {50, 50}, "bare").Clear(1);
+    bare.page = 1;
+    bare.AddChild<PlainWindow>(Rect{10, 10, 20, 20}, 0x222).page = 2;
+    EXPECT_EQ(DrawFrame().at({315, 15}), 0x222);
+    EXPECT_EQ(GetGumpAt({315, 15}), &bare);
 }
 
 TEST_F(Gumps, ADraggedWindowKeepsFiftyPixelsOnTheScreen)
@@ -129,7 +176,21 @@ TEST_F(Gumps, AnEditIsCommittedWhenTheFocusGoesButNotWhenItsWindowDoes)
     EXPECT_EQ(commits, 1);
 }
 
-enum class Moment { Press, Release, Move, Drag, Tick, Update, Draw, Count };
+enum class Moment {
+    Press,
+    Release,
+    RightPress,
+    RightRelease,
+    Move,
+    MoveAway,
+    Drag,
+    Tick,
+    Key,
+    FocusLost,
+    Update,
+    Draw,
+    Count
+};
 enum class Victim { Itself, Parent, SiblingInFront, SiblingBehind, Count };
 
 struct Saboteur : PlainWindow {
@@ -142,8 +203,21 @@ struct Saboteur : PlainWindow {
     }
 
     void HandleLButtonDown(Point) override { Strike(Moment::Press); }
-    void HandleLButtonUp(Point) override { Strike(Moment::Release); }
+    void HandleLButtonUp(Point at) override
+    {
+        CGump::HandleLButtonUp(at);
+        Strike(Moment::Release);
+    }
+    void HandleRButtonDown(Point) override { Strike(Moment::RightPress); }
+    void HandleRButtonUp(Point at) override
+    {
+        CGump::HandleRButtonUp(at);
+        Strike(Moment::RightRelease);
+    }
+    void HandleKeyPress(int) override { Strike(Moment::Key); }
+    void HandleKillFocus() override { Strike(Moment::FocusLost); }
     void HandleMouseMove(Point) override { Strike(Moment::Move); }
+    void HandleMouseMoveAway() override { Strike(Moment::MoveAway); }
     void HandleMouseDrag(Point) override { Strike(Moment::Drag); }
     void HandleMouseTick() override { Strike(Moment::Tick); }
     void Update() override { Strike(Moment::Update); }
@@ -172,7 +246,12 @@ TEST_F(Gumps, AGumpMayDeleteItselfItsParentOrASiblingAtAnyMoment)
         const Weak<CGump> doomed = pSaboteur->victim =
             std::array<CGump*, 4>{pSaboteur, pParent, pInFront, pBehind}[victim];
 
+        CGumpManager::SetFocus(pSaboteur);
         Click({10, 10});
+        RightClick({10, 10});
+        HandleSpecialKey('x');
+        Click({95, 10}); // the pointer leaves it, and raising the window in front takes the focus away
+        CGumpManager::KillFocus();
         CGumpManager::Update();
         DrawFrame();
         EXPECT_FALSE(doomed) << variant;
@@ -233,6 +312,23 @@ TEST_F(Gumps, TheResizeOutlineKeepsItsLimitsAndReportsOnce)
     Release({20, 470});
     EXPECT_EQ(window.calls, (std::vector{100, 300, 7}));
     EXPECT_FALSE(outline);
+}
+
+TEST_F(Gumps, AnUnknownTypeOpensABareWindowAndAMissingOwnerOrArtOpensNone)
+{
+    CGump* pBare = CGumpManager::OpenGump(nullptr, kArt);
+    ASSERT_NE(pBare, nullptr);
+    EXPECT_EQ(pBare->screenRect(), (Rect{630, 0, 640, 10}));
+    EXPECT_EQ(gFrontGump, pBare);
+    DrawFrame(); // its one frame has no bitmap to draw
+    EXPECT_EQ(GetGumpAt({635, 5}), nullptr);
+
+    EXPECT_EQ(CGumpManager::OpenGump(nullptr, GumpType::Shop), nullptr);
+    EXPECT_EQ(CGumpManager::OpenGump(nullptr, GumpType::Options), nullptr);
+    ASSERT_EQ(headless::gDevices.boxes.size(), 1u);
+    EXPECT_EQ(headless::gDevices.boxes[0].text, "Missing ClientCfg GUMP art!");
+    EXPECT_EQ(headless::gDevices.boxes[0].caption, "Error");
+    EXPECT_EQ(gFrontGump, pBare);
 }
 
 TEST(ContainerTables, KnowTheirRangesAndDefaults)

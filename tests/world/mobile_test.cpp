@@ -163,6 +163,15 @@ TEST_F(Mobiles, TheIdleFidgetOnlyAfterAWhileAndNotOnHorseback)
     EXPECT_TRUE(pPlayerObject->action.active);
     EXPECT_TRUE(animal.action.action == 9 || animal.action.action == 10);
     EXPECT_FALSE(rider.action.active);
+
+    // Nobody fidgets in a crowd of more than twenty.
+    std::vector<CMobile*> crowd;
+    for (Serial serial = 10; gMobiles.size() <= 20; ++serial)
+        crowd.push_back(Move(serial, kHome.moved({1, 0})));
+    gDevices.Advance(15001);
+    tickOften();
+    EXPECT_TRUE(
+        std::none_of(crowd.begin(), crowd.end(), [](const CMobile* pMobile) { return pMobile->action.active; }));
 }
 
 TEST_F(Mobiles, TheDeadGiveWayToTheirCorpses)

@@ -58,7 +58,7 @@ enum : int {
     WoodDoorY,
     WoodFloor = 120,
     StoneFloor,
-    Foundation,   // a stone plinth five high that a floor lies on
+    Foundation,       // a stone plinth five high that a floor lies on
     RoofFallsY = 130, // roof shingles whose slope falls toward +y, and so on
     RoofFallsX,
     RoofRisesY,
@@ -97,9 +97,9 @@ enum : int {
     Book,
     Map,
     Bag,
-    Rug,         // takes a hue in its greys only
-    MagicField,  // seen through
-    Marker,      // never drawn
+    Rug,        // takes a hue in its greys only
+    MagicField, // seen through
+    Marker,     // never drawn
     Loaf,
     Shirt = 500,
     Trousers,
