@@ -53,10 +53,6 @@ bool IsCharacterKey(int code)
     return code > 0 && code < GumpKey::Special;
 }
 
-} // namespace
-
-namespace {
-
 // The arrow of a drop-down field, by the field's background art.
 struct DropDownArrow {
     GumpArt background;
