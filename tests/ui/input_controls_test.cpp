@@ -339,23 +339,6 @@ TEST_F(InputControls, HoverShowsTheHoverArt)
     }
 }
 
-TEST_F(InputControls, GalleryFieldsAndList)
-{
-    for (int piece = 0; piece < 9; ++piece)
-        PutArt(3000 + piece, {4, 4}, piece == 4 ? PackPixel(24, 22, 16) : PackPixel(8, 6, 4));
-    files.Install();
-    auto& framed = pForm->AddChild<CFramedInputControlGump>(Point{10, 10}, Size{160, 24}, InputMode::Text, 30,
-                                                            TextStyle{1, kInkHue}, true, false, false);
-    framed.SetText("Heather");
-    framed.Redraw();
-    CGumpManager::SetFocus(&framed);
-    auto& list = pForm->AddChild<CUnicodeEditListGump>(Point{10, 50}, kListArt, 10, 40);
-    for (const char16_t* pText : {u"Anna", u"\u00C9mile", u"\u03A3\u03BF\u03C6\u03AF\u03B1", u""})
-        list.AddLine(pText, 0);
-    DrawFrame();
-    SaveScreenToGallery("input_fields");
-}
-
 class EditList : public InputControls {
 protected:
     void SetUp() override
@@ -545,6 +528,40 @@ TEST_F(FrameArt, BarsStayInsideTheBitmap)
     EXPECT_EQ(lit.view().at({0, 1}), 0x2000);
     EXPECT_EQ(lit.view().at({0, 2}), kLit);
     EXPECT_EQ(lit.view().at({19, 5}), kLit);
+}
+
+class SampleFields : public GumpFixture {
+    void SetUp() override { StartOnSampleData(); }
+};
+
+TEST_F(SampleFields, GalleryOfFieldsAndAnEditList)
+{
+    auto& window = OpenTopLevel<PlainWindow>(Rect{60, 40, 520, 400}, PackPixel(6, 8, 10));
+    const TextStyle style{1, kInkHue};
+    auto& name =
+        window.AddChild<CInputControlGump>(Point{20, 20}, kFieldArt, 0, InputMode::Text, 30, style, true, false);
+    name.SetText("Heather of the Vale");
+    auto& password =
+        window.AddChild<CInputControlGump>(Point{20, 50}, kFieldArt, 0, InputMode::Text, 30, style, true, false);
+    password.SetText("secret");
+    password.masked = true;
+    auto& choice =
+        window.AddChild<CInputControlGump>(Point{220, 20}, 2445, 0, InputMode::DropDown, 30, style, true, true);
+    choice.SetText("Sort by: name");
+    auto& framed = window.AddChild<CFramedInputControlGump>(Point{20, 80}, Size{180, 26}, InputMode::Text, 30, style,
+                                                            true, false, false);
+    framed.SetText("framed");
+    for (CInputControlGump* pField : std::initializer_list<CInputControlGump*>{&name, &password, &choice, &framed})
+        pField->Redraw();
+    CGumpManager::SetFocus(&name);
+    name.HandleKeyPress(GumpKey::End);
+
+    auto& list = window.AddChild<CUnicodeEditListGump>(Point{20, 115}, 3004, 10, 40);
+    for (const char16_t* pText :
+         {u"Anna", u"\u00C9mile", u"\u03A3\u03BF\u03C6\u03AF\u03B1", u"\u3055\u304F\u3089", u""})
+        list.AddLine(pText, 0);
+    DrawFrame();
+    SaveScreenToGallery("input_fields");
 }
 
 } // namespace
