@@ -1,6 +1,7 @@
 // Declared for their callers, and not built yet.
 
 #include "chat/browser_history.h"
+#include "chat/chat_gump.h"
 #include "chat/chat_kit.h"
 #include "chat/gms_sock.h"
 
@@ -16,3 +17,8 @@ void ChatTextBox::ScrollLine(bool) {}
 void CreateGMSLink() {}
 void PollGMSLink() {}
 void ClearBrowserHistory() {}
+
+Size GetChatPaneSize(const CGump&)
+{
+    return {};
+}

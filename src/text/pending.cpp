@@ -36,6 +36,21 @@ CGump* NewTextGump(Point)
 {
     return nullptr;
 }
+TextScrollPosition* JournalScrollPosition(CGump&)
+{
+    return nullptr;
+}
+std::vector<int> JournalLineHeights(const CGump&)
+{
+    return {};
+}
+bool IsJournalHeld(const CGump&)
+{
+    return false;
+}
+void SetJournalHeld(CGump&, bool) {}
+void ScrollJournalToEnd(CGump&) {}
+void ShowJournalPosition(CGump&) {}
 
 int LanguageSection::getCount() const
 {

@@ -6,10 +6,6 @@
 #include "ui/input_window.h"
 #include "ui/macros.h"
 
-void ReleaseIconSlot(Point) {}
-
-void RestoreGump(CGump&) {}
-
 void CloseGenericGumpWithId(CGump&, uint32_t, uint32_t) {}
 
 void UpdateSpeechPrompt() {}

@@ -52,12 +52,14 @@ void CWindowGump::HandleLButtonDown(Point at)
 {
     click.Press(at);
     BeginDrag(at);
+    dragging = !dragWaitsForClick;
     BringToFront();
 }
 
 void CWindowGump::HandleMouseDrag(Point at)
 {
-    click.Drag(at);
+    if (click.Drag(at) && dragWaitsForClick)
+        dragging = true;
     if (dragging)
         Move(at - grab);
 }
@@ -85,6 +87,8 @@ void CWindowGump::HandleMouseTick()
     const ClickTimeout timeout = click.Tick();
     if (timeout == ClickTimeout::Click)
         OnClick(click.point);
-    else if (timeout == ClickTimeout::LongPress)
+    else if (timeout == ClickTimeout::LongPress) {
+        dragging = dragging || dragWaitsForClick;
         OnLongPress(click.point);
+    }
 }

@@ -52,4 +52,8 @@ protected:
 
     ClickTracker click;
     bool dragging = false;
+
+    // The game windows move only once a press has become a drag or a long press, so that a click on them can never
+    // shift them; other windows follow the pointer from the press on.
+    bool dragWaitsForClick = false;
 };

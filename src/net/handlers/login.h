@@ -9,6 +9,9 @@ inline bool gAwaitingLoginConfirm = false;
 void HandleLoginConfirm(Packet packet);
 void HandleLoginError(Packet packet);
 void HandleLoginComplete(Packet packet);
+
+// Enters the world once the login is complete: settings, macros and the saved desktop.
+void FinishLogin();
 void HandleCombinedList(Packet packet);
 void HandleLoginDenied(Packet packet);
 void HandleDeleteCharFailed(Packet packet);

@@ -16,6 +16,7 @@
 void HandleLoginConfirm(Packet) {}
 void HandleLoginError(Packet) {}
 void HandleLoginComplete(Packet) {}
+void FinishLogin() {}
 void HandleCombinedList(Packet) {}
 void HandleLoginDenied(Packet) {}
 void HandleDeleteCharFailed(Packet) {}

@@ -12,3 +12,4 @@ void ScrollOptionsLine(CGump&, bool, CGump&) {}
 void SetOptionsScrollPos(CGump&, int, int, CGump&) {}
 
 void RedrawOptionsPage() {}
+void StoreOptionsColourField(int, Hue) {}

@@ -67,6 +67,8 @@ enum : int {
     GableX = 140,
     StairsY = 144, // rises toward -y
     StairsX,       // rises toward -x
+    StairsBackY,   // rises toward +y
+    StairsBackX,   // rises toward +x
     Trunk = 200,
     Crown,
     PineTrunk,
@@ -147,6 +149,26 @@ enum : int {
 };
 } // namespace worn
 
+// The slots of a body that worn items go into.
+namespace slot {
+enum : int {
+    MainHand = 1,
+    OffHand = 2,
+    Shoes = 3,
+    Trousers = 4,
+    Shirt = 5,
+    Hat = 6,
+    Hair = 11,
+    ChestArmour = 13,
+    FacialHair = 16,
+    Cloak = 20,
+    Backpack = 21,
+    Robe = 22,
+    Skirt = 23,
+    Mount = 25,
+};
+} // namespace slot
+
 namespace body {
 enum : int {
     Hawk = 5,
@@ -156,6 +178,7 @@ enum : int {
     Dog = 201,
     Man = 400,
     Woman = 401,
+    Ghost = 402, // a man's; a woman's is the next
 };
 } // namespace body
 

@@ -1,4 +1,5 @@
-// The art that many windows share: the message box, the tool tip, the scroll bar and the thin borders.
+// The art that many windows share: the message box, the tool tip, the scroll bar, the thin borders, the line of an
+// edit list, and the small buttons that minimise, resize and scroll windows.
 
 #include "sampledata/kit/contribution.h"
 #include "sampledata/kit/painters.h"
@@ -61,9 +62,33 @@ void AddThinBorders(DataSet& set)
     set.AddGump(2701, vertical);
 }
 
+// A line of the list of text fields; the next line starts one pixel below it.
+void AddEditListLine(DataSet& set)
+{
+    Canvas line({240, 16});
+    Well(line, line.bounds());
+    set.AddGump(5031, line);
+}
+
+// The buttons that the journal, the text windows and the chat windows have in common.
+void AddWindowHandles(DataSet& set)
+{
+    constexpr Size kArrow{16, 16};
+    constexpr Size kHandle{24, 16};
+    set.AddButton({.normal = 2084}, kArrow, "▲");
+    set.AddButton({.normal = 2085}, kArrow, "▼");
+    set.AddGump(2092, Button(kArrow, "❚❚", ButtonState::Pressed)); // the hold toggle shows only while it holds
+    set.AddButton({.normal = 2093}, kHandle, "–");
+    set.AddButton({.normal = 2094, .hover = 2095}, kHandle, "↕");
+    set.AddGump(2703, Button({16, 16}, "◢", ButtonState::Normal, palette::kWood));
+    set.AddButton({.normal = 2710, .pressed = 2711}, kHandle, "–");
+}
+
 void AddWindowFrames(DataSet& set)
 {
     AddMessageBox(set);
+    AddEditListLine(set);
+    AddWindowHandles(set);
     AddToolTipFrame(set);
     AddScrollBar(set);
     AddThinBorders(set);

@@ -1,0 +1,101 @@
+#include "ui/icon_grid.h"
+
+#include "render/back_buffer.h"
+#include "shared/base/gumps.h"
+#include "shared/base/settings.h"
+
+std::vector<int> gIconSlotX;
+std::vector<int> gIconSlotY;
+
+namespace {
+
+constexpr Size kIconCell{96, 64};
+constexpr Point kFirstSlot{16, 16};
+
+// Room for a whole icon is left at the right and bottom edges.
+constexpr Size kEdgeMargin{112, 80};
+
+constexpr int kClearedFrame = 2;
+
+bool IsTaken(Point slot)
+{
+    for (size_t index = 0; index < gIconSlotX.size(); ++index) {
+        if (gIconSlotX[index] == slot.x && gIconSlotY[index] == slot.y)
+            return true;
+    }
+    return false;
+}
+
+void Take(Point slot)
+{
+    if (gIconSlotX.size() == gIconSlotX.capacity()) {
+        gIconSlotX.reserve(gIconSlotX.size() + kIconSlotGrowth);
+        gIconSlotY.reserve(gIconSlotY.size() + kIconSlotGrowth);
+    }
+    gIconSlotX.push_back(slot.x);
+    gIconSlotY.push_back(slot.y);
+}
+
+} // namespace
+
+size_t IconSlotCount()
+{
+    return gIconSlotX.size();
+}
+
+void FindFreeIconSlot(Point& slot)
+{
+    const Point limit{gScreenWidth - kEdgeMargin.width, gScreenHeight - kEdgeMargin.height};
+    if (limit.x <= kFirstSlot.x)
+        return;
+    for (int x = kFirstSlot.x; x < limit.x; x += kIconCell.width) {
+        for (int y = kFirstSlot.y; y < limit.y; y += kIconCell.height) {
+            if (!IsTaken({x, y})) {
+                Take({x, y});
+                slot = {x, y};
+                return;
+            }
+        }
+    }
+}
+
+void ReleaseIconSlot(Point slot)
+{
+    for (size_t index = 0; index < gIconSlotX.size(); ++index) {
+        if (gIconSlotX[index] == slot.x && gIconSlotY[index] == slot.y) {
+            gIconSlotX.erase(gIconSlotX.begin() + static_cast<std::ptrdiff_t>(index));
+            gIconSlotY.erase(gIconSlotY.begin() + static_cast<std::ptrdiff_t>(index));
+            return;
+        }
+    }
+}
+
+void MinimizeGump(CGump& window)
+{
+    if (window.iconSlot == Point{} && gAutoArrangeMinimized) {
+        FindFreeIconSlot(window.iconSlot);
+        window.minimisedPosition = window.iconSlot;
+    }
+    window.restorePosition = window.position;
+    window.minimised = true;
+    window.position = window.minimisedPosition;
+}
+
+// The frame may be smaller than the window; only its own pixels are cleared.
+void MinimizeGumpClearFrame(CGump& window)
+{
+    if (std::ssize(window.frames) > kClearedFrame)
+        window.frames[kClearedFrame].Clear();
+    MinimizeGump(window);
+}
+
+// The window keeps its place in the grid, so that it goes back there when it is minimised again; the place itself
+// is given back now, and once more by the window's destructor, which finds it no longer taken.
+void RestoreGump(CGump& window)
+{
+    window.minimisedPosition = window.position;
+    window.minimised = false;
+    window.position = window.restorePosition;
+    if (window.iconSlot.x != 0)
+        ReleaseIconSlot(window.iconSlot);
+}
