@@ -1,11 +1,23 @@
 #include "text/font_manager.h"
 
 #include "app/core/byte_reader.h"
+#include "app/core/report.h"
+#include "app/files/file_manager.h"
+#include "app/main_window.h"
+#include "text/font_text.h"
+#include "text/unicode_font.h"
 
 #include <memory>
 
 namespace FontManager {
 namespace {
+
+constexpr const char* kFontFile = "fonts.mul";
+// 16-bit text cut with an ellipsis is cut to this many characters first.
+constexpr size_t kMaxWideText = 256;
+
+// The fonts that hue only their grey pixels, so that their coloured ones keep their colour.
+constexpr int kGreyHuedFonts[] = {0, 1, 2, 3, 7};
 
 std::array<std::unique_ptr<CFont>, kFontCount> gFonts;
 
@@ -24,9 +36,54 @@ CFont::Glyph ReadGlyph(ByteReader& reader)
 
 } // namespace
 
+void startup()
+{
+    ZOReport::trace("FontManager::startup: starting...\n");
+    for (auto& font : gFonts)
+        font.reset();
+    LoadFonts();
+    for (const int font : kGreyHuedFonts) {
+        if (gFonts[font])
+            gFonts[font]->hueGreyOnly = true;
+    }
+    LoadUnicodeFont();
+    ZOReport::trace("FontManager::startup: started.\n");
+}
+
+void shutdown()
+{
+    ZOReport::trace("FontManager::shutdown: stopping...\n");
+    for (auto& font : gFonts) {
+        if (font)
+            ZOReport::trace("CFont::~CFont()\n");
+        font.reset();
+    }
+    ZOReport::trace("FontManager::shutdown: stopped.\n");
+}
+
+bool LoadFonts()
+{
+    const std::vector<uint8_t> file = FileManager::load(kFontFile);
+    if (file.empty())
+        ZOReport::fatal("FontManager::LoadFonts: cannot open '%s'.\n", kFontFile);
+    ByteReader reader(file);
+    for (int font = 0; font < kFontCount && reader.remaining() > 0; ++font) {
+        if (reader.u8() == 0)
+            continue;
+        ZOReport::message("CFont::CFont(): begin.\n");
+        ReadFont(font, reader);
+    }
+    return true;
+}
+
 const CFont* GetFont(int font)
 {
     return IsFontNumber(font) ? gFonts[font].get() : nullptr;
+}
+
+bool IsFontLoaded(int font)
+{
+    return GetFont(font) != nullptr;
 }
 
 void ReadFont(int font, ByteReader& reader)
@@ -40,4 +97,92 @@ void ReadFont(int font, ByteReader& reader)
         gFonts[font] = std::move(read);
 }
 
+bool HasChar(int font, int character)
+{
+    const CFont* pFont = GetFont(font);
+    return pFont && pFont->Find(character);
+}
+
+int GetCharWidth(int font, int character)
+{
+    const CFont* pFont = GetFont(font);
+    const CFont::Glyph* pGlyph = pFont ? pFont->Find(character) : nullptr;
+    return pGlyph ? pGlyph->picture.width() : 0;
+}
+
+int CalcWidthN(int font, int count, std::string_view text)
+{
+    return MeasureLine(font, FontText(text.substr(0, static_cast<size_t>(std::max(count, 0))))).width;
+}
+
+TextMetrics CalcInfo(int font, std::string_view text)
+{
+    return MeasureLine(font, FontText(text));
+}
+
+bool DrawStringBufLine(Point at, TextStyle style, std::string_view text, PixelView target, const Rect& clip)
+{
+    const CFont* pFont = GetFont(style.font);
+    if (!pFont) {
+        ShowMessageBox("Missing Font!", "Error");
+        return false;
+    }
+    DrawLine(*pFont, at, style.hue, FontText(text), target, clip);
+    return true;
+}
+
 } // namespace FontManager
+
+namespace {
+
+// Keeps what fits before the clip's right edge together with three dots, and draws that and the dots. A character
+// that draws nothing is passed over.
+template <class Text>
+void DrawCutWithDots(Point at, TextStyle style, Text text, PixelView target, const Rect& clip)
+{
+    const CFont* pFont = FontManager::GetFont(style.font);
+    if (!pFont) {
+        ShowMessageBox("Missing Font!", "Error");
+        return;
+    }
+    const int right = clip.clipped(target.bounds()).right;
+    const auto widthOf = [&](size_t i) { return FontManager::GetCharWidth(style.font, CharacterCode(text[i])); };
+    int width = 0;
+    for (size_t i = 0; i < text.size(); ++i)
+        width += widthOf(i);
+    const int dots = 3 * FontManager::GetCharWidth(style.font, '.');
+    size_t kept = text.size();
+    if (at.x + width > right) {
+        while (kept > 0 && at.x + width + dots > right)
+            width -= widthOf(--kept);
+    }
+    Point pen = at;
+    for (size_t i = 0; i < kept; ++i)
+        pen.x += pFont->DrawChar(pen, style.hue, CharacterCode(text[i]), target, clip);
+    if (kept == text.size())
+        return;
+    for (int dot = 0; dot < 3; ++dot)
+        pen.x += pFont->DrawChar(pen, style.hue, '.', target, clip);
+}
+
+} // namespace
+
+void FontManager::DrawStringBufEllips(Point at, TextStyle style, std::string_view text, PixelView target,
+                                      const Rect& clip)
+{
+    DrawCutWithDots(at, style, CutToWorkingLength(text, "FontManager::DrawStringBufEllips"), target, clip);
+}
+
+void FontManager::DrawWideStringBufEllips(Point at, TextStyle style, std::u16string_view text, PixelView target,
+                                          const Rect& clip)
+{
+    DrawCutWithDots(at, style, text.substr(0, std::min(text.size(), FontManager::kMaxWideText)), target, clip);
+}
+
+const CFont::Glyph* CFont::Find(int character) const
+{
+    if (character < kFirstCharacter || character > 255)
+        return nullptr;
+    const Glyph& glyph = glyphs[character - kFirstCharacter];
+    return glyph.picture.width() > 0 ? &glyph : nullptr;
+}
