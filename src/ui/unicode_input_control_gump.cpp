@@ -2,7 +2,6 @@
 
 #include "app/main_window.h"
 #include "render/skip_draw.h"
-#include "shared/base/hue.h"
 #include "text/unicode_font.h"
 #include "ui/frame_art.h"
 
@@ -15,7 +14,6 @@ constexpr int kFitMargin = 6;      // typing stops this far from the right edge
 constexpr int kScrollMargin = 12;  // the caret is kept this far from it
 constexpr int kScrollBackStep = 8; // characters shown again when the caret passes the left edge
 constexpr int kPressSlack = 1;
-constexpr int kTextColourLevel = 1;
 constexpr GumpArt kFocusedFieldArt = 2444;
 constexpr GumpArt kUnfocusedFieldArt = 2443;
 
@@ -64,11 +62,9 @@ void CUnicodeInputControlGump::SetCaret(int index)
     ScrollToCaret();
 }
 
-// A hue past the table takes its first entry.
 Pixel CUnicodeInputControlGump::TextColour() const
 {
-    const HueEntry* pEntry = HueEntryAt(style.hue);
-    return (pEntry ? *pEntry : gHueTable[0]).colours[kTextColourLevel];
+    return UnicodeHueColor(style.hue);
 }
 
 std::u16string CUnicodeInputControlGump::ShownText() const

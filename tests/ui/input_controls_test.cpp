@@ -1,6 +1,7 @@
 #include "net/handlers/targets.h"
 #include "platform/clock.h"
 #include "shared/base/gumps_manager.h"
+#include "shared/base/hue.h"
 #include "shared/base/multcli.h"
 #include "support/gallery.h"
 #include "ui/frame_art.h"
@@ -531,7 +532,11 @@ TEST_F(FrameArt, BarsStayInsideTheBitmap)
 }
 
 class SampleFields : public GumpFixture {
-    void SetUp() override { StartOnSampleData(); }
+    void SetUp() override
+    {
+        StartOnSampleData();
+        HueManager::startup();
+    }
 };
 
 TEST_F(SampleFields, GalleryOfFieldsAndAnEditList)
@@ -560,6 +565,8 @@ TEST_F(SampleFields, GalleryOfFieldsAndAnEditList)
     for (const char16_t* pText :
          {u"Anna", u"\u00C9mile", u"\u03A3\u03BF\u03C6\u03AF\u03B1", u"\u3055\u304F\u3089", u""})
         list.AddLine(pText, 0);
+    // The click selects the line and puts the caret after its third character.
+    Click(list.lines()[1]->screenPosition() + Point{30, 8});
     DrawFrame();
     SaveScreenToGallery("input_fields");
 }
