@@ -503,35 +503,34 @@ void CFramedInputControlGump::Redraw()
     }
 }
 
+// By class rather than by the kind queries, which a window may answer for a field of its own.
 void RedrawInputControl(CGump& control)
 {
-    if (control.IsInputControlGump())
-        static_cast<CInputControlGump&>(control).Redraw();
-    else if (control.IsUnicodeInputControlGump())
-        static_cast<CUnicodeInputControlGump&>(control).Redraw();
+    if (auto* pField = dynamic_cast<CInputControlGump*>(&control))
+        pField->Redraw();
+    else if (auto* pWide = dynamic_cast<CUnicodeInputControlGump*>(&control))
+        pWide->Redraw();
 }
 
 void SetInputControlChoice(CGump& control, int value, std::string_view text)
 {
-    if (control.IsInputControlGump()) {
-        auto& field = static_cast<CInputControlGump&>(control);
-        field.value = value;
-        field.SetText(text);
-        field.Redraw();
-    } else if (control.IsUnicodeInputControlGump()) {
-        auto& field = static_cast<CUnicodeInputControlGump&>(control);
-        field.value = static_cast<uint32_t>(value);
-        field.SetText(WidenBytes(text));
-        field.Redraw();
+    if (auto* pField = dynamic_cast<CInputControlGump*>(&control)) {
+        pField->value = value;
+        pField->SetText(text);
+        pField->Redraw();
+    } else if (auto* pWide = dynamic_cast<CUnicodeInputControlGump*>(&control)) {
+        pWide->value = static_cast<uint32_t>(value);
+        pWide->SetText(WidenBytes(text));
+        pWide->Redraw();
     }
 }
 
 int InputControlValue(const CGump& control)
 {
-    if (control.IsInputControlGump())
-        return static_cast<const CInputControlGump&>(control).value;
-    if (control.IsUnicodeInputControlGump())
-        return static_cast<int>(static_cast<const CUnicodeInputControlGump&>(control).value);
+    if (const auto* pField = dynamic_cast<const CInputControlGump*>(&control))
+        return pField->value;
+    if (const auto* pWide = dynamic_cast<const CUnicodeInputControlGump*>(&control))
+        return static_cast<int>(pWide->value);
     return 0;
 }
 

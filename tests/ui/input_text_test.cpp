@@ -193,6 +193,14 @@ TEST_F(TypedText, AFixedWideFieldRefusesWhatWouldNotFitAndOthersScroll)
     Type(std::string(30, 'a'));
     EXPECT_EQ(scrolling.firstShown(), 9);
 
+    // Wrapped over 30 - 6: "abcdef_" takes a second line of 18, which passes the height of 20.
+    auto& wrapped = pForm->AddChild<CUnicodeInputControlGump>(Point{10, 70}, Size{30, 20}, InputMode::Text, 100,
+                                                              TextStyle{kEvenFont, kInkHue}, true, false, false);
+    wrapped.multiLine = true;
+    CGumpManager::SetFocus(&wrapped);
+    Type("abcdefg");
+    EXPECT_EQ(wrapped.text(), u"abcde");
+
     // 10 - 1 pixels hold two letters of 4.
     CGumpManager::KillFocus();
     Click(scrolling.screenPosition() + Point{10, 5});
