@@ -1,8 +1,6 @@
 // Declared for their callers, and not built yet.
 
-#include "LanguageSection.h"
 #include "text/bark_gump.h"
-#include "text/language_manager.h"
 #include "text/text_gump.h"
 #include "text/text_manager.h"
 #include "text/translation.h"
@@ -50,35 +48,14 @@ void SetJournalHeld(CGump&, bool) {}
 void ScrollJournalToEnd(CGump&) {}
 void ShowJournalPosition(CGump&) {}
 
-int LanguageSection::getCount() const
-{
-    return 0;
-}
-std::u16string_view LanguageSection::getStr(int) const
-{
-    return {};
-}
-std::string_view LanguageManager::getUserLanguageCodeString()
-{
-    return {};
-}
-std::string_view LanguageManager::getLanguageName()
-{
-    return {};
-}
-const LanguageSection* LanguageManager::loadSection(std::string_view)
-{
-    return nullptr;
-}
-
 void OutlineGlyphs(PixelView, Pixel) {}
 
 void LanguageTranslationServer::update() {}
 void TextManager::startup() {}
 void TextManager::shutdown() {}
 void TextManager::CloseJournalFile() {}
-void LanguageManager::startup() {}
-void LanguageManager::shutdown() {}
+void LanguageTranslationServer::install(std::string_view) {}
+void LanguageTranslationServer::shutdown() {}
 
 void ShowBark(CObj*, std::string_view, Hue, int, CGump*, bool) {}
 CBarkGump* OlderBark(const CBarkGump&)

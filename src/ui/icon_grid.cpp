@@ -70,8 +70,11 @@ void ReleaseIconSlot(Point slot)
     }
 }
 
+// Minimising an icon or restoring a full window changes nothing, so that no caller can lose the normal position.
 void MinimizeGump(CGump& window)
 {
+    if (window.minimised)
+        return;
     if (window.iconSlot == Point{} && gAutoArrangeMinimized) {
         FindFreeIconSlot(window.iconSlot);
         window.minimisedPosition = window.iconSlot;
@@ -84,18 +87,21 @@ void MinimizeGump(CGump& window)
 // The frame may be smaller than the window; only its own pixels are cleared.
 void MinimizeGumpClearFrame(CGump& window)
 {
+    if (window.minimised)
+        return;
     if (std::ssize(window.frames) > kClearedFrame)
         window.frames[kClearedFrame].Clear();
     MinimizeGump(window);
 }
 
-// The window keeps its place in the grid, so that it goes back there when it is minimised again; the place itself
-// is given back now, and once more by the window's destructor, which finds it no longer taken.
+// The window keeps its place in the grid, so that it goes back there when it is minimised again. The place stays
+// taken until the window's destructor gives it back: were it free meanwhile, another window's icon could take it and
+// the two icons would lie on top of each other once this one is minimised again.
 void RestoreGump(CGump& window)
 {
+    if (!window.minimised)
+        return;
     window.minimisedPosition = window.position;
     window.minimised = false;
     window.position = window.restorePosition;
-    if (window.iconSlot.x != 0)
-        ReleaseIconSlot(window.iconSlot);
 }

@@ -125,7 +125,11 @@ protected:
         pPlayerObject->UpdateDrawOffset();
         ScrollAndInvalidate(before - Point{gViewLeft, gViewTop});
         MapManager::MoveCenter(by, to.z);
-        pPlayerObject->UpdateDrawOffset();
+        {
+            // As a step of the walk does: the height it is drawn at changes while it is out of the draw list.
+            const RedrawScope stepped(*pPlayerObject);
+            pPlayerObject->UpdateDrawOffset();
+        }
         DrawManager::UpdateRoofCut();
         client.RunFrame();
     }

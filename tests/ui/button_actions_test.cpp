@@ -16,6 +16,7 @@ protected:
     {
         PutArt(10, {20, 20}, 10);
         PutArt(11, {20, 20}, 11);
+        PutArt(2094, {24, 16}, 0x2094); // the resize handle
         Start();
     }
 
@@ -115,15 +116,38 @@ TEST_F(ButtonActions, ARestoredWindowGoesBackToWhereItsIconLastStood)
     CGump& window = OpenTopLevel<PlainWindow>(Rect{200, 200, 300, 300});
     MinimizeGump(window);
     window.position = {300, 40}; // the player moved the icon
+    MinimizeGump(window);        // an icon stays as it is
+    EXPECT_EQ(window.position, (Point{300, 40}));
     RestoreGump(window);
     EXPECT_FALSE(window.minimised);
     EXPECT_EQ(window.position, (Point{200, 200}));
-    EXPECT_EQ(IconSlotCount(), 0u);
+    window.position = {250, 210};
+    RestoreGump(window); // and so does a full window
+    EXPECT_EQ(window.position, (Point{250, 210}));
+    window.position = {200, 200};
+    EXPECT_EQ(IconSlotCount(), 1u); // still its own
 
     MinimizeGump(window);
     EXPECT_EQ(window.position, (Point{300, 40}));
-    EXPECT_EQ(IconSlotCount(), 0u); // no new place
+    EXPECT_EQ(IconSlotCount(), 1u); // no new place
     EXPECT_EQ(window.iconSlot, (Point{16, 16}));
+    RestoreGump(window);
+
+    // Another window minimised meanwhile does not take the restored one's place, so their icons never meet.
+    CGump& next = OpenTopLevel<PlainWindow>(Rect{200, 200, 300, 300});
+    MinimizeGump(next);
+    EXPECT_EQ(next.position, (Point{16, 80}));
+    window.position = {500, 300};
+    MinimizeGump(window);
+    window.position = {16, 16}; // moved back onto its place
+    RestoreGump(window);
+    delete &window;
+    EXPECT_EQ((std::vector{gIconSlotX, gIconSlotY}), (std::vector<std::vector<int>>{{16}, {80}})); // given back once
+    CGump& last = OpenTopLevel<PlainWindow>(Rect{200, 200, 300, 300});
+    MinimizeGump(last);
+    EXPECT_EQ(last.position, (Point{16, 16}));
+    delete &next;
+    delete &last;
 
     gAutoArrangeMinimized = false;
     CGump& other = OpenTopLevel<PlainWindow>(Rect{200, 200, 300, 300});
@@ -142,6 +166,39 @@ TEST_F(ButtonActions, ARestoredWindowGoesBackToWhereItsIconLastStood)
     MinimizeGumpClearFrame(status);
     EXPECT_EQ(status.frame(2).at({50, 50}), 0);
     EXPECT_TRUE(status.minimised);
+    status.frames[2].Clear(0x2222); // the icon drawn since stays
+    MinimizeGumpClearFrame(status);
+    EXPECT_EQ(status.frame(2).at({50, 50}), 0x2222);
+}
+
+// A window with a minimise button and an icon of 30 x 30.
+struct Minimisable : PlainWindow {
+    Minimisable() : PlainWindow({200, 200, 300, 300})
+    {
+        CreateFrame(kIconFrame, {30, 30}, "icon frame1").Clear(0x2222);
+        minimisedSize = {30, 30};
+        AddButton(*this, {.at = {5, 5}, .art = kArt, .action = MinimizeGump});
+    }
+};
+
+TEST_F(ButtonActions, TheMinimiseButtonMakesAnIconThatADoubleClickRestores)
+{
+    auto& first = OpenTopLevel<Minimisable>();
+    auto& second = OpenTopLevel<Minimisable>();
+    Click({210, 210}); // the front one
+    EXPECT_TRUE(second.minimised);
+    EXPECT_EQ(second.position, (Point{16, 16}));
+    Click({210, 210});
+    EXPECT_EQ(first.position, (Point{16, 80}));
+
+    Click({20, 20});
+    EXPECT_TRUE(second.minimised); // a single click leaves the icon
+    Wait(600);
+    Click({20, 20});
+    Click({20, 20});
+    EXPECT_FALSE(second.minimised);
+    EXPECT_EQ(second.position, (Point{200, 200}));
+    EXPECT_TRUE(first.minimised);
 }
 
 struct Resized : PlainWindow {
@@ -191,15 +248,15 @@ TEST_F(ButtonActions, ResizeHandlesKeepTheirWindowsWithinLimits)
 
 TEST_F(ButtonActions, TheJournalsButtonsStandAboveItsResizeHandle)
 {
-    // With no art the buttons are 0 pixels high, so the resize handle counts 0 too.
+    // The handle is 16 high; the other buttons have no art here.
     CGump& journal = OpenTopLevel<PlainWindow>(Rect{10, 10, 298, 310});
     AddJournalButtons(journal);
     std::vector<std::pair<Point, ButtonMode>> placed;
     for (CGump* pChild : journal.childrenBackToFront())
         placed.push_back({pChild->position, static_cast<CButtonGump*>(pChild)->mode});
     const std::vector<std::pair<Point, ButtonMode>> expected = {
-        {{249, 56}, ButtonMode::Repeat}, {{249, 248}, ButtonMode::Repeat}, {{233, 248}, ButtonMode::Toggle},
-        {{137, 297}, ButtonMode::Click}, {{137, 0}, ButtonMode::Click},
+        {{249, 56}, ButtonMode::Repeat}, {{249, 232}, ButtonMode::Repeat}, {{233, 232}, ButtonMode::Toggle},
+        {{137, 281}, ButtonMode::Click}, {{137, 0}, ButtonMode::Click},
     };
     EXPECT_EQ(placed, expected);
 }

@@ -36,6 +36,7 @@ protected:
         PutArt(120, {110, 140}, 0x4210);
         PutArt(3604, {32, 32}, 0x3604);
         files.Put(FILEID_ART, kFirstItemArt + kDyedItem, SolidItemArt({20, 30}, kItemGrey));
+        files.Put(FILEID_ART, kFirstItemArt + 0, SolidItemArt({10, 10}, kItemGrey)); // shown for a missing item
         Start();
         FillHueTable();
     }
@@ -168,14 +169,19 @@ TEST_F(HueWindows, TheOptionsFormAnswersItsColourItemOnEveryClose)
     struct Case {
         Close how;
         bool cancelled;
+        bool storedInField = false; // then only a cancel reaches the item
     };
-    constexpr Case kCases[] = {{Close::Okay, false}, {Close::RightClick, true}, {Close::Deleted, false}};
+    constexpr Case kCases[] = {
+        {Close::Okay, false},       {Close::RightClick, true},       {Close::Deleted, false},
+        {Close::Okay, false, true}, {Close::RightClick, true, true},
+    };
     for (const Case& each : kCases) {
         ColorChoice item;
         item.isHue = true;
         gPendingColorOptionItem = &item;
         CHuePickerGump& picker = OpenPicker(3);
         picker.notifyOptionItem = true;
+        picker.storeInSecondOptionField = each.storedInField;
         gOptionHuePicker = &picker;
         Click(On({42, 34})); // hue 8
         if (each.how == Close::Okay)
@@ -186,6 +192,12 @@ TEST_F(HueWindows, TheOptionsFormAnswersItsColourItemOnEveryClose)
             delete &picker;
         const int how = static_cast<int>(each.how);
         EXPECT_EQ(gFrontGump, nullptr) << how;
+        if (each.storedInField && !each.cancelled) {
+            EXPECT_EQ(gPendingColorOptionItem, &item) << how; // the field has it; the item hears nothing
+            EXPECT_EQ(item.value, 0) << how;
+            gPendingColorOptionItem = nullptr;
+            continue;
+        }
         EXPECT_EQ(gPendingColorOptionItem, nullptr) << how;
         EXPECT_EQ(item.value, each.cancelled ? 0 : 8) << how;
     }
@@ -240,6 +252,14 @@ TEST_F(HueWindows, TheDyeWindowShowsTheItemInTheChosenHue)
         delete &dye;
     }
     gUse565 = false;
+
+    // An item without art shows item 0, 10 x 10: at ((280 - 193 - 10) / 2 + 193 - 10, 85 - 5).
+    auto& missing = OpenTopLevel<CHuePickerGump>(Serial{1}, uint16_t{2}, Graphic{0x0FAA});
+    const Point corner = missing.position + Point{221, 80};
+    const PixelView screen = DrawFrame();
+    EXPECT_EQ(screen.at(corner), 0x100 + 10);
+    EXPECT_EQ(screen.at(corner + Point{9, 9}), 0x100 + 10);
+    EXPECT_EQ(screen.at(corner + Point{10, 10}), 0x0421);
 }
 
 TEST_F(HueWindows, HueControlLayoutsFillTheirGrids)

@@ -106,8 +106,10 @@ std::u16string_view CGumpManager::GetHelpText(int id)
     static const LoadedHelpSections sections = LoadHelpSections();
     for (size_t i = 0; i < sections.size(); ++i) {
         const int entry = id - kHelpSections[i].firstId;
-        if (sections[i] && entry >= 0 && entry < sections[i]->getCount())
-            return sections[i]->getStr(entry);
+        if (!sections[i] || entry < 0 || entry >= sections[i]->getCount())
+            continue;
+        const CUnicodeString* pText = sections[i]->getStr(entry);
+        return pText ? pText->view() : std::u16string_view();
     }
     return {};
 }

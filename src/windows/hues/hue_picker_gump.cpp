@@ -96,9 +96,9 @@ CHuePickerGump::~CHuePickerGump()
         SendPacket(BuildDyeResponse(itemSerial_, dyeTag_, selectedHue));
         return;
     }
-    if (storeInFirstOptionField || storeInSecondOptionField) {
-        if (!cancelled_)
-            StoreOptionsColourField(storeInFirstOptionField ? 0 : 1, selectedHue);
+    // A cancelled pick stores nothing, but its colour item still hears of it.
+    if ((storeInFirstOptionField || storeInSecondOptionField) && !cancelled_) {
+        StoreOptionsColourField(storeInFirstOptionField ? 0 : 1, selectedHue);
     } else if (notifyOptionItem) {
         OnOptionHuePicked(cancelled_ ? -1 : selectedHue);
     }

@@ -13,7 +13,10 @@ struct Language {
     const char* pCountry;
 };
 
-constexpr Language kLanguages[] = {{"enu", 101, "English", "United States"}};
+constexpr Language kLanguages[] = {
+    {"enu", 101, "English", "United States"},
+    {"deu", 7, "Deutsch", "Deutschland"},
+};
 
 Blob CodeChunk(const Language& language)
 {
