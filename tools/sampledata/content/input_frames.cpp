@@ -1,4 +1,5 @@
-// The backgrounds of text fields: the plain well, the well that holds the caret, and the two drop-down fields.
+// The backgrounds of text fields: the plain well, the well that holds the caret, and the two drop-down fields; the
+// arrows of other drop-down fields and the lit arrows of the edit list's buttons.
 
 #include "sampledata/kit/contribution.h"
 #include "sampledata/kit/painters.h"
@@ -15,6 +16,15 @@ Canvas Field(int width, Colour face)
     return field;
 }
 
+Canvas Mark(bool up, Colour colour)
+{
+    Canvas mark({11, 7});
+    const std::vector<Point> corners =
+        up ? std::vector<Point>{{0, 6}, {10, 6}, {5, 0}} : std::vector<Point>{{0, 0}, {10, 0}, {5, 6}};
+    mark.Polygon(corners, colour);
+    return mark;
+}
+
 void AddInputFrames(DataSet& set)
 {
     const Colour plain = Shade(palette::kParchment, 1.08f);
@@ -23,6 +33,11 @@ void AddInputFrames(DataSet& set)
     // The drop-down arrow is drawn over their right end.
     set.AddGump(2445, Field(120, plain));
     set.AddGump(2446, Field(160, plain));
+
+    // The hover forms of the list's marks 2435 and 2437, and the arrow of other drop-down fields.
+    set.AddGump(2436, Mark(true, palette::kGold));
+    set.AddGump(2438, Mark(false, palette::kGold));
+    set.AddGump(5009, Mark(false, palette::kDarkWood));
 }
 
 const Contribution kInputFrames("input_frames", AddInputFrames);
