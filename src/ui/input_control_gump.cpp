@@ -73,13 +73,38 @@ constexpr int kPlainArrowTop = 1;
 
 } // namespace
 
-void DrawDropDownArrow(GumpArt background, Point margin, PixelView target)
+namespace {
+
+const DropDownArrow& ArrowFor(GumpArt background)
 {
     const auto found = std::ranges::find(kArrows, background, &DropDownArrow::background);
-    const DropDownArrow& arrow = found != std::end(kArrows) ? *found : kOtherArrow;
-    const int x = target.width - margin.x - arrow.fromRight;
-    DrawGumpArt(PixelCopyTransparent, arrow.art, {x, arrow.besideText ? margin.y + kArrowDrop : kPlainArrowTop},
-                target);
+    return found != std::end(kArrows) ? *found : kOtherArrow;
+}
+
+} // namespace
+
+int DropDownArrowLeft(GumpArt background, Point margin, int width)
+{
+    return width - margin.x - ArrowFor(background).fromRight;
+}
+
+void DrawDropDownArrow(GumpArt background, Point margin, PixelView target)
+{
+    const DropDownArrow& arrow = ArrowFor(background);
+    const Point at{DropDownArrowLeft(background, margin, target.width),
+                   arrow.besideText ? margin.y + kArrowDrop : kPlainArrowTop};
+    DrawGumpArt(PixelCopyTransparent, arrow.art, at, target);
+}
+
+Rect DropDownTextArea(const Rect& area, GumpArt background, Point margin, int width)
+{
+    return {area.left, area.top, std::min(area.right, DropDownArrowLeft(background, margin, width)), area.bottom};
+}
+
+bool FitsCentred(int textWidth, int width, const Rect& area)
+{
+    const int left = (width - textWidth) / 2;
+    return left >= area.left && left + textWidth <= area.right;
 }
 
 CInputControlGump::CInputControlGump(Point at, GumpArt art, GumpArt readOnlyBackground, InputMode inputMode, int most,
@@ -194,13 +219,16 @@ void CInputControlGump::DrawUnfocused(const std::string& shown, Hue hue, const R
         return;
     }
     if (centred) {
+        // The arrow takes its room from the text, which it would otherwise cover.
+        const Point margin{leftMargin, topMargin};
+        const Rect shownArea = readOnly ? area : DropDownTextArea(area, gumpArt, margin, size.width);
         const int room = readOnly ? area.width() : size.width - 2 * leftMargin;
-        if (width < room)
-            FontManager::DrawStringBufLine({(size.width - width) / 2, lineStart.y}, ink, shown, bitmap, area);
+        if (width < room && (readOnly || FitsCentred(width, size.width, shownArea)))
+            FontManager::DrawStringBufLine({(size.width - width) / 2, lineStart.y}, ink, shown, bitmap, shownArea);
         else
-            FontManager::DrawStringBufEllips(lineStart, ink, shown, bitmap, area);
+            FontManager::DrawStringBufEllips(lineStart, ink, shown, bitmap, shownArea);
         if (!readOnly)
-            DrawDropDownArrow(gumpArt, {leftMargin, topMargin}, bitmap);
+            DrawDropDownArrow(gumpArt, margin, bitmap);
     } else if (wordWrap) {
         FontManager::DrawstringBuf(area.corner(), ink, shown, {.width = size.width - 2 * leftMargin}, bitmap, area);
     } else {

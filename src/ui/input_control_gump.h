@@ -122,6 +122,12 @@ void SelectPlayerTargetDone(CDrawItem* pTarget);
 
 // The arrow of a drop-down field, at the right of a control's bitmap, chosen by the control's background art.
 void DrawDropDownArrow(GumpArt background, Point margin, PixelView target);
+int DropDownArrowLeft(GumpArt background, Point margin, int width);
+
+// The part of a text area that the arrow leaves to the text, and whether a text of some width, centred in the
+// control, stays inside it.
+Rect DropDownTextArea(const Rect& area, GumpArt background, Point margin, int width);
+bool FitsCentred(int textWidth, int width, const Rect& area);
 
 // For a gump that is an input control or a Unicode input control.
 void RedrawInputControl(CGump& control);

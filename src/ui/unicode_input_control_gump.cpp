@@ -2,6 +2,7 @@
 
 #include "app/main_window.h"
 #include "render/skip_draw.h"
+#include "shared/base/hue.h"
 #include "text/unicode_font.h"
 #include "ui/frame_art.h"
 
@@ -62,9 +63,12 @@ void CUnicodeInputControlGump::SetCaret(int index)
     ScrollToCaret();
 }
 
+// Colour 1 of the entry [hue], where other 16-bit text takes colour 30; a hue past the table takes its first entry.
 Pixel CUnicodeInputControlGump::TextColour() const
 {
-    return UnicodeHueColor(style.hue);
+    constexpr int kTextColourLevel = 1;
+    const HueEntry* pEntry = HueEntryAt(style.hue);
+    return (pEntry ? *pEntry : gHueTable[0]).colours[kTextColourLevel];
 }
 
 std::u16string CUnicodeInputControlGump::ShownText() const
@@ -135,11 +139,13 @@ void CUnicodeInputControlGump::DrawDropDownText(const std::u16string& shown, Pix
 {
     const PixelView bitmap = frame();
     const int width = UnicodeStringWidth(shown);
-    if (width < size.width - 2 * kMargin.x) {
-        UnicodeDrawString(bitmap, shown, {(size.width - width) / 2, kMargin.y}, colour, clip);
+    // The arrow takes its room from the text, which it would otherwise cover.
+    const Rect shownArea = readOnly ? clip : DropDownTextArea(clip, BackgroundArt(), kMargin, size.width);
+    if (width < size.width - 2 * kMargin.x && (readOnly || FitsCentred(width, size.width, shownArea))) {
+        UnicodeDrawString(bitmap, shown, {(size.width - width) / 2, kMargin.y}, colour, shownArea);
     } else {
         const int baseLine = FontManager::CalcInfo(style.font, kBaseLineSample).baseLine;
-        FontManager::DrawWideStringBufEllips({kMargin.x, kMargin.y + baseLine}, style, shown, bitmap, clip);
+        FontManager::DrawWideStringBufEllips({kMargin.x, kMargin.y + baseLine}, style, shown, bitmap, shownArea);
     }
     if (!readOnly)
         DrawDropDownArrow(BackgroundArt(), kMargin, bitmap);

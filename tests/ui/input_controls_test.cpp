@@ -553,10 +553,20 @@ TEST_F(SampleFields, GalleryOfFieldsAndAnEditList)
     auto& choice =
         window.AddChild<CInputControlGump>(Point{220, 20}, 2445, 0, InputMode::DropDown, 30, style, true, true);
     choice.SetText("Sort by: name");
+    auto& shortChoice =
+        window.AddChild<CInputControlGump>(Point{220, 50}, 2446, 0, InputMode::DropDown, 30, style, true, true);
+    shortChoice.SetText("Name");
+    auto& wideChoice = window.AddChild<CUnicodeInputControlGump>(Point{220, 80}, Size{120, 22}, InputMode::DropDown, 30,
+                                                                 style, true, true, false);
+    wideChoice.plainBackground = false;
+    wideChoice.gumpArt = 2445;
+    wideChoice.SetText(u"\u00C9t\u00E9");
+    wideChoice.Redraw();
     auto& framed = window.AddChild<CFramedInputControlGump>(Point{20, 80}, Size{180, 26}, InputMode::Text, 30, style,
                                                             true, false, false);
     framed.SetText("framed");
-    for (CInputControlGump* pField : std::initializer_list<CInputControlGump*>{&name, &password, &choice, &framed})
+    for (CInputControlGump* pField :
+         std::initializer_list<CInputControlGump*>{&name, &password, &choice, &shortChoice, &framed})
         pField->Redraw();
     CGumpManager::SetFocus(&name);
     name.HandleKeyPress(GumpKey::End);

@@ -1,6 +1,7 @@
 #include "app/core/byte_reader.h"
 #include "app/core/byte_writer.h"
 #include "shared/base/gumps_manager.h"
+#include "shared/base/hue.h"
 #include "shared/base/multcli.h"
 #include "text/unicode_font.h"
 #include "ui/gump_fixture.h"
@@ -236,6 +237,38 @@ TEST_F(TypedText, TheDropDownArrowFollowsTheBackground)
         delete &narrow;
         delete &wide;
     }
+}
+
+// In a field 100 wide on art 2445 the arrow starts at 86: 14 characters of 6 would reach it centred, so they are cut.
+TEST_F(TypedText, ADropDownTextStaysClearOfTheArrow)
+{
+    // Hue 0 keeps the glyphs' white; the 16-bit text takes colour 1 of its hue's entry.
+    constexpr Hue kWhiteHue = 5;
+    gHueTable[kWhiteHue].colours[1] = kWhite;
+    auto& narrow = pForm->AddChild<CInputControlGump>(Point{10, 10}, 2445, 0, InputMode::DropDown, 30,
+                                                      TextStyle{kEvenFont, 0}, true, true, 100);
+    auto& wide = pForm->AddChild<CUnicodeInputControlGump>(Point{10, 40}, Size{100, 20}, InputMode::DropDown, 30,
+                                                           TextStyle{kEvenFont, kWhiteHue}, true, true, false);
+    wide.plainBackground = false;
+    wide.gumpArt = 2445;
+    narrow.threePiece = false;
+    narrow.SetText(std::string(14, 'a'));
+    wide.SetText(std::u16string(14, u'a'));
+    narrow.Redraw();
+    wide.Redraw();
+    for (const PixelView bitmap : {narrow.frame(), wide.frame()}) {
+        bool inked = false;
+        for (int y = 0; y < bitmap.height; ++y) {
+            for (int x = 0; x < bitmap.width; ++x) {
+                const Pixel pixel = bitmap.at({x, y});
+                const bool isText = pixel == kWhite;
+                inked = inked || isText;
+                EXPECT_FALSE(isText && x >= 86) << x << ", " << y;
+            }
+        }
+        EXPECT_TRUE(inked);
+    }
+    gHueTable[kWhiteHue].colours[1] = 0;
 }
 
 } // namespace
