@@ -10,6 +10,7 @@ void thelightthingie::shutdown() {}
 void DrawLightsColored(const Rect&) {}
 void DrawLights(const Rect&) {}
 void InvalidateObjectLight(const CObj&) {}
+void ShiftMissileGumps(Point) {}
 
 CCircleTrans gCircleTrans;
 void CCircleTrans::SetRadius(int) {}

@@ -2,12 +2,15 @@
 
 #include "text/font_manager.h"
 
+#include "shared/base/settings.h"
+
 #include <cstdlib>
 
 namespace {
 
 // Every channel without its lowest bit, so that halving never borrows from the next channel.
-constexpr Pixel kPixelHalfMask = 0x7BDE;
+constexpr Pixel kHalfMask555 = 0x7BDE;
+constexpr Pixel kHalfMask565 = 0xF7DE;
 constexpr int kFixedShift = 16;
 
 // Calls `visit(pixel)` for each pixel of the line that lies inside the bitmap, from the first point to the last.
@@ -64,9 +67,10 @@ void DrawBitmapLine(int x1, int y1, int x2, int y2, Pixel colour, PixelView bitm
 
 void ShadeBitmapLine(int x1, int y1, int x2, int y2, PixelView bitmap)
 {
-    WalkLine(x1, y1, x2, y2, bitmap, [](Pixel& pixel, Point) {
-        pixel = static_cast<Pixel>((pixel & kPixelHalfMask) / 2 + kPixelHalfMask / 2);
-    });
+    // The bitmap holds pixels in the screen's format.
+    const Pixel halfMask = gUse565 ? kHalfMask565 : kHalfMask555;
+    WalkLine(x1, y1, x2, y2, bitmap,
+             [halfMask](Pixel& pixel, Point) { pixel = static_cast<Pixel>((pixel & halfMask) / 2 + halfMask / 2); });
 }
 
 void RestoreBitmapLine(int x1, int y1, int x2, int y2, PixelView bitmap, PixelView saved)

@@ -5,7 +5,6 @@
 #include "app/files/file_manager.h"
 #include "app/main_window.h"
 #include "text/font_text.h"
-#include "text/unicode_font.h"
 
 #include <memory>
 
@@ -46,7 +45,6 @@ void startup()
         if (gFonts[font])
             gFonts[font]->hueGreyOnly = true;
     }
-    LoadUnicodeFont();
     ZOReport::trace("FontManager::startup: started.\n");
 }
 

@@ -48,30 +48,28 @@ bool IsMapped(int font)
     return font >= 0 && font < kUnicodeFontCount && !gUnicode.bases[font].empty();
 }
 
-// A missing file is fatal when the fonts are loaded at start-up. Where a glyph is looked up before that, as in a
-// window made without the rest of the client, a missing font only has no glyphs.
-void MapFontFiles(bool required)
+// Unless LoadUnicodeFont has run, the fonts are mapped when a font is first chosen or a glyph first looked up.
+void LoadIfNeeded()
 {
-    for (int font = 0; font < kUnicodeFontCount; ++font) {
-        const std::string name = FontFileName(font);
-        std::FILE* pFound = FileManager::open(name, "rb");
-        const std::string path = FileManager::getHDPath() + name;
-        if (!pFound && required)
-            ZOReport::fatal("LoadUnicodeFont(): cannot open file '%s'.\n", path.c_str());
-        if (!pFound)
-            continue;
-        FileManager::close(pFound);
-        gUnicode.files[font] = std::make_unique<CMMF>(path);
-        gUnicode.bases[font] = gUnicode.files[font]->Open();
-    }
-    gUnicode.loaded = true;
+    if (!gUnicode.loaded)
+        LoadUnicodeFont();
 }
 
 } // namespace
 
 void LoadUnicodeFont()
 {
-    MapFontFiles(true);
+    for (int font = 0; font < kUnicodeFontCount; ++font) {
+        const std::string name = FontFileName(font);
+        std::FILE* pFound = FileManager::open(name, "rb");
+        const std::string path = FileManager::getHDPath() + name;
+        if (!pFound)
+            ZOReport::fatal("LoadUnicodeFont(): cannot open file '%s'.\n", path.c_str());
+        FileManager::close(pFound);
+        gUnicode.files[font] = std::make_unique<CMMF>(path);
+        gUnicode.bases[font] = gUnicode.files[font]->Open();
+    }
+    gUnicode.loaded = true;
 }
 
 bool UnicodeFontsLoaded()
@@ -86,6 +84,7 @@ int UnicodeGetFont()
 
 int UnicodeSetFont(int font)
 {
+    LoadIfNeeded();
     gUnicode.font = IsMapped(font) ? font : 0;
     return font;
 }
@@ -179,8 +178,7 @@ UnicodeFontScope::~UnicodeFontScope()
 
 UnicodeGlyph UnicodeGetGlyph(char16_t character)
 {
-    if (!gUnicode.loaded)
-        MapFontFiles(false);
+    LoadIfNeeded();
     if (character == u' ')
         return {.size = {gUnicode.spaceWidth, 0}};
     const Bytes file = gUnicode.bases[gUnicode.font];

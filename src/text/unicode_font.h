@@ -66,8 +66,8 @@ int UnicodeParseColor(std::u16string_view text);
 // drawing takes, and entry 0 for a hue past the table.
 Pixel UnicodeHueColor(Hue hue);
 
-// Maps the three font files; one that cannot be found is fatal. The bitmap fonts' start-up calls it. A glyph looked up
-// before that maps the files that there are.
+// Maps the three font files; one that cannot be found is fatal. Choosing a font or looking up a glyph maps them first
+// when nobody has yet.
 void LoadUnicodeFont();
 
 struct UnicodeGlyph {

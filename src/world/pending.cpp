@@ -1,10 +1,8 @@
 // Declared for their callers, and not built yet.
 
 #include "world/multis.h"
-#include "world/path_manager.h"
 #include "world/regions.h"
 #include "world/seasons.h"
-#include "world/walking.h"
 #include "world/weather.h"
 
 bool IsPlacementPreviewActive()
@@ -20,17 +18,8 @@ void RegionManager::startup() {}
 void WeatherManager::startup() {}
 void WeatherManager::shutdown() {}
 void WeatherManager::Update() {}
-void PathManager::startup() {}
-void PathManager::shutdown() {}
-void StepAlongPath() {}
-void UpdateLocalWalk() {}
-void ResetWalkQueue() {}
-
-bool StartPathWalk(Location, int, int)
-{
-    return false;
-}
-void StopPathWalk() {}
+void WeatherManager::Refresh() {}
+void WeatherManager::ShiftParticles(Point) {}
 MultiComponentList::~MultiComponentList() = default;
 void MzoraDanager::PlaceMulti(CDynamicObj&, Location, int) {}
 int SeasonMapLand(int landId)
@@ -41,4 +30,3 @@ Graphic SeasonMapStatic(Graphic graphic)
 {
     return graphic;
 }
-void RequestWalk(int, Pace, bool) {}

@@ -162,6 +162,13 @@ protected:
         return unlike;
     }
 
+    // How many pixels of the picture nothing was drawn on: land covers it all, and nothing else is black.
+    static int UndrawnPixels()
+    {
+        const Pixels presented = Presented();
+        return static_cast<int>(std::count(presented.begin(), presented.end(), 0));
+    }
+
     SampleSandbox sandbox;
     Scenario client;
 
@@ -267,6 +274,7 @@ TEST_F(Town, ClimbingTheHillShowsWhatAFullRedrawShows)
     }
     EXPECT_GT(pPlayerObject->position.z, 0);
     SaveScreenToGallery("town_hill");
+    EXPECT_EQ(UndrawnPixels(), 0);
 }
 
 TEST_F(Town, TheCoastRunsOnOverTheSeam)
@@ -276,6 +284,13 @@ TEST_F(Town, TheCoastRunsOnOverTheSeam)
     for (int step = 0; step < 5; ++step)
         Step({1, 0});
     SaveScreenToGallery("town_seam");
+    EXPECT_EQ(UndrawnPixels(), 0);
+    // Land built before the centre crossed the seam reads its heights from the outer area's first columns.
+    for (int y = town::kSeamStart.y; y < town::kSeamStart.y + town::kSeamSize.height; ++y) {
+        for (int x = 0; x < town::kSeamStart.x + town::kSeamSize.width - town::kWrapWidth; ++x)
+            EXPECT_EQ(MapManager::GetCornerHeights({x + town::kWrapWidth, y}), MapManager::GetCornerHeights({x, y}))
+                << x << ", " << y;
+    }
     EXPECT_EQ(pPlayerObject->position.x, 2);
     EXPECT_EQ(MapManager::GetLandTile({1, town::kSeamStart.y + 14}), town::land::Water);
     EXPECT_EQ(PixelsUnlikeAFullRedraw(), 0);

@@ -84,15 +84,25 @@ ProcessEnd CollectEnd(pid_t child, int readEnd)
 }
 
 // The count of what the running test has found so far, failures and successes.
+// Outside a running test (the runner starting each chosen test in a process of its own) there is no result to read.
+const testing::TestResult* CurrentResult()
+{
+    const testing::TestInfo* pTest = testing::UnitTest::GetInstance()->current_test_info();
+    return pTest ? pTest->result() : nullptr;
+}
+
 int ResultsSoFar()
 {
-    return testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count();
+    const testing::TestResult* pResult = CurrentResult();
+    return pResult ? pResult->total_part_count() : 0;
 }
 
 // Failures that came before a fork are the parent's, and must not be counted again in the child.
 bool FailedSince(int results)
 {
-    const testing::TestResult* pResult = testing::UnitTest::GetInstance()->current_test_info()->result();
+    const testing::TestResult* pResult = CurrentResult();
+    if (!pResult)
+        return false;
     for (int index = results; index < pResult->total_part_count(); ++index) {
         if (pResult->GetTestPartResult(index).failed())
             return true;

@@ -24,6 +24,7 @@ protected:
         FileManager::startup();
         HueManager::startup();
         FontManager::startup();
+        LoadUnicodeFont();
     }
 
     void TearDown() override { FontManager::shutdown(); }
@@ -60,14 +61,22 @@ TEST_F(FontGallery, EveryBitmapFontWithItsOwnColoursAndInAHue)
 TEST_F(FontGallery, ShadedLettersDarkenTowardsTheirFoot)
 {
     constexpr int kRowHeight = 28;
-    Bitmap picture({520, 10 * kRowHeight}, "shaded font gallery");
+    constexpr int kMargin = 4;
+    const auto lineOf = [](int font) {
+        return "Shaded font " + std::to_string(font) + ": Sphinx of black quartz, judge my vow";
+    };
+    // As wide as the widest line, so that no line is cut short.
+    int width = 0;
+    for (int font = 0; font < 10; ++font)
+        width = std::max(width, FontManager::CalcInfo(font, lineOf(font)).width + 2 * kMargin);
+    Bitmap picture({width, 10 * kRowHeight}, "shaded font gallery");
     picture.Clear(kParchment);
     const PixelView view = picture.view();
     gShadedFonts = true;
     for (int font = 0; font < 10; ++font) {
-        const std::string line = "Shaded font " + std::to_string(font) + ": Sphinx of black quartz, judge my vow";
+        const std::string line = lineOf(font);
         const int baseLine = font * kRowHeight + 4 + FontManager::CalcInfo(font, line).baseLine;
-        FontManager::DrawStringBufLine({4, baseLine}, {.font = font, .hue = kInkHue}, line, view, view.bounds());
+        FontManager::DrawStringBufLine({kMargin, baseLine}, {.font = font, .hue = kInkHue}, line, view, view.bounds());
     }
     gShadedFonts = false;
     SaveToGallery("bitmap_fonts_shaded", view);
@@ -80,7 +89,7 @@ TEST_F(FontGallery, EveryUnicodeFontWithEveryScript)
                                           u"\u3072\u3089\u304C\u306A \u30AB\u30BF\u30AB\u30CA "
                                           u"\u6F22\u5B57\u306E\u4E16\u754C\u3002";
     constexpr int kWidth = 560;
-    Bitmap picture({kWidth, 4 * 3 * kUnicodeLineHeight}, "unicode font gallery");
+    Bitmap picture({kWidth, (4 * 3 + 2) * kUnicodeLineHeight}, "unicode font gallery");
     picture.Clear(kParchment);
     const PixelView view = picture.view();
     constexpr Pixel kInk = PackPixel(4, 3, 2);
@@ -97,6 +106,12 @@ TEST_F(FontGallery, EveryUnicodeFontWithEveryScript)
         UnicodeRestoreStyle();
         UnicodeDrawStringWrap(view, 300, kLine, {4, top + 2 * kUnicodeLineHeight}, kInk, view.bounds(), false);
     }
+    // Five ideographs wide: the full stop would begin the second line, so the ideograph before it goes along.
+    const UnicodeFontScope plain(0);
+    constexpr std::u16string_view kStop = u"\u6F22\u5B57\u306E\u4E16\u754C\u3002\u6F22\u5B57";
+    const int fiveWide = UnicodeStringWidthN(5, kStop);
+    UnicodeDrawStringWrap(view, fiveWide, kStop, {4, 4 * 3 * kUnicodeLineHeight}, kInk, view.bounds(), false);
+    EXPECT_EQ(UnicodeGetCharWrapXY(4, kStop, fiveWide), (Point{0, kUnicodeLineHeight}));
     SaveToGallery("unicode_fonts", view);
 }
 

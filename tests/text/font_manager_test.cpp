@@ -2,6 +2,7 @@
 #include "app/files/file_manager.h"
 #include "shared/base/hue.h"
 #include "shared/base/settings.h"
+#include "support/headless/devices.h"
 #include "support/sandbox.h"
 #include "text/font_manager.h"
 
@@ -65,8 +66,6 @@ protected:
         file.u8(1); // font 5 is cut short, and stays empty
         file.u8(3);
         WriteFile("fonts.mul", std::string(file.written().begin(), file.written().end()));
-        for (const char* pName : {"unifont.mul", "unifont1.mul", "unifont2.mul"})
-            WriteFile(pName, "-");
         FileManager::startup();
         FontManager::startup();
         gHueTable[52].colours[16] = 0x1234;
@@ -158,6 +157,12 @@ TEST_F(BitmapFonts, WrapsAtSpacesFromTheThirdCharacterOn)
             << c.text << " in " << c.wrapWidth;
     }
 
+    // Wrapped text is cut to its first 255 characters, of 3 pixels each.
+    EXPECT_EQ(FontManager::CalcInfoWrap(0, std::string(300, 'a'), 10000).width, 255 * 3);
+    EXPECT_EQ(FontManager::DrawstringBuf({}, {}, std::string(300, 'a'), {.width = 30, .lineStep = 1}, picture,
+                                         picture.view().bounds()),
+              26); // 25 lines of ten and one of five
+
     const WrapBreak overflow = FontManager::FindWrapBreak(0, "ab cd", 9);
     EXPECT_EQ(overflow.last, 1);
     EXPECT_EQ(overflow.width, 11);
@@ -206,8 +211,18 @@ TEST_F(BitmapFonts, OneLineStopsAtAMissingGlyphAndAtTheClipsEdge)
     EXPECT_EQ(Row(3), "........................");
     FontManager::DrawstringBuf({0, 10}, {}, "ab cd ab cd", {.width = 9}, picture, {-50, -50, 100, 100});
 
+    // Each drawing with a font that is not there tells the player, and draws nothing.
+    auto& boxes = headless::gDevices.boxes;
+    boxes.clear();
+    picture.Clear(kPaper);
     EXPECT_FALSE(FontManager::DrawStringBufLine({0, 3}, {.font = 1}, "ab", picture, all));
     EXPECT_EQ(FontManager::DrawstringBuf({}, {.font = 30}, "ab", {.width = 9}, picture, all), 0);
+    FontManager::DrawStringBufEllips({0, 3}, {.font = -1}, "ab", picture, all);
+    FontManager::DrawWideStringBufEllips({0, 3}, {.font = 25}, u"ab", picture, all);
+    ASSERT_EQ(boxes.size(), 4u);
+    for (const headless::Box& box : boxes)
+        EXPECT_EQ(box.text + '/' + box.caption, "Missing Font!/Error");
+    EXPECT_EQ(Row(0), "........................");
 }
 
 TEST_F(BitmapFonts, HuesTakeTheEntryBeforeTheirNumber)
@@ -342,6 +357,13 @@ TEST(BitmapPrimitives, BarsAndLinesStayInsideTheBitmap)
     RestoreBitmapLine(-2, 1, 1, 1, view, saved);
     EXPECT_EQ(view.row(1)[1], 5);
     EXPECT_EQ(view.row(1)[2], 0x7BDE);
+
+    // On a 5:6:5 screen the halves are taken of its own channels: 31, 63, 31 becomes 30, 62, 30.
+    gUse565 = true;
+    bitmap.Clear(0xFFFF);
+    ShadeBitmapLine(0, 0, 0, 0, view);
+    gUse565 = false;
+    EXPECT_EQ(view.row(0)[0], 0xF7DE);
 }
 
 } // namespace

@@ -2,11 +2,14 @@
 #include "app/files/file_manager.h"
 #include "shared/base/hue.h"
 #include "shared/base/settings.h"
+#include "support/headless/devices.h"
 #include "support/sandbox.h"
 #include "text/unicode_font.h"
 #include "text/unicode_string.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdio>
 
 namespace {
 
@@ -207,6 +210,70 @@ TEST_F(UnicodeFonts, CaretPlacesInWrappedText)
     EXPECT_EQ(UnicodeGetCharAtWrapXY(u"ab cd", 13, {5, 20}), 4);
     EXPECT_EQ(UnicodeGetCharAtWrapXY(u"ab cd", 13, {9, 3}), 2);
     EXPECT_EQ(UnicodeGetCharAtWrapXY(u"ab cd", 13, {0, 0}), 0);
+}
+
+TEST_F(UnicodeFonts, GlyphsThatRunPastTheirFileAreNone)
+{
+    // Font 2: 'a' is 8 wide and 100 high with one row in the file, 'b' lies past the end, 'c' is -8 wide.
+    constexpr uint32_t kTable = 0x10000 * 4;
+    ByteWriter file;
+    for (int code = 0; code < 0x10000; ++code)
+        file.u32le(code == 'a' ? kTable : code == 'b' ? kTable + 100 : code == 'c' ? kTable + 5 : 0);
+    for (const int byte : {0, 0, 8, 100, 0xFF, 0, 0, 0xF8, 1})
+        file.u8(byte);
+    WriteFile("unifont2.mul", std::string(file.written().begin(), file.written().end()));
+    LoadUnicodeFont();
+    const UnicodeFontScope font(2);
+    for (const char16_t c : {u'a', u'b', u'c'}) {
+        EXPECT_FALSE(UnicodeHasGlyph(c)) << static_cast<char>(c);
+        EXPECT_EQ(UnicodeCharWidth(c), 1) << static_cast<char>(c);
+    }
+    UnicodeDrawString(picture, u"abc", {0, 0}, kInk, picture.view().bounds());
+    EXPECT_EQ(Row(0), "........................");
+}
+
+// The fonts are mapped at the first glyph or the first choice of a font, so this runs only in a process that has not
+// mapped them yet, as each test does when run on its own.
+TEST(UnicodeFontFiles, AreMappedWhenFirstNeededAndAMissingOneEndsTheProgram)
+{
+    if (UnicodeFontsLoaded())
+        GTEST_SKIP() << "the fonts were mapped by an earlier test of this process";
+    Sandbox sandbox;
+    for (const char* pName : {"unifont.mul", "unifont1.mul", "unifont2.mul"})
+        WriteFile(pName, FontFile());
+    FileManager::startup();
+    const ProcessEnd chosen = InSeparateProcess([] {
+        EXPECT_EQ(UnicodeSetFont(1), 1);
+        EXPECT_TRUE(UnicodeFontsLoaded());
+        EXPECT_EQ(UnicodeGetFont(), 1);
+    });
+    EXPECT_EQ(chosen.exitCode, 0) << chosen.errorOutput;
+
+    FileManager::shutdown();
+    std::remove("unifont1.mul");
+    FileManager::startup();
+    const ProcessEnd missing = InSeparateProcess([] { UnicodeHasGlyph(u'a'); });
+    EXPECT_EQ(missing.exitCode, 1);
+    EXPECT_NE(
+        missing.errorOutput.find("LoadUnicodeFont(): cannot open file '" + FileManager::getHDPath() + "unifont1.mul'"),
+        std::string::npos)
+        << missing.errorOutput;
+    FileManager::shutdown();
+}
+
+TEST_F(UnicodeFonts, AnUnreasonableSpaceIsToldAndKept)
+{
+    auto& boxes = headless::gDevices.boxes;
+    boxes.clear();
+    UnicodeSetSpaceWidth(20);
+    EXPECT_TRUE(boxes.empty());
+    UnicodeSetSpaceWidth(21);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, "Unreasonable width of space character.");
+    EXPECT_EQ(boxes[0].caption, "UnicodeSetSpaceWidth()");
+    EXPECT_EQ(UnicodeCharWidth(u' '), 21);
+    UnicodeSetSpaceWidth(0);
+    EXPECT_EQ(boxes.size(), 2u);
 }
 
 TEST(UnicodeColours, NamesNumbersAndHues)

@@ -28,6 +28,9 @@ void GumpFixture::PutArt(GumpArt art, Size size, Pixel colour)
 
 void GumpFixture::Start()
 {
+    // The Unicode fonts, without a glyph: a missing one would end the program at a window's first 16-bit text.
+    for (const char* pName : {"unifont.mul", "unifont1.mul", "unifont2.mul"})
+        WriteFile(pName, "");
     files.Install();
     StartManagers();
 }

@@ -61,10 +61,11 @@ protected:
     {
         for (const auto& [art, colour] : kPlainArt)
             PutArt(art, {30, 20}, colour);
+        Start();
+        // In place of the fixture's fonts without glyphs.
         const std::string font = EvenUnicodeFont();
         for (const char* pName : {"unifont.mul", "unifont1.mul", "unifont2.mul"})
             WriteFile(pName, font);
-        Start();
         LoadUnicodeFont();
         LoadEvenFont();
         pForm = &OpenTopLevel<Form>();

@@ -7,7 +7,6 @@
 #include "net/handlers/general.h"
 #include "net/handlers/items.h"
 #include "net/handlers/login.h"
-#include "net/handlers/objects.h"
 #include "net/handlers/speech.h"
 #include "net/handlers/status.h"
 #include "net/handlers/targets.h"
@@ -26,22 +25,6 @@ void HandleServerList(Packet) {}
 void HandleCharacterList(Packet) {}
 void HandleVersionRequest(Packet) {}
 void HandleIdRequest(Packet) {}
-
-// objects.h
-void HandleWorldItem(Packet) {}
-void HandleDeleteObject(Packet) {}
-void HandlePlayerUpdate(Packet) {}
-void HandleMoveReject(Packet) {}
-void HandleMoveAck(Packet) {}
-void HandlePathfind(Packet) {}
-void HandleMobileAnimation(Packet) {}
-void HandleServerChange(Packet) {}
-void HandleUpdateMobile(Packet) {}
-void HandleDrawMobile(Packet) {}
-void HandleCorpseEquipment(Packet) {}
-void HandlePlayerMove(Packet) {}
-void HandleDeathAnimation(Packet) {}
-void HandleMarkObject(Packet) {}
 
 // items.h
 void HandleOpenContainer(Packet) {}

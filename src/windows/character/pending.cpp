@@ -6,6 +6,7 @@
 #include "windows/character/skill_groups.h"
 #include "windows/character/skill_names.h"
 #include "windows/character/status_gump.h"
+#include "windows/character/target_gump.h"
 
 CGump* NewStatusGump(CObj&, bool)
 {
@@ -36,3 +37,4 @@ bool IsPartyMember(Serial)
 {
     return false;
 }
+void CloseTargetGump(int) {}

@@ -61,6 +61,11 @@ Ground CoastGround(Point tile)
     return {fromCoast == -2 ? land::GrassTufts : land::Grass, 0};
 }
 
+// The client takes the east corners of the seam's last column from the outer area's first, and shades the land it
+// puts past the seam, while the view centre is still before it, from the outer area's columns. Beside the stretch the
+// outer area therefore repeats the stretch's columns past the seam, or the coast would show a hole at the seam.
+constexpr Rect kSeamEcho{kWrapWidth, kSeamStart.y, kSeamStart.x + kSeamSize.width, kSeamStart.y + kSeamSize.height};
+
 bool InSeamStretch(Point tile)
 {
     const int x = tile.x >= kSeamStart.x ? tile.x - kSeamStart.x : tile.x + kWrapWidth - kSeamStart.x;
@@ -123,6 +128,7 @@ void AddMap(DataSet& set)
     const int bottom = kSeamStart.y + kSeamSize.height;
     AddBlocks(set, {kSeamStart.x, kSeamStart.y, kWrapWidth, bottom});
     AddBlocks(set, {0, kSeamStart.y, kSeamStart.x + kSeamSize.width - kWrapWidth, bottom});
+    AddBlocks(set, kSeamEcho);
 }
 
 const Contribution kMap("map", AddMap);
@@ -131,6 +137,8 @@ Ground ShapedGround(Point tile)
 {
     if (tile.x < 0)
         tile.x += kWrapWidth;
+    else if (kSeamEcho.contains(tile))
+        tile.x -= kWrapWidth;
     if (InSeamStretch(tile))
         return CoastGround(tile);
     if (Rect::At(kOrigin, {kSize, kSize}).contains(tile))

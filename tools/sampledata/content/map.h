@@ -23,7 +23,8 @@ constexpr int BlockOf(Point tile)
     return tile.x / kBlockSide * kBlocksPerColumn + tile.y / kBlockSide;
 }
 
-// Where the town's land is stored: the town with a margin of meadow, and the seam's stretch, on both of its sides.
+// Where the town's land is stored: the town with a margin of meadow, and the seam's stretch, on both of its sides and
+// in the outer area's first columns beside it.
 constexpr int kMargin = 16;
 constexpr Rect kTownArea{kOrigin.x - kMargin, kOrigin.y - kMargin, kOrigin.x + kSize + kMargin,
                          kOrigin.y + kSize + kMargin};

@@ -1,0 +1,54 @@
+// The stand-in's side of the world: the packets that put the player, items and mobiles into the client's view, and a
+// walker that answers the client's steps as a server would.
+#pragma once
+
+#include "standin/server.h"
+
+namespace standin {
+
+struct Place {
+    int x = 0;
+    int y = 0;
+    int z = 0;
+
+    bool operator==(const Place&) const = default;
+};
+
+// Directions count clockwise from north, 0 to 7.
+Place Step(Place from, int direction);
+
+Make PlayerUpdate(uint32_t serial, uint16_t body, Place at, uint8_t direction);
+Make WorldItem(uint32_t serial, uint16_t graphic, Place at);
+Make DrawMobile(uint32_t serial, uint16_t body, Place at, uint8_t direction, uint8_t notoriety);
+Make UpdateMobile(uint32_t serial, uint16_t body, Place at, uint8_t direction, uint8_t notoriety);
+Make MoveAck(uint8_t sequence, uint8_t notoriety);
+Make MoveReject(uint8_t sequence, Place at, uint8_t direction);
+
+// Takes over the walk request and the resynchronisation request of its server. Each step is acknowledged and taken,
+// a step in a new direction only turns, and while rejecting, each step is refused and the player sent back to where
+// the walker has it. A resynchronisation places the player there.
+class Walker {
+public:
+    Walker(Server& server, uint32_t player, Place start, uint8_t facing);
+    Walker(const Walker&) = delete;
+    Walker& operator=(const Walker&) = delete;
+
+    void SetRejecting(bool rejecting) { rejecting_ = rejecting; }
+
+    // Tells the client where the player is.
+    void PlacePlayer();
+
+    Place place() const { return place_; }
+    uint8_t facing() const { return facing_; }
+
+private:
+    void Walk(const Received& request);
+
+    Server& server_;
+    uint32_t player_;
+    Place place_;
+    uint8_t facing_;
+    bool rejecting_ = false;
+};
+
+} // namespace standin
