@@ -194,6 +194,11 @@ TEST_F(TypedText, AFixedWideFieldRefusesWhatWouldNotFitAndOthersScroll)
     CUnicodeInputControlGump& scrolling = WideField();
     Type(std::string(30, 'a'));
     EXPECT_EQ(scrolling.firstShown(), 9);
+    // Passing the left edge shows 8 characters more.
+    for (int i = 0; i < 22; ++i)
+        HandleSpecialKey(GumpKey::Left);
+    EXPECT_EQ(scrolling.caret(), 8);
+    EXPECT_EQ(scrolling.firstShown(), 1);
 
     // Wrapped over 30 - 6: "abcdef_" takes a second line of 18, which passes the height of 20.
     auto& wrapped = pForm->AddChild<CUnicodeInputControlGump>(Point{10, 70}, Size{30, 20}, InputMode::Text, 100,
@@ -203,10 +208,10 @@ TEST_F(TypedText, AFixedWideFieldRefusesWhatWouldNotFitAndOthersScroll)
     Type("abcdefg");
     EXPECT_EQ(wrapped.text(), u"abcde");
 
-    // 10 - 1 pixels hold two letters of 4.
+    // 10 - 1 pixels hold two letters of 4, counted from the first one shown.
     CGumpManager::KillFocus();
     Click(scrolling.screenPosition() + Point{10, 5});
-    EXPECT_EQ(scrolling.caret(), 11);
+    EXPECT_EQ(scrolling.caret(), 3);
 }
 
 TEST_F(TypedText, TheDropDownArrowFollowsTheBackground)
