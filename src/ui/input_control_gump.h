@@ -1,13 +1,133 @@
-// The one-line text field.
+// The single-byte text field of the screens and windows: names, passwords, numbers, the fields that open a drop-down
+// list, and the field that is filled by picking a mobile. The framed field draws itself inside a nine-piece frame.
+// A field reports to its parent: every press (HandleChildClick), a press on a drop-down field (HandleChildDropDown),
+// a double click, each change of its text or value (HandleChildChanged), and Tab, Enter and Escape.
 #pragma once
 
-#include "app/core/geometry.h"
-#include "app/core/types.h"
+#include "shared/base/gumps.h"
+#include "text/font_manager.h"
+#include "ui/click_tracker.h"
 
-#include <cstdint>
+#include <string>
 #include <string_view>
 
-class CGump;
+class CDrawItem;
+
+enum class InputMode : uint8_t { Text, Number, DropDown, DisplayOnly };
+
+class CInputControlGump : public CGump {
+public:
+    // Room for the text, its terminator not counted.
+    static constexpr int kTextCapacity = 183;
+
+    // As large as the art, one pixel taller; a width replaces the art's and draws the art as a three-piece bar.
+    CInputControlGump(Point at, GumpArt art, GumpArt readOnlyArt, InputMode mode, int maximum, TextStyle style,
+                      bool editable, bool centred, int width = 0);
+    // On a transparent background of that size.
+    CInputControlGump(Point at, Size extent, InputMode mode, int maximum, TextStyle style, bool editable, bool centred,
+                      bool threePiece);
+
+    // Paints the field anew; to be called after a change of the fields below.
+    virtual void Redraw();
+
+    bool HitTest(Point at) const override { return HitTestFrame(at); }
+    void HandleLButtonDown(Point at) override;
+    void HandleLButtonUp(Point at) override;
+    void HandleRButtonUp(Point at) override { ForwardRButtonUp(at); }
+    void HandleMouseMove(Point at) override;
+    void HandleMouseMoveAway() override;
+    void HandleMouseTick() override { click.Tick(); }
+    void HandleKeyPress(int code) override;
+    void HandleKillFocus() override;
+
+    bool IsInputControlGump() const override { return true; }
+
+    std::string_view text() const { return text_; }
+    // Cut to the capacity; the caret and the view go to the start.
+    void SetText(std::string_view text);
+    int caret() const { return caret_; }
+    int firstShown() const { return firstShown_; }
+
+    bool editable = false;
+    bool masked = false;
+    bool readOnly = false;
+    bool centred = false;
+    bool lettersAndDigitsOnly = false;
+    bool nameCharactersOnly = false;
+    bool threePiece = false;
+    bool plainBackground = false;
+    bool wordWrap = false;
+    bool fit = false; // typing stops when the text no longer fits; it never scrolls
+    bool selectPlayer = false;
+    bool hovered = false;
+    bool pressed = false;
+    GumpArt emptyArt = 0;
+    GumpArt hoverArt = 0;
+    GumpArt pressedArt = 0;
+    GumpArt readOnlyArt = 0; // the normal art is gumpArt
+    int leftMargin = 3;
+    int topMargin = 2;
+    InputMode mode;
+    int value = 0; // the number; the chosen entry of a drop-down field; the serial that a player field holds
+    int maximum;   // characters, or the largest number
+    TextStyle style;
+
+protected:
+    virtual bool RedrawsOnHover() const { return hoverArt != 0; }
+    void SetHovered(bool hover);
+    bool HasFocus() const;
+    // The text as it is shown: the number, or a star for each character.
+    std::string ShownText() const;
+    void DrawBackground();
+    void DrawText(Hue hue);
+
+private:
+    void ScrollToCaret();
+    void Changed();
+    void TakeFocusAt(Point at);
+    void Erase(int code);
+    void Insert(int character);
+    void InsertDigit(int digit);
+    bool Accepts(int character) const;
+    bool Overflows() const;
+    void DrawFocused(const std::string& shown, Hue hue, const Rect& area, int baseLine);
+    void DrawUnfocused(const std::string& shown, Hue hue, const Rect& area, int baseLine);
+
+    ClickTracker click;
+    std::string text_;
+    int caret_ = 0;
+    int firstShown_ = 0;
+};
+
+class CFramedInputControlGump : public CInputControlGump {
+public:
+    CFramedInputControlGump(Point at, Size extent, InputMode mode, int maximum, TextStyle style, bool editable,
+                            bool centred, bool threePiece);
+
+    void Redraw() override;
+
+    GumpArt rightIconArt = -1;
+    Hue hoverHue = 0;
+    Hue pressedHue = 0;
+
+protected:
+    bool RedrawsOnHover() const override { return hoverArt != 0 || hoverHue != 0; }
+};
+
+// The field that waits for the player to pick a mobile.
+inline Weak<CInputControlGump> gSelectPlayerControl;
+
+// The target cursor's answer for that field.
+void SelectPlayerTargetDone(CDrawItem* pTarget);
+
+// The arrow of a drop-down field, at the right of a control's bitmap, chosen by the control's background art.
+void DrawDropDownArrow(GumpArt background, Point margin, PixelView target);
+int DropDownArrowLeft(GumpArt background, Point margin, int width);
+
+// The part of a text area that the arrow leaves to the text, and whether a text of some width, centred in the
+// control, stays inside it.
+Rect DropDownTextArea(const Rect& area, GumpArt background, Point margin, int width);
+bool FitsCentred(int textWidth, int width, const Rect& area);
 
 // For a gump that is an input control or a Unicode input control.
 void RedrawInputControl(CGump& control);
