@@ -47,6 +47,7 @@ std::string gUserCode;
 const LanguageCode* gpUserCode = nullptr;
 // Newest first.
 std::vector<std::unique_ptr<LanguageSection>> gSections;
+unsigned gSectionGeneration = 0;
 
 const LanguageCode* FindCode(std::string_view code)
 {
@@ -193,6 +194,7 @@ void shutdown()
         return;
     LanguageTranslationServer::shutdown();
     gSections.clear();
+    ++gSectionGeneration;
     gCodes.clear();
     gUserCode.clear();
     gpUserCode = nullptr;
@@ -306,8 +308,10 @@ LanguageSection* loadSection(std::string_view fileName, std::string_view languag
     if (force) {
         ZOReport::warning("LanguageManager::loadSection: forcing load of section '%s' from file '%s'\n",
                           std::string(sectionName).c_str(), std::string(fileName).c_str());
-        if (LanguageSection* pOld = findSection(fileName, language, sectionName, false))
+        if (LanguageSection* pOld = findSection(fileName, language, sectionName, false)) {
             std::erase_if(gSections, [&](const auto& pSection) { return pSection.get() == pOld; });
+            ++gSectionGeneration;
+        }
     }
     // A forced load reads the file even when a section in another language would do.
     if (LanguageSection* pFound = findSection(fileName, language, sectionName, exact); pFound && !force)
@@ -323,6 +327,11 @@ LanguageSection* loadSection(std::string_view fileName, std::string_view languag
     }
     gSections.insert(gSections.begin(), std::move(pSection));
     return gSections.front().get();
+}
+
+unsigned sectionGeneration()
+{
+    return gSectionGeneration;
 }
 
 MessageEntry MessageEntryOf(int messageId)

@@ -47,6 +47,10 @@ LanguageSection* loadSection(std::string_view fileName, std::string_view languag
 LanguageSection* findSection(std::string_view fileName, std::string_view language, std::string_view sectionName,
                              bool exact);
 
+// Grows whenever loaded sections are let go (a forced load, the shutdown), so that whoever keeps section pointers
+// knows to look them up again.
+unsigned sectionGeneration();
+
 // Where the text of a message number is kept.
 struct MessageEntry {
     std::string fileName;

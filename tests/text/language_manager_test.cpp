@@ -342,4 +342,27 @@ TEST(SampleLanguages, GermanFallsBackToEnglishWhereItHasNoText)
     LanguageManager::shutdown();
 }
 
+// Help texts are looked up in sections kept from their first use; a restart of the language manager, or a forced
+// load, frees those, and the next lookup must find the new ones (the sanitizer sees a read of the old).
+TEST(SampleLanguages, HelpTextsOutliveARestartAndAForcedLoad)
+{
+    const Sandbox sandbox;
+    sandbox.UseSampleData();
+    unsetenv("LC_ALL");
+    unsetenv("LC_MESSAGES");
+    setenv("LANG", "de_DE.UTF-8", 1);
+    FileManager::startup();
+    LanguageManager::startup();
+    EXPECT_EQ(CGumpManager::GetHelpText(2074), u"Ja");
+
+    LanguageManager::loadSection("gt_2000", {}, {}, /*force=*/true);
+    EXPECT_EQ(CGumpManager::GetHelpText(2074), u"Ja");
+
+    LanguageManager::shutdown();
+    setenv("LANG", "en_GB.UTF-8", 1);
+    LanguageManager::startup();
+    EXPECT_EQ(CGumpManager::GetHelpText(2074), u"Yes");
+    LanguageManager::shutdown();
+}
+
 } // namespace

@@ -5,6 +5,7 @@
 #include "text/language_manager.h"
 
 #include <array>
+#include <optional>
 
 namespace {
 
@@ -103,7 +104,13 @@ std::u16string_view CGumpManager::GetHelpText(int id)
 {
     if (id < 0)
         return {};
-    static const LoadedHelpSections sections = LoadHelpSections();
+    // Loaded on first use, and again once the language manager has let go of what was loaded.
+    static LoadedHelpSections sections{};
+    static std::optional<unsigned> loadedIn;
+    if (loadedIn != LanguageManager::sectionGeneration()) {
+        sections = LoadHelpSections();
+        loadedIn = LanguageManager::sectionGeneration();
+    }
     for (size_t i = 0; i < sections.size(); ++i) {
         const int entry = id - kHelpSections[i].firstId;
         if (!sections[i] || entry < 0 || entry >= sections[i]->getCount())
