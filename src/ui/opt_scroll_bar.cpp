@@ -67,19 +67,19 @@ void OptScrollBar::HandleScroll(int offset, int range, CThumbGump&)
 
 void OptScrollBar::HandleLButtonDown(Point at)
 {
-    pHeldArrow_ = at.y < pThumb_->position.y ? pUp_ : pDown_;
-    pHeldArrow_->HandleLButtonDown(at);
+    heldArrow_ = at.y < pThumb_->position.y ? pUp_ : pDown_;
+    heldArrow_->HandleLButtonDown(at);
 }
 
 void OptScrollBar::HandleLButtonUp(Point at)
 {
     MouseManager::SetCapture(nullptr);
-    if (CButtonGump* pArrow = std::exchange(pHeldArrow_, nullptr))
-        pArrow->HandleLButtonUp(at);
+    if (const Weak<CButtonGump> arrow = std::exchange(heldArrow_, nullptr))
+        arrow->HandleLButtonUp(at);
 }
 
 void OptScrollBar::HandleMouseTick()
 {
-    if (pHeldArrow_)
-        pHeldArrow_->HandleMouseTick();
+    if (heldArrow_)
+        heldArrow_->HandleMouseTick();
 }

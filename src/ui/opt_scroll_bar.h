@@ -30,5 +30,5 @@ private:
     CButtonGump* pUp_;
     CButtonGump* pDown_;
     CThumbGump* pThumb_;
-    CButtonGump* pHeldArrow_ = nullptr; // while the track is held
+    Weak<CButtonGump> heldArrow_; // while the track is held
 };

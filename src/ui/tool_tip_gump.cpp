@@ -9,6 +9,15 @@
 namespace {
 
 constexpr GumpArt kFirstPiece = 3000;
+constexpr GumpArt kTopLeft = 3000;
+constexpr GumpArt kTopEdge = 3001;
+constexpr GumpArt kTopRight = 3002;
+constexpr GumpArt kLeftEdge = 3003;
+constexpr GumpArt kFill = 3004;
+constexpr GumpArt kRightEdge = 3005;
+constexpr GumpArt kBottomLeft = 3006;
+constexpr GumpArt kBottomEdge = 3007;
+constexpr GumpArt kBottomRight = 3008;
 constexpr int kBorder = 4;
 constexpr int kWrapStep = 16;
 constexpr int kOutline = 1;
@@ -55,16 +64,27 @@ void ToolTipGump::CalcSize(std::u16string_view text)
     size = {textArea_.right + kBorder, textArea_.bottom + kBorder};
 }
 
+// The edges are laid in whole copies, so they run on under the corners, which are drawn over them; a corner's
+// transparent pixels show the edge.
 void ToolTipGump::BuildFrame()
 {
     const Bitmap& bitmap = CreateFrame(0, size, "TooltipGump frame 0");
-    const int columns[] = {0, textArea_.left, textArea_.right, size.width};
-    const int rows[] = {0, textArea_.top, textArea_.bottom, size.height};
-    GumpArt piece = kFirstPiece;
-    for (int row = 0; row < 3; ++row) {
-        for (int column = 0; column < 3; ++column)
-            TileGumpArtOver(piece++, {columns[column], rows[row], columns[column + 1], rows[row + 1]}, bitmap);
-    }
+    const auto [left, top, right, bottom] = textArea_;
+    const auto wholeCopies = [](GumpArt art, int start, int length, bool across) {
+        const Size piece = GetGumpArtSize(art);
+        const int step = std::max(across ? piece.width : piece.height, 1);
+        return start + RoundUp(length, step);
+    };
+    TileGumpArtOver(kFill, textArea_, bitmap);
+    for (const auto& [art, y] : {std::pair{kTopEdge, 0}, {kBottomEdge, bottom}})
+        TileGumpArtOver(art, {left, y, wholeCopies(art, left, textArea_.width(), true), y + kBorder}, bitmap);
+    for (const auto& [art, x] : {std::pair{kLeftEdge, 0}, {kRightEdge, right}})
+        TileGumpArtOver(art, {x, top, x + kBorder, wholeCopies(art, top, textArea_.height(), false)}, bitmap);
+    for (const auto& [art, corner] : {std::pair{kTopLeft, Point{0, 0}},
+                                      {kTopRight, Point{right, 0}},
+                                      {kBottomLeft, Point{0, bottom}},
+                                      {kBottomRight, Point{right, bottom}}})
+        DrawGumpArt(PixelCopyTransparent, art, corner, bitmap);
 }
 
 void ToolTipGump::DrawText(std::u16string_view text)

@@ -1,5 +1,6 @@
 #include "app/core/string_search.h"
 #include "shared/base/gumps_manager.h"
+#include "shared/base/hue.h"
 #include "shared/base/mouse.h"
 #include "shared/base/multcli.h"
 #include "ui/dumb_gump.h"
@@ -95,6 +96,27 @@ TEST_F(Controls, ARepeatingButtonWaitsFiveTicksAndGetsTwoAnUpdate)
     EXPECT_EQ(pOwner->holdCount, 0);
 }
 
+// The arts' colours have no red, so hue 960 draws them all in the first colour of its ramp.
+TEST_F(Controls, ADisabledButtonIsDrawnInHue960AndDoesNothing)
+{
+    constexpr Pixel kGreyed = 0x0ABC;
+    gHueTable[959].colours[0] = kGreyed;
+    CButtonGump& button = Button(ButtonMode::Click);
+    button.disabled = true;
+    MoveTo(kOnControl);
+    EXPECT_EQ(Shown(), kGreyed);
+    Click(kOnControl);
+    EXPECT_EQ(Shown(), kGreyed);
+    button.mode = ButtonMode::Repeat;
+    Press(kOnControl);
+    for (int update = 0; update < 10; ++update)
+        Wait(33);
+    Release(kOnControl);
+    EXPECT_TRUE(pOwner->pressed.empty());
+    button.SetDown(true);
+    EXPECT_EQ(Shown(), kGreyed);
+}
+
 TEST_F(Controls, AToggleButtonFlipsUnlessDisabledAndMayCloseItsWindow)
 {
     CButtonGump& button = Button(ButtonMode::Toggle);
@@ -145,6 +167,18 @@ TEST_F(Controls, ACheckBoxFlipsUnlessDisabled)
     Click(kOnControl);
     EXPECT_EQ(Shown(), 13);
     EXPECT_EQ(pOwner->changes, 1);
+}
+
+TEST_F(Controls, ACheckBoxShowsItsHoverArtWhileThePointerIsOnIt)
+{
+    pOwner->AddChild<CToggleControlGump>(ToggleLayout{.art = {10, 11}, .hoverArt = {12, 13}}, "", true);
+    EXPECT_EQ(Shown(), 11);
+    MoveTo(kOnControl);
+    EXPECT_EQ(Shown(), 13);
+    Click(kOnControl);
+    EXPECT_EQ(Shown(), 12);
+    MoveTo({5, 5});
+    EXPECT_EQ(Shown(), 10);
 }
 
 TEST_F(Controls, TheTrackOfAScrollBarActsAsTheArrowOnItsSide)

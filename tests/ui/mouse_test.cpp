@@ -65,6 +65,11 @@ TEST_F(Mouse, TheShapeFollowsTheDirectionAndDistanceFromTheCentre)
         EXPECT_EQ(GetPosition(), (Point{320, 240} + offset));
     }
     EXPECT_EQ(GetWalkDirection(true), 2);
+
+    // Only the pointers have art here: an arrow without one draws nothing.
+    OnMouseMove({320, 240});
+    EXPECT_TRUE(AreaOf(kCursorColour, DrawFrame()).empty());
+    EXPECT_EQ(GetCursorSize(), (Size{}));
 }
 
 TEST_F(Mouse, OutsideTheWorldOnlyTheBusyCursorBeatsThePointer)
@@ -94,6 +99,112 @@ TEST_F(Mouse, TheCursorMovesBetweenFramesAndLeavesNoTrace)
     DrawCursor();
     EXPECT_EQ(AreaOf(kCursorColour, ScreenPixels()).left, 637);
     EXPECT_EQ(AreaOf(kCursorColour, DrawFrame()), (Rect{0, 0, 4, 6}));
+}
+
+// Overhead text of no one in particular lets both buttons through to the window behind it.
+TEST_F(Mouse, PressesPassOverheadTextAndNeedAWindow)
+{
+    struct Behind : PlainWindow {
+        Behind() : PlainWindow({100, 100, 300, 300}) {}
+        void HandleLButtonDown(Point at) override { pressedAt = at; }
+        void HandleRButtonDown(Point at) override { pressedAt = at; }
+        void HandleRButtonUp(Point) override { MouseManager::SetCapture(nullptr); }
+        Point pressedAt{-1, -1};
+    };
+    struct Bark : PlainWindow {
+        Bark() : PlainWindow({150, 150, 250, 250}) {}
+        bool IsBarkGump() const override { return true; }
+    };
+    auto& behind = OpenTopLevel<Behind>();
+    OpenTopLevel<Bark>();
+    MoveTo({160, 170});
+    OnRButtonDown({160, 170});
+    EXPECT_EQ(behind.pressedAt, (Point{60, 70}));
+    OnRButtonUp({160, 170});
+    OnLButtonDown({170, 160});
+    EXPECT_EQ(behind.pressedAt, (Point{70, 60}));
+    OnLButtonUp({170, 160});
+    EXPECT_EQ(GetCapture(), nullptr);
+
+    OnLButtonDown({500, 400});
+    EXPECT_EQ(GetCapture(), nullptr);
+    OnLButtonUp({500, 400});
+    EXPECT_EQ(GetCapture(), nullptr);
+}
+
+// Every pixel differs from its neighbours, so a piece saved or put back in the wrong place shows.
+Pixel WindowAt(Point at)
+{
+    return static_cast<Pixel>(0x0400 | ((at.x * 7 + at.y * 13) & 0x03FF));
+}
+
+Pixel WorldAt(Point at)
+{
+    return static_cast<Pixel>(0x1000 | ((at.x * 5 + at.y * 11) & 0x03FF));
+}
+
+class PatternWindow : public CWindowGump {
+public:
+    PatternWindow() : CWindowGump("pattern gump", {}, {640, 480})
+    {
+        const PixelView picture = CreateFrame(0, size, "pattern frame0");
+        for (int y = 0; y < size.height; ++y) {
+            for (int x = 0; x < size.width; ++x)
+                picture.row(y)[x] = WindowAt({x, y});
+        }
+    }
+};
+
+// The screen shows the frame with the cursor over it, and the back buffer is left holding the world alone, wherever
+// the ring starts.
+TEST_F(Mouse, OverAWindowTheCursorLeavesTheBackBufferAsItWas)
+{
+    constexpr int kRingSize = 640 * 480;
+    constexpr int kStart = kRingSize - (101 * 640 + 100); // the ring's end is at (100, 101), under the cursor
+    const auto inRing = [](Point at) -> Pixel& {
+        return gBackBufferBits.pPixels[(kStart + at.y * 640 + at.x) % kRingSize];
+    };
+    const auto expectScreen = [](const Rect& cursor, Pixel (*behind)(Point)) {
+        const PixelView screen = ScreenPixels();
+        int wrong = 0;
+        for (int y = 0; y < 480; ++y) {
+            for (int x = 0; x < 640; ++x)
+                wrong += screen.at({x, y}) != (cursor.contains({x, y}) ? kCursorColour : behind({x, y}));
+        }
+        EXPECT_EQ(wrong, 0) << "cursor at " << cursor.left << ", " << cursor.top;
+    };
+    const auto expectWorldInBackBuffer = [&inRing] {
+        int wrong = 0;
+        for (int y = 0; y < 480; ++y) {
+            for (int x = 0; x < 640; ++x)
+                wrong += inRing({x, y}) != WorldAt({x, y});
+        }
+        EXPECT_EQ(wrong, 0);
+    };
+
+    SetBackBufferStart(kStart);
+    for (int y = 0; y < 480; ++y) {
+        for (int x = 0; x < 640; ++x)
+            inRing({x, y}) = WorldAt({x, y});
+    }
+    auto& window = OpenTopLevel<PatternWindow>();
+    SetCursor(CursorType::Pointer);
+    MoveTo({100, 100});
+    DrawFrame();
+    expectScreen({98, 99, 104, 106}, WindowAt);
+    expectWorldInBackBuffer();
+
+    // Between frames the cursor moves on the screen alone.
+    MoveTo({300, 200});
+    DrawCursor();
+    expectScreen({298, 199, 304, 206}, WindowAt);
+    expectWorldInBackBuffer();
+
+    delete &window;
+    MoveTo({100, 100});
+    PresentBackBuffer();
+    expectScreen({98, 99, 104, 106}, WorldAt);
+    expectWorldInBackBuffer();
 }
 
 TEST_F(Mouse, CursorsTakeTheCombatColourAndTheOtherFacetsHueOnce)
