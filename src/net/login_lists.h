@@ -24,3 +24,6 @@ struct StartCity {
 };
 
 inline std::vector<StartCity> gStartCities;
+
+// From the game server login after a relay until the relay fails or the client closes the connection.
+inline bool gOnGameServer = false;
