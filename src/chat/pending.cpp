@@ -4,6 +4,8 @@
 #include "chat/chat_gump.h"
 #include "chat/chat_kit.h"
 #include "chat/gms_sock.h"
+#include "chat/messenger_store.h"
+#include "chat/web_browser.h"
 
 void ChatBorder::Layout(Axis, GumpArt, Point, int) {}
 void ChatScrollBar::Layout(Point, int) {}
@@ -17,6 +19,11 @@ void ChatTextBox::ScrollLine(bool) {}
 void CreateGMSLink() {}
 void PollGMSLink() {}
 void ClearBrowserHistory() {}
+void LaunchWebBrowser(std::string_view) {}
+
+int gMessengerAccountNumber = kNoMessengerAccount;
+void ClearMessageStore() {}
+void ClearAddressBook() {}
 
 Size GetChatPaneSize(const CGump&)
 {

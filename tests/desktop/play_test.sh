@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Plays the real client through ./play, in a real window on the X display that it is started on: the window opens with
-# its title, follows a drag of its frame, and closing it ends the client with exit code 0.
+# its title, keeps the main menu's size when its frame is dragged, and closing it ends the client with exit code 0.
 set -eu
 cd "$(dirname "$0")/../.."
 . scripts/common.sh
@@ -23,13 +23,13 @@ window_size_is() { [ "$(xdotool getwindowgeometry "$window" | sed -n 's/^ *Geome
 wait_until 120 window_titled '^Zorlan Online$' || fail "the window did not open."
 window_size_is 640x480 || fail "the window did not open at 640x480."
 
-# Without the main menu the frame may be dragged, and the screen's sides go up to multiples of 4.
+# The main menu is drawn for 640x480, so it lets nobody change the window's size until the world is entered.
 xdotool windowsize "$window" 803 601
-wait_until 10 window_size_is 804x604 || fail "a window dragged to 803x601 did not become 804x604."
+wait_until 10 window_size_is 640x480 || fail "the main menu's window dragged to 803x601 did not go back to 640x480."
 
 build/release/zo-close-window "$window" || fail "the window could not be asked to close."
 code=0
 wait "$play" || code=$?
 play=
 [ "$code" = 0 ] || fail "the client ended with code $code."
-echo "The window opened with its title, took its size from a drag, and closed with exit code 0."
+echo "The window opened with its title, kept the main menu's size through a drag, and closed with exit code 0."

@@ -146,25 +146,27 @@ TEST_F(Startup, StopsItsFacilitiesInTheReverseOrderOfTheirStart)
     EXPECT_TRUE(PendingExitHandlers().empty());
 }
 
-TEST_F(Startup, ForbidsResizingWhereTheGameAreaFillsTheDesktop)
+// Start-up forbids it where the game area fills the desktop, and the main menu that it then opens forbids it anyway:
+// only entering the world allows it again.
+TEST_F(Startup, NoDesktopLetsTheMainMenuBeResized)
 {
     struct Case {
         platform::Extent desktop;
         const char* pGameArea;
-        bool resizable;
     };
     const Case cases[] = {
-        {{640, 480}, "640x480", false},
-        {{800, 600}, "800x600", false},
-        {{800, 600}, "640x480", true},
-        {{1024, 768}, "800x600", true},
+        {{640, 480}, "640x480"},
+        {{800, 600}, "800x600"},
+        {{800, 600}, "640x480"},
+        {{1024, 768}, "800x600"},
     };
     for (const Case& sample : cases) {
         WriteFile("zo.cfg", "GamePlayWindowSize="s + sample.pGameArea + "\n");
         gDevices.desktop.size = sample.desktop;
         const ProcessEnd end = InSeparateProcess([&] {
             const Scenario client;
-            EXPECT_EQ(gAllowWindowResize, sample.resizable);
+            EXPECT_FALSE(gAllowWindowResize);
+            EXPECT_FALSE(gDevices.windowResizable);
         });
         EXPECT_EQ(end.exitCode, 0) << sample.desktop.width << "x" << sample.desktop.height << ", " << sample.pGameArea;
     }

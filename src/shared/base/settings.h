@@ -54,6 +54,12 @@ inline std::string gAccountPageAddress = "https://accounts.example.invalid/";
 inline bool gGlobalQueue = false;
 inline HostAddress gUserCentral;
 
+// The web pages of the pre-game buttons. No key of "zo.cfg" names them: a build for a real service sets them here.
+inline std::string gAccountManagementAddress = "https://account.example.invalid/cgi-bin/gms_web.pl";
+inline std::string gAccountSiteAddress = "account.example.invalid";
+inline std::string gRegistrationSiteAddress = "register.example.invalid";
+inline std::string gSupportSiteAddress = "support.example.invalid";
+
 // Sound and music
 
 inline bool gSound = true;

@@ -4,3 +4,6 @@
 #include "app/core/types.h"
 
 bool IsPartyMember(Serial serial);
+
+// Leaves no members.
+void ClearParty();

@@ -33,6 +33,8 @@ void LoadSkillNames() {}
 void ShowWarModeOnPaperdoll(CGump&, bool) {}
 
 void InvalidatePaperdoll(CGump&) {}
+void ClearParty() {}
+
 bool IsPartyMember(Serial)
 {
     return false;

@@ -1,19 +1,10 @@
 // Declared for their callers, and not built yet.
 
-#include "windows/pregame/acct_login_gump.h"
 #include "windows/pregame/character_creation.h"
+#include "windows/pregame/credits_screen.h"
 #include "windows/pregame/login_gump.h"
-#include "windows/pregame/main_menu_gump.h"
-#include "windows/pregame/pregame_buttons.h"
-#include "windows/pregame/pregame_flow.h"
 #include "windows/pregame/shard_gump.h"
 #include "windows/pregame/shard_map_gump.h"
-
-Weak<CGump> gMainMenuGump;
-
-void OpenMainMenu() {}
-
-void ReturnToMainMenu() {}
 
 CGump* CreateShardMapGump()
 {
@@ -40,9 +31,9 @@ bool HoldsCharacter(const CGump&)
 
 void NewCharacter() {}
 
-void AddPreGameButtons(CGump&) {}
-
 void SelectShard(CGump&, int, std::string_view) {}
 void SortServersByTimeZone(CGump&) {}
 void SortServersByLoad(CGump&) {}
 void SortServersByPing(CGump&) {}
+
+void RunCreditsScreen() {}

@@ -20,8 +20,17 @@ constexpr int kFirstSpare = 1201;
 // Hues that the client itself gives a meaning, where the wheel's colour would not carry it. 53, the highlighted row
 // of a choice list, is a deep amber that stands out from the ink and still reads on parchment.
 const std::map<int, Colour> kMeaningful = {
-    {1, Rgb(0x202020)},   {53, Rgb(0x9A6400)},  {144, Rgb(0xF08C20)},  {368, Rgb(0x40D060)},
-    {946, Rgb(0xB0B0B0)}, {995, Rgb(0xC0C0C0)}, {1000, Rgb(0xE8E8E8)},
+    {1, Rgb(0x202020)},
+    {53, Rgb(0x9A6400)},
+    {144, Rgb(0xF08C20)},
+    {368, Rgb(0x40D060)},
+    {946, Rgb(0xB0B0B0)},
+    {995, Rgb(0xC0C0C0)},
+    {1000, Rgb(0xE8E8E8)},
+    // The ink of the account form's fields: plain, under the pointer, and in the field being typed in.
+    {847, Rgb(0x3C2410)},
+    {696, Rgb(0x1C3C8C)},
+    {35, Rgb(0x9C1C10)},
 };
 
 Colour OnWheel(float degrees, float saturation, float value)
