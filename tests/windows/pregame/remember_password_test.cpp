@@ -108,3 +108,19 @@ TEST_F(RememberedPassword, TheFileDecidesWhetherTheBoxMayBeTicked)
         }
     }
 }
+
+// The client refuses no empty field: the server is the judge of the account.
+TEST_F(RememberedPassword, EmptyFieldsAreSentAsTheyAre)
+{
+    WriteFile("zo.cfg", "ClientFirstLaunch=no\r\n");
+    standin::Server server(sandbox.installFolder());
+    Scenario client;
+    client.OnEveryPass([&] { server.Poll(); });
+    client.Type(u"\r");
+    client.Pass();
+    ASSERT_EQ(server.Count(0x80), 1u);
+    const standin::Received login = server.Last(0x80);
+    ASSERT_EQ(login.size(), 62u); // the id, 30 bytes of name, 30 of password, the key
+    for (size_t at = 1; at < login.size(); ++at)
+        EXPECT_EQ(login.u8(at), 0) << at;
+}
