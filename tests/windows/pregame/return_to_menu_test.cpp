@@ -6,6 +6,7 @@
 #include "shared/base/mapgump.h"
 #include "shared/base/multcli_login.h"
 #include "shared/base/settings.h"
+#include "standin/packets.h"
 #include "standin/server.h"
 #include "support/headless/devices.h"
 #include "support/sandbox.h"
@@ -104,4 +105,51 @@ TEST_F(ReturnToMenu, FromTheWorldTwiceEachConnectionSaysGoodbyeOnceAndANewLoginW
         ASSERT_TRUE(gAcctLoginGump);
         EXPECT_TRUE(gAcctLoginGump->visible);
     }
+}
+
+// The character selection's two ways back, with a stand-in window in its place.
+TEST_F(ReturnToMenu, EscapeFromALaterScreenSaysGoodbyeAndLeavesANewMenu)
+{
+    LogIn();
+    const Weak<CGump> menu = gMainMenuGump;
+    CGump& later = OpenTopLevel<CGump>("later screen", Point{}, Size{640, 480});
+    const Weak<CGump> screen = &later;
+    server.Forget();
+    LoginFailedToMainMenu(later);
+    client.Pass();
+    EXPECT_FALSE(screen);
+    EXPECT_FALSE(menu);
+    EXPECT_TRUE(gMainMenuGump);
+    EXPECT_EQ(server.Count(kDisconnectNotice), 1u);
+    EXPECT_FALSE(gClientSock->isOpen());
+    EXPECT_FALSE(gConnectionActive);
+    EXPECT_EQ(gDevices.windowTitle, "Zorlan Online - ");
+}
+
+TEST_F(ReturnToMenu, ALaterScreenLogsInAgainWithTheAccountGivenBefore)
+{
+    LogIn();
+    CGump& later = OpenTopLevel<CGump>("later screen", Point{}, Size{640, 480});
+    server.Forget();
+    ReconnectToLoginServer(later);
+    client.Pass();
+    EXPECT_EQ(server.connectionCount(), 2);
+    ASSERT_EQ(server.Count(0x80), 1u);
+    const standin::Received login = server.Last(0x80);
+    EXPECT_EQ(login.u8(1), 'z');
+    EXPECT_EQ(login.u8(31), 'p');
+    EXPECT_FALSE(later.visible);
+}
+
+// After a refused login the connection may still be open: the form sends at once, with no box for the connect.
+TEST_F(ReturnToMenu, AcceptOnAnOpenConnectionSendsTheLoginAtOnce)
+{
+    LogIn();
+    client.Type(u"\r"); // closes the box of the step, which shows the form again
+    ASSERT_TRUE(gAcctLoginGump->visible);
+    server.Forget();
+    client.Type(u"\r");
+    client.Pass();
+    EXPECT_EQ(server.connectionCount(), 1);
+    EXPECT_EQ(server.Count(0x80), 1u);
 }
