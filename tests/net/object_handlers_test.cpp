@@ -6,7 +6,10 @@
 #include "shared/base/multcli_login.h"
 #include "world/corpse.h"
 #include "world/map_manager.h"
+#include "world/path_manager.h"
 #include "world/walking.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -127,9 +130,17 @@ TEST_F(ObjectHandlers, ADrawnMobileIsDressed)
     Handle(HandleDrawMobile, "78 0017 00000004 0190 0064 0066 00 02 0000 00 01 00000000");
     ASSERT_NE(FindMobile(4), nullptr) << "with nothing to wear";
 
-    Handle(HandleDrawMobile, "78 001E 00000005 0190 0064 0067 00 02 0000 00 01 40000012 03EB FF 00000000");
-    ASSERT_NE(FindMobile(5), nullptr);
+    // A layer past the table and a serial that names a mobile are passed over; what follows them is worn.
+    Handle(HandleDrawMobile, "78 002C 00000005 0190 0064 0067 00 02 0000 00 01"
+                             " 40000012 03EB FF  00000004 03EB 07  40000013 03EB 06  00000000");
+    const CMobile* pDressed = FindMobile(5);
+    ASSERT_NE(pDressed, nullptr);
     EXPECT_EQ(CObjectManager::FindObject(Item(0x12)), nullptr) << "no such layer";
+    EXPECT_EQ(pDressed->worn(7), nullptr) << "a mobile is worn by nobody";
+    ASSERT_NE(FindMobile(4), nullptr);
+    EXPECT_EQ(FindMobile(4)->position, (Location{100, 102, 0}));
+    ASSERT_NE(pDressed->worn(6), nullptr);
+    EXPECT_EQ(pDressed->worn(6)->serial, Item(0x13));
 }
 
 TEST_F(ObjectHandlers, TheServerPlacesThePlayerAndUnblocksWalking)
@@ -148,6 +159,38 @@ TEST_F(ObjectHandlers, TheServerPlacesThePlayerAndUnblocksWalking)
     EXPECT_EQ(pPlayerObject->position, (Location{80, 81, 3}));
     EXPECT_EQ(MapManager::center(), (Location{80, 81, 3}));
     EXPECT_EQ(pPlayerObject->facing, 4);
+}
+
+TEST_F(ObjectHandlers, APlayerUpdateBeforeTheWorldPutsThePlayerThere)
+{
+    pPlayerObject->RemoveFromWorld();
+    ASSERT_FALSE(pPlayerObject->inWorld);
+    Handle(HandlePlayerUpdate, "20 00000001 0190 00 0000 00 0096 0097 0000 02 00");
+    EXPECT_TRUE(pPlayerObject->inWorld);
+    EXPECT_TRUE(IsInCell(pPlayerObject, {150, 151}));
+    const std::vector<CDrawItem*> cell = Cell({150, 151});
+    EXPECT_TRUE(std::ranges::any_of(cell, [](const CDrawItem* pItem) { return pItem->IsLand(); }))
+        << "the land round the player is there to walk on";
+}
+
+// The server's requests are acted on one in 19, and the goal's height may lie below 0.
+TEST_F(ObjectHandlers, APathfindRequestOfTheServerWalksToAGoalBelowZero)
+{
+    constexpr std::string_view kRequest = "38 0066 0064 FFFB"; // (102, 100, -5): near enough to the ground at 0
+    int calls = 0;
+    while (!IsWalkingPath() && calls < 20) {
+        Handle(HandlePathfind, kRequest);
+        ++calls;
+    }
+    ASSERT_TRUE(IsWalkingPath()) << "after " << calls << " requests";
+    StopPathWalk();
+    for (calls = 1; calls < 19; ++calls) {
+        Handle(HandlePathfind, kRequest);
+        EXPECT_FALSE(IsWalkingPath()) << calls;
+    }
+    Handle(HandlePathfind, kRequest);
+    EXPECT_TRUE(IsWalkingPath());
+    StopPathWalk();
 }
 
 TEST_F(ObjectHandlers, DeletingReleasesAndMarksComeAndGo)

@@ -1,5 +1,6 @@
 #include "app/game_state.h"
 #include "net/client_sock.h"
+#include "sampledata/content/town_plan.h"
 #include "standin/world.h"
 #include "support/sandbox.h"
 #include "support/scenario.h"
@@ -20,8 +21,15 @@ constexpr uint8_t kWalkRequest = 0x02;
 constexpr uint8_t kResyncRequest = 0x22;
 constexpr size_t kWalkRequestSize = 7;
 
-constexpr standin::Place kMarket{1046, 1046, 0};
-constexpr Graphic kWall = 1002;
+namespace town = sample::town;
+
+constexpr standin::Place kMarket{town::kMarket.x, town::kMarket.y, 0};
+
+// In the town's own tiles.
+constexpr standin::Place InTown(int x, int y)
+{
+    return {town::kOrigin.x + x, town::kOrigin.y + y, 0};
+}
 
 class WalkingOnTheWire : public testing::Test {
 protected:
@@ -35,16 +43,30 @@ protected:
 
     ~WalkingOnTheWire() override { walker.reset(); }
 
-    void EnterWorld()
+    void EnterWorld(standin::Place start = kMarket, int facing = Direction::East)
     {
         ASSERT_TRUE(gClientSock->Connect(server->endpoint()));
         client->Pass();
         gPlayerSerial = pPlayerObject->serial;
-        walker.emplace(*server, gPlayerSerial, kMarket, Direction::East);
+        walker.emplace(*server, gPlayerSerial, start, static_cast<uint8_t>(facing));
         walker->PlacePlayer();
         client->Pass();
-        ASSERT_EQ(pPlayerObject->position, At(kMarket));
-        ASSERT_EQ(pPlayerObject->facing, Direction::East);
+        ASSERT_EQ(pPlayerObject->position, At(start));
+        ASSERT_EQ(pPlayerObject->facing, facing);
+    }
+
+    // Where the server has the player after each step it was asked for, from the start.
+    std::vector<standin::Place> Trail(standin::Place start, int facing) const
+    {
+        std::vector<standin::Place> trail;
+        for (const standin::Received& request : server->All(kWalkRequest)) {
+            const int direction = request.u8(1) & 7;
+            if (direction == facing)
+                start = standin::Step(start, direction);
+            facing = direction;
+            trail.push_back(start);
+        }
+        return trail;
     }
 
     // The server holds its answers.
@@ -163,36 +185,61 @@ TEST_F(WalkingOnTheWire, ARejectionSnapsThePlayerBack)
     EXPECT_EQ(Sequences(), (std::vector<int>{0})) << "the count starts again";
 }
 
-TEST_F(WalkingOnTheWire, AFoundPathIsWalkedRoundAWall)
+// The stalls on the market's south side: a crate and four tables in a row, and a barrel and crates behind them.
+TEST_F(WalkingOnTheWire, AFoundPathIsWalkedRoundTheMarketStalls)
 {
-    gItemTileData.Edit(kWall).flags = TileFlag::Impassable;
-    gItemTileData.Edit(kWall).height = 20;
-    gItemTileData.Edit(kWall).weight = 255;
-    EnterWorld();
-    std::set<std::pair<int, int>> walls;
-    for (int y = 1043; y <= 1049; ++y) {
-        server->Send(standin::WorldItem(0x40000100 + y, kWall, {1048, y, 0}));
-        walls.insert({1048, y});
-    }
-    client->Pass();
+    const standin::Place start = InTown(19, 25);
+    const standin::Place goal = InTown(19, 27);
+    const std::set<std::pair<int, int>> kStalls = {{17, 26}, {18, 26}, {19, 26}, {20, 26},
+                                                   {21, 26}, {22, 27}, {23, 27}};
+    EnterWorld(start, Direction::South);
 
-    const standin::Place goal{1050, 1046, 0};
     ASSERT_TRUE(StartPathWalk(At(goal), 500, 0));
     ASSERT_TRUE(client->RunUntil([&] { return walker->place() == goal && gWalk.queued == 0; }, 20'000));
     EXPECT_EQ(pPlayerObject->position, At(goal));
     EXPECT_EQ(MapManager::center(), At(goal));
 
-    // The server saw every step, and none of them went through the wall.
-    standin::Place place = kMarket;
-    int facing = Direction::East;
-    for (const standin::Received& request : server->All(kWalkRequest)) {
-        const int direction = request.u8(1) & 7;
-        if (direction == facing)
-            place = standin::Step(place, direction);
-        facing = direction;
-        EXPECT_FALSE(walls.contains({place.x, place.y})) << place.x << ", " << place.y;
+    // The server saw every step, and none of them went through a stall.
+    const std::vector<standin::Place> trail = Trail(start, Direction::South);
+    ASSERT_FALSE(trail.empty());
+    for (const standin::Place& place : trail) {
+        const std::pair<int, int> local{place.x - town::kOrigin.x, place.y - town::kOrigin.y};
+        EXPECT_FALSE(kStalls.contains(local)) << local.first << ", " << local.second;
     }
-    EXPECT_EQ(place, goal);
+    EXPECT_EQ(trail.back(), goal);
     client->Run(500);
     EXPECT_FALSE(IsWalkingPath()) << "the path ends with the goal";
+}
+
+// While walking is blocked the path waits where the player is, and goes on from there.
+TEST_F(WalkingOnTheWire, APathWalkWaitsOutARefusedStep)
+{
+    EnterWorld();
+    const standin::Place goal{kMarket.x + 3, kMarket.y, 0};
+    ASSERT_TRUE(StartPathWalk(At(goal), 500, 0));
+    gWalkResyncPending = true;
+    client->Run(500);
+    EXPECT_EQ(server->Count(kWalkRequest), 0u);
+    EXPECT_TRUE(IsWalkingPath());
+
+    walker->PlacePlayer();
+    ASSERT_TRUE(client->RunUntil([&] { return !IsWalkingPath() && gWalk.queued == 0; }, 20'000));
+    EXPECT_EQ(walker->place(), goal);
+    EXPECT_EQ(pPlayerObject->position, At(goal));
+}
+
+// Something put in the way after the search turns the diagonal step aside: the path is given up there.
+TEST_F(WalkingOnTheWire, APathStepThatSlidesAsideEndsThePathWalk)
+{
+    EnterWorld(kMarket, Direction::SouthEast);
+    ASSERT_TRUE(StartPathWalk(At(standin::Step(kMarket, Direction::SouthEast)), 500, 0));
+    server->Send(standin::WorldItem(0x40000100, town::item::StoneWallX, standin::Step(kMarket, Direction::East)));
+    client->Pass();
+    ASSERT_EQ(server->Count(kWalkRequest), 0u) << "the wall comes before the first step";
+    client->Run(1'000);
+
+    EXPECT_FALSE(IsWalkingPath());
+    ASSERT_EQ(server->Count(kWalkRequest), 1u) << "one request, and no more";
+    EXPECT_EQ(server->Last(kWalkRequest).u8(1) & 7, Direction::South) << "a turn towards the open side";
+    EXPECT_EQ(walker->place(), kMarket);
 }

@@ -1,6 +1,8 @@
 #include "world/world_fixture.h"
 
+#include "render/graphic_manager.h"
 #include "world/direction.h"
+#include "world/layer.h"
 #include "world/map_manager.h"
 #include "world/path_manager.h"
 #include "world/tile_data.h"
@@ -209,6 +211,42 @@ TEST_F(Walking, AStrayAcknowledgementBlocksWalkingUntilTheServerPlacesThePlayer)
     QueueStep(Direction::North);
     EXPECT_EQ(gWalk.queued, 1);
     EXPECT_EQ(gWalk.queue[0].sequence, 0);
+}
+
+TEST_F(Walking, AWorldResetAlsoLetsTheNextBlockAskAgain)
+{
+    HandleWalkAck(77);
+    ASSERT_TRUE(gWalk.resyncSent);
+    ResetWalkQueue();
+    EXPECT_FALSE(gWalkResyncPending);
+    EXPECT_FALSE(gWalk.resyncSent);
+}
+
+TEST_F(Walking, FramesPerTileFollowTheGaitAndTheMountAndAreNeverBelowOne)
+{
+    struct Case {
+        bool mounted;
+        bool run;
+        StepFrames frames;
+        int framesPerTile;
+    };
+    const Case kCases[] = {
+        {false, false, {4, 2}, 4}, {false, true, {4, 2}, 2}, {false, false, {0, 0}, 1}, {false, true, {4, -1}, 1},
+        {true, false, {4, 2}, 2},  {true, true, {4, 2}, 1},  {true, true, {4, 1}, 1},
+    };
+    const StepFrames kept = gAnimInfo[Body::Man];
+    for (const Case& c : kCases) {
+        if (c.mounted && !pPlayerObject->IsMounted())
+            Wear(Item(60), kTorch, *pPlayerObject, Layer::Mount);
+        gAnimInfo[Body::Man] = c.frames;
+        ResetWalkQueue();
+        gWalk.running = c.run;
+        QueueStep(Direction::North);
+        UpdateLocalWalk();
+        EXPECT_EQ(gWalk.framesPerTile, c.framesPerTile)
+            << "mounted " << c.mounted << ", run " << c.run << ", frames " << int(c.frames.walking);
+    }
+    gAnimInfo[Body::Man] = kept;
 }
 
 TEST_F(Walking, AFifthForcedStepThrowsTheQueueAway)

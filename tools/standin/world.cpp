@@ -79,6 +79,12 @@ Walker::Walker(Server& server, uint32_t player, Place start, uint8_t facing)
     server_.On(kMoveAck, [this](const Received&) { PlacePlayer(); });
 }
 
+Walker::~Walker()
+{
+    server_.On(kWalkRequest, {});
+    server_.On(kMoveAck, {});
+}
+
 void Walker::PlacePlayer()
 {
     server_.Send(PlayerUpdate(player_, kMale, place_, facing_));

@@ -32,6 +32,8 @@ public:
     Walker(Server& server, uint32_t player, Place start, uint8_t facing);
     Walker(const Walker&) = delete;
     Walker& operator=(const Walker&) = delete;
+    // Hands the two requests back to the server, which then only records them.
+    ~Walker();
 
     void SetRejecting(bool rejecting) { rejecting_ = rejecting; }
 
