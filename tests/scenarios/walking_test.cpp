@@ -243,3 +243,29 @@ TEST_F(WalkingOnTheWire, APathStepThatSlidesAsideEndsThePathWalk)
     EXPECT_EQ(server->Last(kWalkRequest).u8(1) & 7, Direction::South) << "a turn towards the open side";
     EXPECT_EQ(walker->place(), kMarket);
 }
+
+// The scribe's house stands on a plinth five high, with steps up to its door.
+TEST_F(WalkingOnTheWire, TheScribesStepsAreClimbedAndOnlyAGhostPassesItsDoor)
+{
+    const standin::Place belowSteps = InTown(29, 15);
+    EnterWorld(belowSteps, Direction::North);
+    const auto stepped = [&](size_t requests) {
+        return client->RunUntil([&] { return server->Count(kWalkRequest) == requests && gWalk.queued == 0; });
+    };
+
+    Walk(Direction::North);
+    ASSERT_TRUE(stepped(1));
+    EXPECT_EQ(pPlayerObject->position, (Location{belowSteps.x, belowSteps.y - 1, 2})) << "half the steps' height";
+    EXPECT_EQ(MapManager::center(), pPlayerObject->position);
+
+    Walk(Direction::North);
+    client->Run(500);
+    EXPECT_EQ(server->Count(kWalkRequest), 1u) << "the door is shut to the living";
+
+    constexpr uint16_t kGhost = 402;
+    server->Send(standin::PlayerUpdate(gPlayerSerial, kGhost, {belowSteps.x, belowSteps.y - 1, 2}, Direction::North));
+    client->Pass();
+    Walk(Direction::North);
+    ASSERT_TRUE(stepped(2));
+    EXPECT_EQ(pPlayerObject->position, (Location{belowSteps.x, belowSteps.y - 2, 5})) << "on the plinth, past the door";
+}

@@ -272,6 +272,58 @@ TEST_F(Walking, StepScrollCoversTheWayInWholePixels)
     EXPECT_EQ(gWalk.stepScroll, (Point{-22, 22})) << "no frames count as one";
 }
 
+// A flight 8 high is stood on at 4; its two flags give the way it rises.
+TEST_F(Walking, ThePlayerIsDrawnUpOrDownAStairByTheWayItRises)
+{
+    constexpr Graphic kFlight = 1015;
+    constexpr uint32_t kRisesEast = TileFlag::StairBack;
+    constexpr uint32_t kRisesWest = TileFlag::StairRight;
+    constexpr uint32_t kRisesSouth = TileFlag::StairBack | TileFlag::StairRight;
+    struct Case {
+        uint32_t flags;
+        int facing;
+        std::array<int, 3> heights; // at the centre, halfway to the edge, and there
+    };
+    const Case kCases[] = {
+        {0, Direction::North, {4, 6, 8}},
+        {0, Direction::South, {4, 2, 0}},
+        {0, Direction::East, {4, 4, 4}},
+        {kRisesEast, Direction::East, {4, 6, 8}},
+        {kRisesEast, Direction::NorthEast, {4, 6, 8}},
+        {kRisesEast, Direction::West, {4, 2, 0}},
+        {kRisesWest, Direction::SouthWest, {4, 6, 8}},
+        {kRisesWest, Direction::North, {4, 4, 4}},
+        {kRisesSouth, Direction::SouthEast, {4, 6, 8}},
+        {kRisesSouth, Direction::NorthWest, {4, 2, 0}},
+    };
+    Put(kFlight, kHome);
+    pPlayerObject->position = {kHome.x, kHome.y, 4};
+    for (const Case& c : kCases) {
+        gItemTileData.Edit(kFlight) = {{.flags = TileFlag::Surface | TileFlag::Bridge | c.flags}, kHeavy};
+        gItemTileData.Edit(kFlight).height = 8;
+        pPlayerObject->facing = c.facing;
+        for (int frames = 0; frames < 3; ++frames) {
+            gWalk.framesIntoStep = frames;
+            pPlayerObject->UpdateDrawOffset();
+            EXPECT_EQ(pPlayerObject->drawnZ, c.heights[frames])
+                << "flags " << std::hex << c.flags << std::dec << ", facing " << c.facing << ", frames " << frames;
+        }
+    }
+
+    // Past the middle of a step up on to it, the flight is measured from the tile stepped to, looking back.
+    gItemTileData.Edit(kFlight).flags = TileFlag::Surface | TileFlag::Bridge;
+    pPlayerObject->position = {kHome.x, kHome.y + 1, 0};
+    pPlayerObject->facing = Direction::North;
+    gWalk.queue[0] = {.direction = Direction::North, .previousDirection = Direction::North, .z = 4};
+    gWalk.queued = 1;
+    for (const auto& [frames, height] : {std::pair{3, 2}, std::pair{4, 4}}) {
+        gWalk.framesIntoStep = frames;
+        pPlayerObject->UpdateDrawOffset();
+        EXPECT_EQ(pPlayerObject->drawnZ, height) << frames;
+    }
+    gWalk = {};
+}
+
 // Paths
 
 namespace {
