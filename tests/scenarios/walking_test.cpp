@@ -248,22 +248,30 @@ TEST_F(WalkingOnTheWire, APathStepThatSlidesAsideEndsThePathWalk)
 TEST_F(WalkingOnTheWire, TheScribesStepsAreClimbedAndOnlyAGhostPassesItsDoor)
 {
     const standin::Place belowSteps = InTown(29, 15);
+    const standin::Place onSteps{belowSteps.x, belowSteps.y - 1, 2};
     EnterWorld(belowSteps, Direction::North);
+    walker->SetHeights([&](standin::Place at) { return at.x == onSteps.x && at.y == onSteps.y ? onSteps.z : 0; });
     const auto stepped = [&](size_t requests) {
         return client->RunUntil([&] { return server->Count(kWalkRequest) == requests && gWalk.queued == 0; });
     };
 
     Walk(Direction::North);
     ASSERT_TRUE(stepped(1));
-    EXPECT_EQ(pPlayerObject->position, (Location{belowSteps.x, belowSteps.y - 1, 2})) << "half the steps' height";
+    EXPECT_EQ(pPlayerObject->position, At(onSteps)) << "half the steps' height";
     EXPECT_EQ(MapManager::center(), pPlayerObject->position);
+
+    // Asked to put things right, the server puts the player back on the steps, not under them.
+    server->Send(standin::MoveAck(200, 1));
+    ASSERT_TRUE(client->RunUntil([&] { return server->Count(kResyncRequest) == 1 && !gWalkResyncPending; }));
+    EXPECT_EQ(walker->place(), onSteps);
+    EXPECT_EQ(pPlayerObject->position, At(onSteps));
 
     Walk(Direction::North);
     client->Run(500);
     EXPECT_EQ(server->Count(kWalkRequest), 1u) << "the door is shut to the living";
 
     constexpr uint16_t kGhost = 402;
-    server->Send(standin::PlayerUpdate(gPlayerSerial, kGhost, {belowSteps.x, belowSteps.y - 1, 2}, Direction::North));
+    server->Send(standin::PlayerUpdate(gPlayerSerial, kGhost, onSteps, Direction::North));
     client->Pass();
     Walk(Direction::North);
     ASSERT_TRUE(stepped(2));

@@ -98,8 +98,11 @@ void Walker::Walk(const Received& request)
         return;
     }
     const uint8_t direction = request.u8(1) & kDirectionMask;
-    if (direction == facing_)
+    if (direction == facing_) {
         place_ = Step(place_, direction);
+        if (heightAt_)
+            place_.z = heightAt_(place_);
+    }
     facing_ = direction;
     server_.Send(MoveAck(sequence, kInnocent));
 }

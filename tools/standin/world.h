@@ -4,6 +4,8 @@
 
 #include "standin/server.h"
 
+#include <functional>
+
 namespace standin {
 
 struct Place {
@@ -37,6 +39,10 @@ public:
 
     void SetRejecting(bool rejecting) { rejecting_ = rejecting; }
 
+    // The height that the player stands at on a tile, for a host that knows its land and what stands on it. Without
+    // it the player keeps the start's height, which is right only where the ground is flat.
+    void SetHeights(std::function<int(Place)> heightAt) { heightAt_ = std::move(heightAt); }
+
     // Tells the client where the player is.
     void PlacePlayer();
 
@@ -51,6 +57,7 @@ private:
     Place place_;
     uint8_t facing_;
     bool rejecting_ = false;
+    std::function<int(Place)> heightAt_;
 };
 
 } // namespace standin
