@@ -1,6 +1,7 @@
 #include "world/world_fixture.h"
 
 #include "render/graphic_manager.h"
+#include "support/headless/devices.h"
 #include "world/direction.h"
 #include "world/layer.h"
 #include "world/map_manager.h"
@@ -77,6 +78,58 @@ TEST(WalkHeights, GetZValTakesTheCentreAnEdgeOrACornerOrHalfwayThere)
         EXPECT_EQ(GetZVal(corners, false, 2, direction), kEdges[direction]) << direction;
         EXPECT_EQ(GetZVal(corners, false, 1, direction), (20 + kEdges[direction]) >> 1) << direction;
     }
+}
+
+TEST(WalkHeights, AWrongOffsetIsReportedOnceAndAWrongDirectionEachTime)
+{
+    const CornerHeights corners = {0, 10, 20, 30};
+    const auto boxesSaying = [](std::string_view text) {
+        return std::ranges::count_if(headless::gDevices.boxes, [&](const headless::Box& box) {
+            return box.text.find(text) != std::string::npos && box.caption == "Bugger";
+        });
+    };
+    headless::gDevices.boxes.clear();
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(GetZVal(corners, false, 3, 0), 20) << "the centre instead";
+        EXPECT_EQ(GetZVal(corners, false, 1, 8), 20) << "the centre instead";
+    }
+    EXPECT_EQ(boxesSaying("theOffset not between 0 and 2"), 1);
+    EXPECT_EQ(boxesSaying("theDir not between 0 and 7"), 2);
+}
+
+// An acknowledgement confirms the step it names; one for a step shown but not the first throws the queue away.
+TEST_F(Walking, AnAcknowledgementConfirmsItsStepOrThrowsTheQueueAway)
+{
+    struct Case {
+        int animated;
+        uint8_t sequence;
+        int queuedAfter;
+        bool blocked;
+        bool firstAcknowledged;
+    };
+    const Case kCases[] = {
+        {0, 1, 2, false, true},  // not shown yet: it waits for its showing
+        {1, 1, 1, false, false}, // shown and first: it goes, and the second moves up
+        {1, 2, 2, false, false}, // the second, not shown yet
+        {2, 2, 0, true, false},  // shown, but behind the first
+    };
+    for (const Case& c : kCases) {
+        GoTo(kHome);
+        ResetWalkQueue();
+        gWalk.resyncSent = false;
+        gWalk.queue[0] = {.direction = Direction::North, .previousDirection = Direction::North, .sequence = 1};
+        gWalk.queue[1] = {.direction = Direction::North, .previousDirection = Direction::North, .sequence = 2};
+        gWalk.queued = 2;
+        gWalk.animatedIndex = c.animated;
+        HandleWalkAck(c.sequence);
+        EXPECT_EQ(gWalk.queued, c.queuedAfter) << c.animated << " " << int(c.sequence);
+        EXPECT_EQ(gWalkResyncPending, c.blocked) << c.animated << " " << int(c.sequence);
+        if (c.queuedAfter > 0) {
+            EXPECT_EQ(gWalk.queue[0].acknowledged, c.firstAcknowledged) << c.animated << " " << int(c.sequence);
+        }
+        EXPECT_EQ(MapManager::center(), (Location{100, 99, 0})) << "the centre follows a move it finds";
+    }
+    ResetWalkQueue();
 }
 
 TEST_F(Walking, FlatGroundPassesAndAWallBlocks)
