@@ -1,6 +1,7 @@
 #include "app/game_state.h"
 #include "net/client_sock.h"
 #include "sampledata/content/town_plan.h"
+#include "shared/base/settings.h"
 #include "standin/world.h"
 #include "support/sandbox.h"
 #include "support/scenario.h"
@@ -111,6 +112,39 @@ TEST_F(WalkingOnTheWire, FourRequestsLeaveAndAFifthSendsNothing)
         EXPECT_EQ(request.size(), kWalkRequestSize);
         EXPECT_EQ(request.u8(1), Direction::East);
     }
+}
+
+// A held key and the mouse wait until the steps sent have been shown; a fresh press does not. Ctrl at the press runs.
+TEST_F(WalkingOnTheWire, AHeldKeyAndTheMouseWaitForTheStepToBeShown)
+{
+    constexpr uint8_t kRun = 0x80;
+    EnterWorld();
+    Silence();
+    WalkFromKey(Direction::East + 1, false, false);
+    WalkFromKey(Direction::East + 1, true, false);
+    WalkFromMouse(Direction::East + 1, Pace::Walk);
+    client->Pass();
+    EXPECT_EQ(server->Count(kWalkRequest), 1u);
+
+    WalkFromKey(Direction::East + 1, false, true);
+    client->Pass();
+    ASSERT_EQ(server->Count(kWalkRequest), 2u);
+    EXPECT_EQ(server->Last(kWalkRequest).u8(1), Direction::East | kRun);
+
+    client->Run(1'000);
+    ASSERT_FALSE(gWalk.IsStepPending());
+    WalkFromKey(Direction::East + 1, true, false);
+    client->Pass();
+    ASSERT_EQ(server->Count(kWalkRequest), 3u) << "shown, though not answered";
+    EXPECT_EQ(server->Last(kWalkRequest).u8(1), Direction::East);
+
+    gAlwaysRun = true;
+    client->Run(1'000);
+    WalkFromMouse(Direction::East + 1, Pace::Walk);
+    gAlwaysRun = false;
+    client->Pass();
+    ASSERT_EQ(server->Count(kWalkRequest), 4u);
+    EXPECT_EQ(server->Last(kWalkRequest).u8(1), Direction::East | kRun) << "AlwaysRun";
 }
 
 TEST_F(WalkingOnTheWire, Sequence255IsFollowedBy1)
