@@ -193,6 +193,28 @@ TEST_F(ObjectHandlers, APathfindRequestOfTheServerWalksToAGoalBelowZero)
     StopPathWalk();
 }
 
+// Layer 5 and 11 are kept, 30 has no slot, and the list ends with the packet rather than with a zero layer.
+TEST_F(ObjectHandlers, ACorpseRemembersWhatWasWornWhere)
+{
+    Drop(Item(0x50), kCorpseGraphic, {101, 100, 0});
+    Pack(Item(0x61), kPebble, Item(0x50));
+    Pack(Item(0x62), kPebble, Item(0x50));
+    Handle(HandleCorpseEquipment, "89 0016 40000050 05 40000061 1E 40000062 0B 40000062");
+    const CCorpse* pCorpse = AsCorpse(CObjectManager::FindObject(Item(0x50)));
+    ASSERT_NE(pCorpse, nullptr);
+    ASSERT_NE(pCorpse->worn(5), nullptr);
+    EXPECT_EQ(pCorpse->worn(5)->serial, Item(0x61));
+    ASSERT_NE(pCorpse->worn(11), nullptr);
+    EXPECT_EQ(pCorpse->worn(11)->serial, Item(0x62));
+
+    Handle(HandleCorpseEquipment, "89 000B 40000050 05 400000"); // cut short
+    Handle(HandleCorpseEquipment, "89 000D 40000050 05 40000062 00");
+    EXPECT_EQ(pCorpse->worn(5)->serial, Item(0x62)) << "only the whole packet counts";
+    Move(2, {101, 101, 0});
+    Handle(HandleCorpseEquipment, "89 000D 00000002 05 40000061 00"); // not a corpse
+    EXPECT_EQ(pCorpse->worn(5)->serial, Item(0x62));
+}
+
 TEST_F(ObjectHandlers, DeletingReleasesAndMarksComeAndGo)
 {
     Drop(Item(9), kPebble, {101, 100, 0});
