@@ -210,6 +210,17 @@ TEST_F(Walking, MobilesBlockUnlessThePlayerIsRestedOrTheyAreGhosts)
     EXPECT_EQ(StepFromHome(Direction::East), 0);
 }
 
+// Sent at x 0, the mobile is kept at 5120, next to the centre; the step east leads there and is blocked.
+TEST_F(Walking, AMobileJustAcrossTheSeamBlocksTheStepThere)
+{
+    GoTo({5119, 100, 0});
+    pPlayerObject->facing = Direction::East;
+    Move(2, {0, 100, 0});
+    ASSERT_EQ(FindMobile(2)->position, (Location{5120, 100, 0}));
+    EXPECT_EQ(Checked(Direction::East), std::nullopt);
+    EXPECT_EQ(Checked(Direction::South), Direction::South) << "a turn";
+}
+
 TEST_F(Walking, AForcedStepDownOfMoreThanTenFallsAndTakesLonger)
 {
     struct Case {
