@@ -110,6 +110,12 @@ TEST_F(ObjectHandlers, AMobileUpdateMovesOnlyWhatIsKnown)
     ASSERT_NE(FindMobile(2), nullptr);
     EXPECT_EQ(FindMobile(2)->destination(), (Location{102, 100, 0}));
     EXPECT_EQ(FindMobile(2)->notoriety, 3);
+
+    Handle(HandleUpdateMobile, "77 00000001 0191 0066 0064 00 02 0000 04 05");
+    EXPECT_EQ(pPlayerObject->position, kHome) << "of the player only the flags";
+    EXPECT_EQ(pPlayerObject->graphic(), Body::Man);
+    EXPECT_EQ(pPlayerObject->statusFlags, 0x04);
+    EXPECT_EQ(pPlayerObject->notoriety, 5);
 }
 
 TEST_F(ObjectHandlers, ADrawnMobileIsDressed)
@@ -159,6 +165,10 @@ TEST_F(ObjectHandlers, TheServerPlacesThePlayerAndUnblocksWalking)
     EXPECT_EQ(pPlayerObject->position, (Location{80, 81, 3}));
     EXPECT_EQ(MapManager::center(), (Location{80, 81, 3}));
     EXPECT_EQ(pPlayerObject->facing, 4);
+
+    Handle(HandleMoveAck, "22 07 03");
+    EXPECT_EQ(pPlayerObject->notoriety, 3);
+    EXPECT_TRUE(gWalkResyncPending) << "no step 7 was sent";
 }
 
 TEST_F(ObjectHandlers, APlayerUpdateBeforeTheWorldPutsThePlayerThere)
