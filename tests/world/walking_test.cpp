@@ -1,5 +1,6 @@
 #include "world/world_fixture.h"
 
+#include "app/core/byte_writer.h"
 #include "render/graphic_manager.h"
 #include "support/headless/devices.h"
 #include "world/direction.h"
@@ -385,6 +386,43 @@ TEST_F(Walking, ThePlayerIsDrawnUpOrDownAStairByTheWayItRises)
         pPlayerObject->UpdateDrawOffset();
         EXPECT_EQ(pPlayerObject->drawnZ, height) << frames;
     }
+    gWalk = {};
+}
+
+// Land rising 4 a tile to the east: the cell at (10, 10) has corners 40, 44, 44 and 40 and its centre at 42.
+TEST_F(Walking, ThePlayerClimbsSlopedLandByDegrees)
+{
+    constexpr Graphic kGrass = 3;
+    gLandTileData.Edit(kGrass).textureId = 1; // sloped land is drawn from its texture
+    for (int block = 0; block < 9; ++block) {
+        ByteWriter record;
+        record.u32le(0);
+        for (int cell = 0; cell < 64; ++cell) {
+            record.u16le(kGrass);
+            record.u8(static_cast<uint8_t>(4 * (block / 3 * 8 + cell % 8)));
+        }
+        files.PutRecord(FILEID_MAP0, block / 3 * 512 + block % 3, record.written());
+    }
+    GoTo({10, 10, 42});
+    ASSERT_EQ(CanStepTo({11, 10}, 42, Direction::East), 46);
+
+    const auto drawnOnTheWay = [](int facing, int z) {
+        pPlayerObject->position = {10, 10, 42};
+        pPlayerObject->facing = facing;
+        gWalk = {};
+        gWalk.queue[0] = {.direction = uint8_t(facing), .previousDirection = uint8_t(facing), .z = z};
+        gWalk.queued = 1;
+        std::vector<int> heights;
+        for (int frames = 0; frames < 5; ++frames) {
+            gWalk.framesIntoStep = frames;
+            pPlayerObject->UpdateDrawOffset();
+            heights.push_back(pPlayerObject->drawnZ);
+        }
+        return heights;
+    };
+    EXPECT_EQ(drawnOnTheWay(Direction::East, 46), (std::vector{42, 43, 44, 45, 46}));
+    EXPECT_EQ(drawnOnTheWay(Direction::West, 38), (std::vector{42, 41, 40, 39, 38}));
+    EXPECT_EQ(drawnOnTheWay(Direction::North, 42), (std::vector{42, 42, 42, 42, 42})) << "along the slope";
     gWalk = {};
 }
 
