@@ -304,9 +304,10 @@ TEST_F(WalkingOnTheWire, TheScribesStepsAreClimbedAndOnlyAGhostPassesItsDoor)
     client->Run(500);
     EXPECT_EQ(server->Count(kWalkRequest), 1u) << "the door is shut to the living";
 
-    constexpr uint16_t kGhost = 402;
-    server->Send(standin::PlayerUpdate(gPlayerSerial, kGhost, onSteps, Direction::North));
+    walker->SetBody(town::body::Ghost);
+    walker->PlacePlayer();
     client->Pass();
+    ASSERT_TRUE(pPlayerObject->IsGhost());
     Walk(Direction::North);
     ASSERT_TRUE(stepped(2));
     EXPECT_EQ(pPlayerObject->position, (Location{belowSteps.x, belowSteps.y - 2, 5})) << "on the plinth, past the door";

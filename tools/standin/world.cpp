@@ -73,7 +73,7 @@ Make MoveReject(uint8_t sequence, Place at, uint8_t direction)
 }
 
 Walker::Walker(Server& server, uint32_t player, Place start, uint8_t facing)
-    : server_(server), player_(player), place_(start), facing_(facing)
+    : server_(server), player_(player), place_(start), facing_(facing), body_(kMale)
 {
     server_.On(kWalkRequest, [this](const Received& request) { Walk(request); });
     server_.On(kMoveAck, [this](const Received&) { PlacePlayer(); });
@@ -87,7 +87,7 @@ Walker::~Walker()
 
 void Walker::PlacePlayer()
 {
-    server_.Send(PlayerUpdate(player_, kMale, place_, facing_));
+    server_.Send(PlayerUpdate(player_, body_, place_, facing_));
 }
 
 void Walker::Walk(const Received& request)

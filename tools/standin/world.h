@@ -43,6 +43,9 @@ public:
     // it the player keeps the start's height, which is right only where the ground is flat.
     void SetHeights(std::function<int(Place)> heightAt) { heightAt_ = std::move(heightAt); }
 
+    // The body that the player update gives the player: a man's until the host says otherwise.
+    void SetBody(uint16_t body) { body_ = body; }
+
     // Tells the client where the player is.
     void PlacePlayer();
 
@@ -56,6 +59,7 @@ private:
     uint32_t player_;
     Place place_;
     uint8_t facing_;
+    uint16_t body_;
     bool rejecting_ = false;
     std::function<int(Place)> heightAt_;
 };
