@@ -1,6 +1,7 @@
 #include "app/game_state.h"
 #include "net/client_sock.h"
 #include "sampledata/content/town_plan.h"
+#include "shared/base/objects.h"
 #include "shared/base/settings.h"
 #include "standin/world.h"
 #include "support/sandbox.h"
@@ -311,4 +312,27 @@ TEST_F(WalkingOnTheWire, TheScribesStepsAreClimbedAndOnlyAGhostPassesItsDoor)
     Walk(Direction::North);
     ASSERT_TRUE(stepped(2));
     EXPECT_EQ(pPlayerObject->position, (Location{belowSteps.x, belowSteps.y - 2, 5})) << "on the plinth, past the door";
+}
+
+// With ShowIncomingNames on, the server is asked to name each new mobile, unless it names the mobile itself.
+TEST_F(WalkingOnTheWire, NewMobilesAreAskedForByNameOnce)
+{
+    constexpr uint8_t kSingleClick = 0x09;
+    constexpr uint8_t kNamedByServer = 0x80;
+    EnterWorld();
+    gShowIncomingNames = true;
+    const standin::Place near{kMarket.x + 2, kMarket.y, 0};
+    server->Send(standin::DrawMobile(50, town::body::Man, near, 0, 1));
+    server->Send(standin::DrawMobile(50, town::body::Man, near, 2, 1)); // known by now
+    server->Send(standin::DrawMobile(51, town::body::Woman, near, 0, 1, kNamedByServer));
+    server->Send(standin::DrawMobile(52, 0, near, 0, 1));                             // no body
+    server->Send(standin::DrawMobile(gPlayerSerial, town::body::Man, kMarket, 0, 1)); // the player
+    client->Pass();
+    client->Pass();
+    gShowIncomingNames = false;
+
+    ASSERT_NE(CObjectManager::FindObject(51), nullptr);
+    const std::vector<standin::Received> clicks = server->All(kSingleClick);
+    ASSERT_EQ(clicks.size(), 1u);
+    EXPECT_EQ(clicks[0].bytes, (standin::Data{0x09, 0x00, 0x00, 0x00, 50}));
 }

@@ -44,11 +44,11 @@ Make WorldItem(uint32_t serial, uint16_t graphic, Place at)
     return AddPlace(packet, at).u8(at.z);
 }
 
-Make DrawMobile(uint32_t serial, uint16_t body, Place at, uint8_t direction, uint8_t notoriety)
+Make DrawMobile(uint32_t serial, uint16_t body, Place at, uint8_t direction, uint8_t notoriety, uint8_t flags)
 {
     Make packet(kDrawMobile);
     packet.u32(serial).u16(body);
-    return AddPlace(packet, at).u8(at.z).u8(direction).u16(0).u8(0).u8(notoriety).u32(0);
+    return AddPlace(packet, at).u8(at.z).u8(direction).u16(0).u8(flags).u8(notoriety).u32(0);
 }
 
 Make UpdateMobile(uint32_t serial, uint16_t body, Place at, uint8_t direction, uint8_t notoriety)

@@ -21,7 +21,7 @@ Place Step(Place from, int direction);
 
 Make PlayerUpdate(uint32_t serial, uint16_t body, Place at, uint8_t direction);
 Make WorldItem(uint32_t serial, uint16_t graphic, Place at);
-Make DrawMobile(uint32_t serial, uint16_t body, Place at, uint8_t direction, uint8_t notoriety);
+Make DrawMobile(uint32_t serial, uint16_t body, Place at, uint8_t direction, uint8_t notoriety, uint8_t flags = 0);
 Make UpdateMobile(uint32_t serial, uint16_t body, Place at, uint8_t direction, uint8_t notoriety);
 Make MoveAck(uint8_t sequence, uint8_t notoriety);
 Make MoveReject(uint8_t sequence, Place at, uint8_t direction);
