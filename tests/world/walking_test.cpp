@@ -10,6 +10,8 @@
 #include "world/tile_data.h"
 #include "world/walking.h"
 
+#include <functional>
+
 namespace {
 
 constexpr Graphic kStair = 1010; // a bridge 10 high: stood on at 5
@@ -19,6 +21,7 @@ constexpr Graphic kFloor = 1013; // a surface with no height
 constexpr Graphic kRamp = 1014;  // a bridge 20 high: stood on at 10
 
 constexpr uint8_t kHeavy = 255;
+constexpr Graphic kGrass = 3;
 
 class Walking : public WorldFixture {
 protected:
@@ -45,6 +48,21 @@ protected:
     }
 
     ~Walking() override { StopPathWalk(); }
+
+    // The first 3 x 3 blocks of the map, each cell with its land and its height.
+    void PutLand(const std::function<std::pair<Graphic, int>(Point)>& land)
+    {
+        for (int block = 0; block < 9; ++block) {
+            ByteWriter record;
+            record.u32le(0);
+            for (int cell = 0; cell < 64; ++cell) {
+                const auto [graphic, z] = land({block / 3 * 8 + cell % 8, block % 3 * 8 + cell / 8});
+                record.u16le(graphic);
+                record.u8(static_cast<uint8_t>(z));
+            }
+            files.PutRecord(FILEID_MAP0, block / 3 * 512 + block % 3, record.written());
+        }
+    }
 
     // Each item gets a serial of its own.
     CDynamicObj* Put(Graphic graphic, Location at) { return Drop(Item(++items_), graphic, at); }
@@ -139,6 +157,27 @@ TEST_F(Walking, FlatGroundPassesAndAWallBlocks)
     Put(kWall, {101, 100, 0});
     EXPECT_EQ(StepFromHome(Direction::East), std::nullopt);
     EXPECT_EQ(StepFromHome(Direction::South), 0);
+}
+
+// The void, the cave entrances and impassable land are not stood on; an item that is a surface can be.
+TEST_F(Walking, SomeLandIsNotWalkedOn)
+{
+    constexpr Graphic kRock = 9;
+    gLandTileData.Edit(kRock).flags = TileFlag::Impassable;
+    struct Case {
+        Graphic land;
+        bool passes;
+    };
+    for (const Case c : {Case{kGrass, true}, Case{2, false}, Case{430, false}, Case{437, false}, Case{475, false},
+                         Case{429, true}, Case{kRock, false}}) {
+        PutLand([&](Point tile) { return std::pair(tile == Point{11, 10} ? c.land : kGrass, 0); });
+        GoTo({10, 10, 0});
+        EXPECT_EQ(CanStepTo({11, 10}, 0, Direction::East).has_value(), c.passes) << c.land;
+        if (c.land != kRock) {
+            Put(kFloor, {11, 10, 0});
+            EXPECT_EQ(CanStepTo({11, 10}, 0, Direction::East), 0) << c.land << " with a floor";
+        }
+    }
 }
 
 TEST_F(Walking, ABlockerMustStartMoreThanFifteenAboveTheFloor)
@@ -392,17 +431,8 @@ TEST_F(Walking, ThePlayerIsDrawnUpOrDownAStairByTheWayItRises)
 // Land rising 4 a tile to the east: the cell at (10, 10) has corners 40, 44, 44 and 40 and its centre at 42.
 TEST_F(Walking, ThePlayerClimbsSlopedLandByDegrees)
 {
-    constexpr Graphic kGrass = 3;
     gLandTileData.Edit(kGrass).textureId = 1; // sloped land is drawn from its texture
-    for (int block = 0; block < 9; ++block) {
-        ByteWriter record;
-        record.u32le(0);
-        for (int cell = 0; cell < 64; ++cell) {
-            record.u16le(kGrass);
-            record.u8(static_cast<uint8_t>(4 * (block / 3 * 8 + cell % 8)));
-        }
-        files.PutRecord(FILEID_MAP0, block / 3 * 512 + block % 3, record.written());
-    }
+    PutLand([](Point tile) { return std::pair(kGrass, 4 * tile.x); });
     GoTo({10, 10, 42});
     ASSERT_EQ(CanStepTo({11, 10}, 42, Direction::East), 46);
 
