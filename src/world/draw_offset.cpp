@@ -3,9 +3,12 @@
 #include "render/draw_manager.h"
 #include "render/graphic_manager.h"
 #include "world/direction.h"
+#include "world/land.h"
 #include "world/player.h"
 #include "world/tile_data.h"
 #include "world/walking.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -44,15 +47,29 @@ int HeightOnStair(const CObj& stair, const Foothold& foothold)
     return downhill ? fromEnd : height - fromEnd;
 }
 
-std::optional<int> StairZ(const Foothold& foothold)
+// The first item whose top is where the mobile stands.
+const CObj* ItemUnderfoot(const Foothold& foothold)
 {
     for (const CDrawItem* pItem = DrawMapThingie::CellOf(foothold.tile.tile()); pItem; pItem = pItem->nextDraw) {
         const CObj* pObj = AsObj(pItem);
-        if (!pObj || pObj->GetTopZ() != foothold.tile.z)
+        if (pObj && pObj->GetTopZ() == foothold.tile.z)
+            return pObj;
+    }
+    return nullptr;
+}
+
+// Sloped land is climbed by degrees as a flight is, from the tile's centre to the edge that the step crosses, so that
+// a figure on a hillside does not jump at the middle of each step.
+std::optional<int> SlopeZ(const Foothold& foothold)
+{
+    for (const CDrawItem* pItem = DrawMapThingie::CellOf(foothold.tile.tile()); pItem; pItem = pItem->nextDraw) {
+        if (!pItem->IsStretched() || pItem->position.tile() != foothold.tile.tile())
             continue;
-        if (pObj->GetTileFlags() & TileFlag::Bridge)
-            return pObj->position.z + HeightOnStair(*pObj, foothold);
-        break;
+        const auto& land = static_cast<const CStretchedLandObj&>(*pItem);
+        if (land.GetTopZ() != foothold.tile.z)
+            return std::nullopt;
+        return GetZVal(land.corners, LandSplitsOnRiseDiagonal(land.corners), std::clamp(foothold.offset, 0, 2),
+                       foothold.direction);
     }
     return std::nullopt;
 }
@@ -66,6 +83,17 @@ int FallingZ(int fromZ, int toZ, int framesDone, int framesPerTile)
     return fromZ + (toZ - fromZ) * (framesDone - kFramesBeforeFall) / (framesPerTile - kFramesBeforeFall);
 }
 
+// A bridge item gives the height on its flight, another item its top; a fall runs from its start to its end.
+int DrawnZ(const Foothold& foothold, std::optional<int> fallingZ)
+{
+    if (const CObj* pItem = ItemUnderfoot(foothold)) {
+        if (pItem->GetTileFlags() & TileFlag::Bridge)
+            return pItem->position.z + HeightOnStair(*pItem, foothold);
+        return fallingZ.value_or(foothold.tile.z);
+    }
+    return fallingZ ? *fallingZ : SlopeZ(foothold).value_or(foothold.tile.z);
+}
+
 } // namespace
 
 void CMobile::UpdateDrawOffset()
@@ -75,8 +103,9 @@ void CMobile::UpdateDrawOffset()
     const bool firstHalf = stepFramesLeft != 0 && stepFramesLeft > framesPerTile / 2;
     const Foothold foothold = firstHalf ? Foothold{previousPosition, framesDone, facing}
                                         : Foothold{position, stepFramesLeft, OppositeOf(facing)};
-    drawnZ = StairZ(foothold).value_or(
-        falling ? FallingZ(position.z + fallHeight, position.z, framesDone, framesPerTile) : foothold.tile.z);
+    drawnZ = DrawnZ(foothold,
+                    falling ? std::optional(FallingZ(position.z + fallHeight, position.z, framesDone, framesPerTile))
+                            : std::nullopt);
 }
 
 void CPlayerMobile::UpdateDrawOffset()
@@ -88,9 +117,9 @@ void CPlayerMobile::UpdateDrawOffset()
         foothold = {position.moved(StepOf(step.direction)), 2 * Edge - framesDone, OppositeOf(facing)};
         foothold.tile.z = step.z;
     }
-    drawnZ = StairZ(foothold).value_or(
-        gWalk.falling ? FallingZ(gWalk.fallStartZ, gWalk.fallTargetZ, framesDone, gWalk.framesPerTile)
-                      : foothold.tile.z);
+    drawnZ = DrawnZ(foothold, gWalk.falling ? std::optional(FallingZ(gWalk.fallStartZ, gWalk.fallTargetZ, framesDone,
+                                                                     gWalk.framesPerTile))
+                                            : std::nullopt);
 
     const Point focus = Location{position.x, position.y, drawnZ}.topCorner() + gWalk.stepScroll + kViewFocus;
     gViewLeft = focus.x - GraphicManager::getGameplayWindowCenterX();

@@ -90,7 +90,13 @@ void StepAlongPath()
     RequestWalk(direction + 1, Pace::ByPointer, true);
     if (gWalk.queued == before)
         return;
-    if (gWalk.queue[gWalk.queued - 1].IsMove())
+    const WalkQueueEntry& step = gWalk.queue[gWalk.queued - 1];
+    if (step.direction != direction) {
+        // Something came into the way since the search, and the step slid along it: the path is left behind.
+        StopPathWalk();
+        return;
+    }
+    if (step.IsMove())
         gPathWalk.pCurrent = pNext;
     gPathWalk.pCurrent->direction = direction;
 }

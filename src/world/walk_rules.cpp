@@ -39,7 +39,7 @@ constexpr GraphicRange kNeverBlock[] = {{130, 130}, {14662, 14692}};
 
 constexpr int kGhostBody = 987;
 
-// Both GetZVal complaints are shown once: they come from a caller's mistake and would repeat every step.
+// A wrong offset is reported once in the program's life; a wrong direction each time it comes.
 bool gReportedOffset = false;
 
 std::optional<Obstacle> LandObstacle(const CLandObj& land)

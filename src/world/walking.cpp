@@ -31,11 +31,11 @@ int Facing()
     return pPlayerObject ? DirectionOf(pPlayerObject->facing) : Direction::North;
 }
 
+// The destination is not wrapped across the seam: what stands round the view centre keeps the coordinates next to
+// the centre's, so a mobile just across the seam is found where the step leads.
 bool ToStep(Location start, int direction, int& z)
 {
-    Point destination = start.tile() + StepOf(direction);
-    if (start.x < kWrapWidth)
-        destination = {(destination.x + kWrapWidth) % kWrapWidth, (destination.y + kMapHeight) % kMapHeight};
+    const Point destination = start.tile() + StepOf(direction);
     const std::optional<int> reached = CanStepTo(destination, start.z, direction);
     if (reached)
         z = *reached;

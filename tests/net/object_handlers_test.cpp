@@ -6,7 +6,10 @@
 #include "shared/base/multcli_login.h"
 #include "world/corpse.h"
 #include "world/map_manager.h"
+#include "world/path_manager.h"
 #include "world/walking.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -107,6 +110,12 @@ TEST_F(ObjectHandlers, AMobileUpdateMovesOnlyWhatIsKnown)
     ASSERT_NE(FindMobile(2), nullptr);
     EXPECT_EQ(FindMobile(2)->destination(), (Location{102, 100, 0}));
     EXPECT_EQ(FindMobile(2)->notoriety, 3);
+
+    Handle(HandleUpdateMobile, "77 00000001 0191 0066 0064 00 02 0000 04 05");
+    EXPECT_EQ(pPlayerObject->position, kHome) << "of the player only the flags";
+    EXPECT_EQ(pPlayerObject->graphic(), Body::Man);
+    EXPECT_EQ(pPlayerObject->statusFlags, 0x04);
+    EXPECT_EQ(pPlayerObject->notoriety, 5);
 }
 
 TEST_F(ObjectHandlers, ADrawnMobileIsDressed)
@@ -127,9 +136,17 @@ TEST_F(ObjectHandlers, ADrawnMobileIsDressed)
     Handle(HandleDrawMobile, "78 0017 00000004 0190 0064 0066 00 02 0000 00 01 00000000");
     ASSERT_NE(FindMobile(4), nullptr) << "with nothing to wear";
 
-    Handle(HandleDrawMobile, "78 001E 00000005 0190 0064 0067 00 02 0000 00 01 40000012 03EB FF 00000000");
-    ASSERT_NE(FindMobile(5), nullptr);
+    // A layer past the table and a serial that names a mobile are passed over; what follows them is worn.
+    Handle(HandleDrawMobile, "78 002C 00000005 0190 0064 0067 00 02 0000 00 01"
+                             " 40000012 03EB FF  00000004 03EB 07  40000013 03EB 06  00000000");
+    const CMobile* pDressed = FindMobile(5);
+    ASSERT_NE(pDressed, nullptr);
     EXPECT_EQ(CObjectManager::FindObject(Item(0x12)), nullptr) << "no such layer";
+    EXPECT_EQ(pDressed->worn(7), nullptr) << "a mobile is worn by nobody";
+    ASSERT_NE(FindMobile(4), nullptr);
+    EXPECT_EQ(FindMobile(4)->position, (Location{100, 102, 0}));
+    ASSERT_NE(pDressed->worn(6), nullptr);
+    EXPECT_EQ(pDressed->worn(6)->serial, Item(0x13));
 }
 
 TEST_F(ObjectHandlers, TheServerPlacesThePlayerAndUnblocksWalking)
@@ -148,6 +165,64 @@ TEST_F(ObjectHandlers, TheServerPlacesThePlayerAndUnblocksWalking)
     EXPECT_EQ(pPlayerObject->position, (Location{80, 81, 3}));
     EXPECT_EQ(MapManager::center(), (Location{80, 81, 3}));
     EXPECT_EQ(pPlayerObject->facing, 4);
+
+    Handle(HandleMoveAck, "22 07 03");
+    EXPECT_EQ(pPlayerObject->notoriety, 3);
+    EXPECT_TRUE(gWalkResyncPending) << "no step 7 was sent";
+}
+
+TEST_F(ObjectHandlers, APlayerUpdateBeforeTheWorldPutsThePlayerThere)
+{
+    pPlayerObject->RemoveFromWorld();
+    ASSERT_FALSE(pPlayerObject->inWorld);
+    Handle(HandlePlayerUpdate, "20 00000001 0190 00 0000 00 0096 0097 0000 02 00");
+    EXPECT_TRUE(pPlayerObject->inWorld);
+    EXPECT_TRUE(IsInCell(pPlayerObject, {150, 151}));
+    const std::vector<CDrawItem*> cell = Cell({150, 151});
+    EXPECT_TRUE(std::ranges::any_of(cell, [](const CDrawItem* pItem) { return pItem->IsLand(); }))
+        << "the land round the player is there to walk on";
+}
+
+// The server's requests are acted on one in 19, and the goal's height may lie below 0.
+TEST_F(ObjectHandlers, APathfindRequestOfTheServerWalksToAGoalBelowZero)
+{
+    constexpr std::string_view kRequest = "38 0066 0064 FFFB"; // (102, 100, -5): near enough to the ground at 0
+    int calls = 0;
+    while (!IsWalkingPath() && calls < 20) {
+        Handle(HandlePathfind, kRequest);
+        ++calls;
+    }
+    ASSERT_TRUE(IsWalkingPath()) << "after " << calls << " requests";
+    StopPathWalk();
+    for (calls = 1; calls < 19; ++calls) {
+        Handle(HandlePathfind, kRequest);
+        EXPECT_FALSE(IsWalkingPath()) << calls;
+    }
+    Handle(HandlePathfind, kRequest);
+    EXPECT_TRUE(IsWalkingPath());
+    StopPathWalk();
+}
+
+// Layer 5 and 11 are kept, 30 has no slot, and the list ends with the packet rather than with a zero layer.
+TEST_F(ObjectHandlers, ACorpseRemembersWhatWasWornWhere)
+{
+    Drop(Item(0x50), kCorpseGraphic, {101, 100, 0});
+    Pack(Item(0x61), kPebble, Item(0x50));
+    Pack(Item(0x62), kPebble, Item(0x50));
+    Handle(HandleCorpseEquipment, "89 0016 40000050 05 40000061 1E 40000062 0B 40000062");
+    const CCorpse* pCorpse = AsCorpse(CObjectManager::FindObject(Item(0x50)));
+    ASSERT_NE(pCorpse, nullptr);
+    ASSERT_NE(pCorpse->worn(5), nullptr);
+    EXPECT_EQ(pCorpse->worn(5)->serial, Item(0x61));
+    ASSERT_NE(pCorpse->worn(11), nullptr);
+    EXPECT_EQ(pCorpse->worn(11)->serial, Item(0x62));
+
+    Handle(HandleCorpseEquipment, "89 000B 40000050 05 400000"); // cut short
+    Handle(HandleCorpseEquipment, "89 000D 40000050 05 40000062 00");
+    EXPECT_EQ(pCorpse->worn(5)->serial, Item(0x62)) << "only the whole packet counts";
+    Move(2, {101, 101, 0});
+    Handle(HandleCorpseEquipment, "89 000D 00000002 05 40000061 00"); // not a corpse
+    EXPECT_EQ(pCorpse->worn(5)->serial, Item(0x62));
 }
 
 TEST_F(ObjectHandlers, DeletingReleasesAndMarksComeAndGo)

@@ -1,10 +1,16 @@
 #include "world/world_fixture.h"
 
+#include "app/core/byte_writer.h"
+#include "render/graphic_manager.h"
+#include "support/headless/devices.h"
 #include "world/direction.h"
+#include "world/layer.h"
 #include "world/map_manager.h"
 #include "world/path_manager.h"
 #include "world/tile_data.h"
 #include "world/walking.h"
+
+#include <functional>
 
 namespace {
 
@@ -15,6 +21,7 @@ constexpr Graphic kFloor = 1013; // a surface with no height
 constexpr Graphic kRamp = 1014;  // a bridge 20 high: stood on at 10
 
 constexpr uint8_t kHeavy = 255;
+constexpr Graphic kGrass = 3;
 
 class Walking : public WorldFixture {
 protected:
@@ -41,6 +48,21 @@ protected:
     }
 
     ~Walking() override { StopPathWalk(); }
+
+    // The first 3 x 3 blocks of the map, each cell with its land and its height.
+    void PutLand(const std::function<std::pair<Graphic, int>(Point)>& land)
+    {
+        for (int block = 0; block < 9; ++block) {
+            ByteWriter record;
+            record.u32le(0);
+            for (int cell = 0; cell < 64; ++cell) {
+                const auto [graphic, z] = land({block / 3 * 8 + cell % 8, block % 3 * 8 + cell / 8});
+                record.u16le(graphic);
+                record.u8(static_cast<uint8_t>(z));
+            }
+            files.PutRecord(FILEID_MAP0, block / 3 * 512 + block % 3, record.written());
+        }
+    }
 
     // Each item gets a serial of its own.
     CDynamicObj* Put(Graphic graphic, Location at) { return Drop(Item(++items_), graphic, at); }
@@ -77,12 +99,85 @@ TEST(WalkHeights, GetZValTakesTheCentreAnEdgeOrACornerOrHalfwayThere)
     }
 }
 
+TEST(WalkHeights, AWrongOffsetIsReportedOnceAndAWrongDirectionEachTime)
+{
+    const CornerHeights corners = {0, 10, 20, 30};
+    const auto boxesSaying = [](std::string_view text) {
+        return std::ranges::count_if(headless::gDevices.boxes, [&](const headless::Box& box) {
+            return box.text.find(text) != std::string::npos && box.caption == "Bugger";
+        });
+    };
+    headless::gDevices.boxes.clear();
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(GetZVal(corners, false, 3, 0), 20) << "the centre instead";
+        EXPECT_EQ(GetZVal(corners, false, 1, 8), 20) << "the centre instead";
+    }
+    EXPECT_EQ(boxesSaying("theOffset not between 0 and 2"), 1);
+    EXPECT_EQ(boxesSaying("theDir not between 0 and 7"), 2);
+}
+
+// An acknowledgement confirms the step it names; one for a step shown but not the first throws the queue away.
+TEST_F(Walking, AnAcknowledgementConfirmsItsStepOrThrowsTheQueueAway)
+{
+    struct Case {
+        int animated;
+        uint8_t sequence;
+        int queuedAfter;
+        bool blocked;
+        bool firstAcknowledged;
+    };
+    const Case kCases[] = {
+        {0, 1, 2, false, true},  // not shown yet: it waits for its showing
+        {1, 1, 1, false, false}, // shown and first: it goes, and the second moves up
+        {1, 2, 2, false, false}, // the second, not shown yet
+        {2, 2, 0, true, false},  // shown, but behind the first
+    };
+    for (const Case& c : kCases) {
+        GoTo(kHome);
+        ResetWalkQueue();
+        gWalk.resyncSent = false;
+        gWalk.queue[0] = {.direction = Direction::North, .previousDirection = Direction::North, .sequence = 1};
+        gWalk.queue[1] = {.direction = Direction::North, .previousDirection = Direction::North, .sequence = 2};
+        gWalk.queued = 2;
+        gWalk.animatedIndex = c.animated;
+        HandleWalkAck(c.sequence);
+        EXPECT_EQ(gWalk.queued, c.queuedAfter) << c.animated << " " << int(c.sequence);
+        EXPECT_EQ(gWalkResyncPending, c.blocked) << c.animated << " " << int(c.sequence);
+        if (c.queuedAfter > 0) {
+            EXPECT_EQ(gWalk.queue[0].acknowledged, c.firstAcknowledged) << c.animated << " " << int(c.sequence);
+        }
+        EXPECT_EQ(MapManager::center(), (Location{100, 99, 0})) << "the centre follows a move it finds";
+    }
+    ResetWalkQueue();
+}
+
 TEST_F(Walking, FlatGroundPassesAndAWallBlocks)
 {
     EXPECT_EQ(StepFromHome(Direction::East), 0);
     Put(kWall, {101, 100, 0});
     EXPECT_EQ(StepFromHome(Direction::East), std::nullopt);
     EXPECT_EQ(StepFromHome(Direction::South), 0);
+}
+
+// The void, the cave entrances and impassable land are not stood on; an item that is a surface can be.
+TEST_F(Walking, SomeLandIsNotWalkedOn)
+{
+    constexpr Graphic kRock = 9;
+    gLandTileData.Edit(kRock).flags = TileFlag::Impassable;
+    struct Case {
+        Graphic land;
+        bool passes;
+    };
+    for (const Case c : {Case{kGrass, true}, Case{2, false}, Case{430, false}, Case{437, false}, Case{475, false},
+                         Case{429, true}, Case{kRock, false}}) {
+        PutLand([&](Point tile) { return std::pair(tile == Point{11, 10} ? c.land : kGrass, 0); });
+        GoTo({10, 10, 0});
+        EXPECT_EQ(CanStepTo({11, 10}, 0, Direction::East).has_value(), c.passes) << c.land;
+        if (c.land != kRock) {
+            Put(kFloor, {11, 10, 0});
+            EXPECT_EQ(CanStepTo({11, 10}, 0, Direction::East), 0) << c.land << " with a floor";
+        }
+    }
 }
 
 TEST_F(Walking, ABlockerMustStartMoreThanFifteenAboveTheFloor)
@@ -155,6 +250,17 @@ TEST_F(Walking, MobilesBlockUnlessThePlayerIsRestedOrTheyAreGhosts)
     EXPECT_EQ(StepFromHome(Direction::East), 0);
 }
 
+// Sent at x 0, the mobile is kept at 5120, next to the centre; the step east leads there and is blocked.
+TEST_F(Walking, AMobileJustAcrossTheSeamBlocksTheStepThere)
+{
+    GoTo({5119, 100, 0});
+    pPlayerObject->facing = Direction::East;
+    Move(2, {0, 100, 0});
+    ASSERT_EQ(FindMobile(2)->position, (Location{5120, 100, 0}));
+    EXPECT_EQ(Checked(Direction::East), std::nullopt);
+    EXPECT_EQ(Checked(Direction::South), Direction::South) << "a turn";
+}
+
 TEST_F(Walking, AForcedStepDownOfMoreThanTenFallsAndTakesLonger)
 {
     struct Case {
@@ -211,6 +317,42 @@ TEST_F(Walking, AStrayAcknowledgementBlocksWalkingUntilTheServerPlacesThePlayer)
     EXPECT_EQ(gWalk.queue[0].sequence, 0);
 }
 
+TEST_F(Walking, AWorldResetAlsoLetsTheNextBlockAskAgain)
+{
+    HandleWalkAck(77);
+    ASSERT_TRUE(gWalk.resyncSent);
+    ResetWalkQueue();
+    EXPECT_FALSE(gWalkResyncPending);
+    EXPECT_FALSE(gWalk.resyncSent);
+}
+
+TEST_F(Walking, FramesPerTileFollowTheGaitAndTheMountAndAreNeverBelowOne)
+{
+    struct Case {
+        bool mounted;
+        bool run;
+        StepFrames frames;
+        int framesPerTile;
+    };
+    const Case kCases[] = {
+        {false, false, {4, 2}, 4}, {false, true, {4, 2}, 2}, {false, false, {0, 0}, 1}, {false, true, {4, -1}, 1},
+        {true, false, {4, 2}, 2},  {true, true, {4, 2}, 1},  {true, true, {4, 1}, 1},
+    };
+    const StepFrames kept = gAnimInfo[Body::Man];
+    for (const Case& c : kCases) {
+        if (c.mounted && !pPlayerObject->IsMounted())
+            Wear(Item(60), kTorch, *pPlayerObject, Layer::Mount);
+        gAnimInfo[Body::Man] = c.frames;
+        ResetWalkQueue();
+        gWalk.running = c.run;
+        QueueStep(Direction::North);
+        UpdateLocalWalk();
+        EXPECT_EQ(gWalk.framesPerTile, c.framesPerTile)
+            << "mounted " << c.mounted << ", run " << c.run << ", frames " << int(c.frames.walking);
+    }
+    gAnimInfo[Body::Man] = kept;
+}
+
 TEST_F(Walking, AFifthForcedStepThrowsTheQueueAway)
 {
     QueueStep(Direction::North);
@@ -232,6 +374,86 @@ TEST_F(Walking, StepScrollCoversTheWayInWholePixels)
     gWalk.framesPerTile = 0;
     SetStepScroll(Direction::South, 1);
     EXPECT_EQ(gWalk.stepScroll, (Point{-22, 22})) << "no frames count as one";
+}
+
+// A flight 8 high is stood on at 4; its two flags give the way it rises.
+TEST_F(Walking, ThePlayerIsDrawnUpOrDownAStairByTheWayItRises)
+{
+    constexpr Graphic kFlight = 1015;
+    constexpr uint32_t kRisesEast = TileFlag::StairBack;
+    constexpr uint32_t kRisesWest = TileFlag::StairRight;
+    constexpr uint32_t kRisesSouth = TileFlag::StairBack | TileFlag::StairRight;
+    struct Case {
+        uint32_t flags;
+        int facing;
+        std::array<int, 3> heights; // at the centre, halfway to the edge, and there
+    };
+    const Case kCases[] = {
+        {0, Direction::North, {4, 6, 8}},
+        {0, Direction::South, {4, 2, 0}},
+        {0, Direction::East, {4, 4, 4}},
+        {kRisesEast, Direction::East, {4, 6, 8}},
+        {kRisesEast, Direction::NorthEast, {4, 6, 8}},
+        {kRisesEast, Direction::West, {4, 2, 0}},
+        {kRisesWest, Direction::SouthWest, {4, 6, 8}},
+        {kRisesWest, Direction::North, {4, 4, 4}},
+        {kRisesSouth, Direction::SouthEast, {4, 6, 8}},
+        {kRisesSouth, Direction::NorthWest, {4, 2, 0}},
+    };
+    Put(kFlight, kHome);
+    pPlayerObject->position = {kHome.x, kHome.y, 4};
+    for (const Case& c : kCases) {
+        gItemTileData.Edit(kFlight) = {{.flags = TileFlag::Surface | TileFlag::Bridge | c.flags}, kHeavy};
+        gItemTileData.Edit(kFlight).height = 8;
+        pPlayerObject->facing = c.facing;
+        for (int frames = 0; frames < 3; ++frames) {
+            gWalk.framesIntoStep = frames;
+            pPlayerObject->UpdateDrawOffset();
+            EXPECT_EQ(pPlayerObject->drawnZ, c.heights[frames])
+                << "flags " << std::hex << c.flags << std::dec << ", facing " << c.facing << ", frames " << frames;
+        }
+    }
+
+    // Past the middle of a step up on to it, the flight is measured from the tile stepped to, looking back.
+    gItemTileData.Edit(kFlight).flags = TileFlag::Surface | TileFlag::Bridge;
+    pPlayerObject->position = {kHome.x, kHome.y + 1, 0};
+    pPlayerObject->facing = Direction::North;
+    gWalk.queue[0] = {.direction = Direction::North, .previousDirection = Direction::North, .z = 4};
+    gWalk.queued = 1;
+    for (const auto& [frames, height] : {std::pair{3, 2}, std::pair{4, 4}}) {
+        gWalk.framesIntoStep = frames;
+        pPlayerObject->UpdateDrawOffset();
+        EXPECT_EQ(pPlayerObject->drawnZ, height) << frames;
+    }
+    gWalk = {};
+}
+
+// Land rising 4 a tile to the east: the cell at (10, 10) has corners 40, 44, 44 and 40 and its centre at 42.
+TEST_F(Walking, ThePlayerClimbsSlopedLandByDegrees)
+{
+    gLandTileData.Edit(kGrass).textureId = 1; // sloped land is drawn from its texture
+    PutLand([](Point tile) { return std::pair(kGrass, 4 * tile.x); });
+    GoTo({10, 10, 42});
+    ASSERT_EQ(CanStepTo({11, 10}, 42, Direction::East), 46);
+
+    const auto drawnOnTheWay = [](int facing, int z) {
+        pPlayerObject->position = {10, 10, 42};
+        pPlayerObject->facing = facing;
+        gWalk = {};
+        gWalk.queue[0] = {.direction = uint8_t(facing), .previousDirection = uint8_t(facing), .z = z};
+        gWalk.queued = 1;
+        std::vector<int> heights;
+        for (int frames = 0; frames < 5; ++frames) {
+            gWalk.framesIntoStep = frames;
+            pPlayerObject->UpdateDrawOffset();
+            heights.push_back(pPlayerObject->drawnZ);
+        }
+        return heights;
+    };
+    EXPECT_EQ(drawnOnTheWay(Direction::East, 46), (std::vector{42, 43, 44, 45, 46}));
+    EXPECT_EQ(drawnOnTheWay(Direction::West, 38), (std::vector{42, 41, 40, 39, 38}));
+    EXPECT_EQ(drawnOnTheWay(Direction::North, 42), (std::vector{42, 42, 42, 42, 42})) << "along the slope";
+    gWalk = {};
 }
 
 // Paths

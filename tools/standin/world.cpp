@@ -44,11 +44,11 @@ Make WorldItem(uint32_t serial, uint16_t graphic, Place at)
     return AddPlace(packet, at).u8(at.z);
 }
 
-Make DrawMobile(uint32_t serial, uint16_t body, Place at, uint8_t direction, uint8_t notoriety)
+Make DrawMobile(uint32_t serial, uint16_t body, Place at, uint8_t direction, uint8_t notoriety, uint8_t flags)
 {
     Make packet(kDrawMobile);
     packet.u32(serial).u16(body);
-    return AddPlace(packet, at).u8(at.z).u8(direction).u16(0).u8(0).u8(notoriety).u32(0);
+    return AddPlace(packet, at).u8(at.z).u8(direction).u16(0).u8(flags).u8(notoriety).u32(0);
 }
 
 Make UpdateMobile(uint32_t serial, uint16_t body, Place at, uint8_t direction, uint8_t notoriety)
@@ -73,15 +73,21 @@ Make MoveReject(uint8_t sequence, Place at, uint8_t direction)
 }
 
 Walker::Walker(Server& server, uint32_t player, Place start, uint8_t facing)
-    : server_(server), player_(player), place_(start), facing_(facing)
+    : server_(server), player_(player), place_(start), facing_(facing), body_(kMale)
 {
     server_.On(kWalkRequest, [this](const Received& request) { Walk(request); });
     server_.On(kMoveAck, [this](const Received&) { PlacePlayer(); });
 }
 
+Walker::~Walker()
+{
+    server_.On(kWalkRequest, {});
+    server_.On(kMoveAck, {});
+}
+
 void Walker::PlacePlayer()
 {
-    server_.Send(PlayerUpdate(player_, kMale, place_, facing_));
+    server_.Send(PlayerUpdate(player_, body_, place_, facing_));
 }
 
 void Walker::Walk(const Received& request)
@@ -92,8 +98,11 @@ void Walker::Walk(const Received& request)
         return;
     }
     const uint8_t direction = request.u8(1) & kDirectionMask;
-    if (direction == facing_)
+    if (direction == facing_) {
         place_ = Step(place_, direction);
+        if (heightAt_)
+            place_.z = heightAt_(place_);
+    }
     facing_ = direction;
     server_.Send(MoveAck(sequence, kInnocent));
 }

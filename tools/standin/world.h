@@ -4,6 +4,8 @@
 
 #include "standin/server.h"
 
+#include <functional>
+
 namespace standin {
 
 struct Place {
@@ -19,7 +21,7 @@ Place Step(Place from, int direction);
 
 Make PlayerUpdate(uint32_t serial, uint16_t body, Place at, uint8_t direction);
 Make WorldItem(uint32_t serial, uint16_t graphic, Place at);
-Make DrawMobile(uint32_t serial, uint16_t body, Place at, uint8_t direction, uint8_t notoriety);
+Make DrawMobile(uint32_t serial, uint16_t body, Place at, uint8_t direction, uint8_t notoriety, uint8_t flags = 0);
 Make UpdateMobile(uint32_t serial, uint16_t body, Place at, uint8_t direction, uint8_t notoriety);
 Make MoveAck(uint8_t sequence, uint8_t notoriety);
 Make MoveReject(uint8_t sequence, Place at, uint8_t direction);
@@ -32,8 +34,17 @@ public:
     Walker(Server& server, uint32_t player, Place start, uint8_t facing);
     Walker(const Walker&) = delete;
     Walker& operator=(const Walker&) = delete;
+    // Hands the two requests back to the server, which then only records them.
+    ~Walker();
 
     void SetRejecting(bool rejecting) { rejecting_ = rejecting; }
+
+    // The height that the player stands at on a tile, for a host that knows its land and what stands on it. Without
+    // it the player keeps the start's height, which is right only where the ground is flat.
+    void SetHeights(std::function<int(Place)> heightAt) { heightAt_ = std::move(heightAt); }
+
+    // The body that the player update gives the player: a man's until the host says otherwise.
+    void SetBody(uint16_t body) { body_ = body; }
 
     // Tells the client where the player is.
     void PlacePlayer();
@@ -48,7 +59,9 @@ private:
     uint32_t player_;
     Place place_;
     uint8_t facing_;
+    uint16_t body_;
     bool rejecting_ = false;
+    std::function<int(Place)> heightAt_;
 };
 
 } // namespace standin

@@ -101,8 +101,10 @@ void Dress(CMobile& mobile, const std::vector<WornItem>& worn)
 {
     const Weak<CMobile> wearer = &mobile;
     for (const WornItem& item : worn) {
-        if (!wearer || item.layer >= Layer::Count)
+        if (!wearer)
             return;
+        if (item.layer >= Layer::Count)
+            continue; // no such layer: the rest of the list still counts
         CDynamicObj* pItem = CObjectManager::FindObject(item.serial);
         if (AsMobile(pItem))
             continue; // a mobile is worn by nobody
