@@ -15,34 +15,15 @@ void OpenMainMenu() {}
 
 void ReturnToMainMenu() {}
 
-CGump* CreateShardMapGump()
-{
-    return nullptr;
-}
 CGump* CreateServerChoiceList(int, std::string_view)
 {
     return nullptr;
 }
-void AddServerChoice(CGump&, std::string_view, int, Hue) {}
-void RedrawServerChoices(CGump&) {}
 
-CGump* CreateLoginGump()
-{
-    return nullptr;
-}
-void AddCharacter(CGump&, std::string_view, std::string_view, int) {}
-void ClearCharacters(CGump&) {}
-void RemoveCharacter(CGump&, int) {}
-bool HoldsCharacter(const CGump&)
-{
-    return false;
-}
+void OpenProfessionGump() {}
 
-void NewCharacter() {}
+void LoginFailedToMainMenu() {}
+
+void ReconnectToLoginServer() {}
 
 void AddPreGameButtons(CGump&) {}
-
-void SelectShard(CGump&, int, std::string_view) {}
-void SortServersByTimeZone(CGump&) {}
-void SortServersByLoad(CGump&) {}
-void SortServersByPing(CGump&) {}
