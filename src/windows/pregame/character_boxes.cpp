@@ -25,7 +25,8 @@ constexpr int kQuestionMargins = 120; // taken from the width for the wrap
 // The password question.
 constexpr GumpArt kPlayBoxArt = 1140;
 constexpr Point kPlayBoxCorner{121, 102};
-constexpr Point kPasswordLabelCorner{60, 125};
+// The label stands on this line, above the field that starts just below it.
+constexpr Point kPasswordLabelFoot{60, 125};
 constexpr std::string_view kPasswordLabel = "Password";
 constexpr Point kPasswordFieldCorner{60, 130};
 constexpr GumpArt kPasswordFieldArt = 1141;
@@ -94,7 +95,8 @@ CPlayCharGump::CPlayCharGump(std::string_view name) : CWindowGump("PlayChar gump
 {
     const Bitmap& picture = SetBackground(kPlayBoxArt, "dumb frame0");
     DrawQuestion(picture, "Play as " + std::string(name) + "?", picture.view().bounds());
-    FontManager::DrawstringBuf(kPasswordLabelCorner, kQuestionText, kPasswordLabel, {}, picture,
+    const int labelHeight = FontManager::CalcInfo(kQuestionText.font, kPasswordLabel).height;
+    FontManager::DrawstringBuf(kPasswordLabelFoot - Point{0, labelHeight}, kQuestionText, kPasswordLabel, {}, picture,
                                picture.view().bounds());
 
     auto& field = AddChild<CInputControlGump>(kPasswordFieldCorner, kPasswordFieldArt, kPasswordFieldArt,

@@ -96,6 +96,7 @@ CLoginGump::CLoginGump() : CGump("Login gump", {}, kScreenSize), selectedSlot(gD
         field.leftMargin = i == kFourthSlot ? kFourthSlotInset : kSlotInset;
         field.topMargin = 0;
         field.helpTextId = kEmptySlotTip;
+        field.Redraw();
         slotFields[i] = &field;
     }
     if (selectedSlot < 0 || selectedSlot >= kSlots)

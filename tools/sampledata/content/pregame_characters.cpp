@@ -8,7 +8,7 @@ namespace {
 
 constexpr Size kSlotButton{62, 26};
 constexpr Size kQuestion{300, 230};
-constexpr Size kPasswordField{180, 24};
+constexpr Size kPasswordField{180, 30}; // the caret stands below the line of text
 constexpr Size kQuestionButton{64, 22};
 
 Canvas PasswordField(Colour rim)
