@@ -125,6 +125,17 @@ TEST_F(CharacterScreen, EnterPlaysTheSelectedRowAndADoubleClickOnAnEmptyRowMakes
     EXPECT_EQ(SentCount(0x5D), 1u);
 }
 
+// So that a refusal of the first new character still has a screen to go back to.
+TEST_F(CharacterScreen, AnAccountWithoutCharactersKeepsTheScreenInsertedButHidden)
+{
+    Open({});
+    EXPECT_FALSE(Screen().visible);
+    bool inserted = false;
+    for (CGump* pGump : TopLevelGumps())
+        inserted = inserted || pGump == gLoginGump.get();
+    EXPECT_TRUE(inserted);
+}
+
 TEST_F(CharacterScreen, AnEmptyRowOrAFullAccountAnswersWithAMessage)
 {
     struct Case {
