@@ -167,27 +167,37 @@ TEST_F(CharacterScreen, AnEmptyRowOrAFullAccountAnswersWithAMessage)
     }
 }
 
+// Enter and the OK button act alike.
 TEST_F(CharacterScreen, APasswordIsAskedForAndSentWithTheCharacter)
 {
-    gDefaultChar = 0;
-    Open({{"", ""}, {"Aldo", "secret"}});
-    Click(kAccept);
-    ASSERT_TRUE(Front()->typeLabel == "PlayChar gump");
-    EXPECT_FALSE(Screen().visible);
-    EXPECT_EQ(SentCount(0x5D), 0u);
+    for (const bool byEnter : {true, false}) {
+        SCOPED_TRACE(byEnter ? "Enter" : "OK");
+        server->Forget();
+        gDefaultChar = 0;
+        Open({{"", ""}, {"Aldo", "secret"}});
+        Click(kAccept);
+        ASSERT_TRUE(Front()->typeLabel == "PlayChar gump");
+        EXPECT_FALSE(Screen().visible);
+        EXPECT_EQ(SentCount(0x5D), 0u);
 
-    auto* pField = static_cast<CInputControlGump*>(gFocusGump.get());
-    ASSERT_NE(pField, nullptr);
-    for (const char letter : std::string("opensesame"))
-        Key(letter);
-    EXPECT_EQ(pField->text(), "opensesame");
-    Key(GumpKey::Enter); // as the OK button
-    EXPECT_EQ(BoxTexts(), (std::vector<std::string>{"Entering Quarnath..."}));
-    const standin::Received play = Sent(0x5D);
-    EXPECT_EQ(play.text(5, 30), "Aldo");
-    EXPECT_EQ(play.text(35, 30), "opensesame");
-    EXPECT_EQ(play.u32(65), 1u);
-    EXPECT_EQ(gCharacterPassword, "opensesame");
+        auto* pField = static_cast<CInputControlGump*>(gFocusGump.get());
+        ASSERT_NE(pField, nullptr);
+        for (const char letter : std::string("opensesame"))
+            Key(letter);
+        EXPECT_EQ(pField->text(), "opensesame");
+        if (byEnter)
+            Key(GumpKey::Enter);
+        else
+            Click(kPasswordOkay);
+        EXPECT_EQ(BoxTexts(), (std::vector<std::string>{"Entering Quarnath..."}));
+        const standin::Received play = Sent(0x5D);
+        EXPECT_EQ(play.text(5, 30), "Aldo");
+        EXPECT_EQ(play.text(35, 30), "opensesame");
+        EXPECT_EQ(play.u32(65), 1u);
+        EXPECT_EQ(gCharacterPassword, "opensesame");
+        delete gWaitingGump.get();
+        delete gLoginGump.get();
+    }
 }
 
 TEST_F(CharacterScreen, ThePasswordQuestionClosesByEscapeCancelOrRightClickAndShowsTheScreen)

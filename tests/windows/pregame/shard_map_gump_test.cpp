@@ -19,7 +19,6 @@ using standin::ShardEntry;
 namespace {
 
 // Where the screen's parts stand on the game window.
-constexpr Point kListCorner{150, 90};
 constexpr Point kListText{150 + 74 + 20, 90 + 10};
 constexpr Point kSortButtons[] = {
     {150 + 80 + 50, 90 + 276 + 12}, {150 + 188 + 50, 90 + 276 + 12}, {150 + 296 + 50, 90 + 276 + 12}};
