@@ -386,11 +386,12 @@ TEST_F(Login, TheStandInProgramTakesAnyAccountIntoItsTown)
     const standin::Host host(*server);
     ASSERT_TRUE(ConnectToLoginServer());
     VerifyAccount("anyone", "", gNextLoginKey); // empty fields are sent as they are
-    ASSERT_TRUE(client->RunUntil([] { return !gGameServers.empty(); }));
-    SendPacket(BuildSelectServer(gGameServers[0].index));
-    ASSERT_TRUE(client->RunUntil([] { return !gCharacterListNames[0].empty(); }));
-    EnterWorld(gCharacterListNames[0], gCharacterListPasswords[0], 0);
+    ASSERT_TRUE(client->RunUntil([] { return gShardMapGump != nullptr; }));
+    client->Click({610 + 15, 445 + 17}); // the accept arrow
+    ASSERT_TRUE(client->RunUntil([] { return gLoginGump && gLoginGump->visible; }));
+    client->DoubleClick({44 + 180 + 140, 150 + 15}); // the first row
     ASSERT_TRUE(client->RunUntil([] { return gInGame; }));
+    EXPECT_EQ(server->Last(0x5D).text(5, 30), gCharacterListNames[0]);
     EXPECT_EQ(server->Last(0x80).text(1, 30), "anyone");
     EXPECT_EQ(server->Last(0x80).text(31, 30), "");
 }
