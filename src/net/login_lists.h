@@ -19,6 +19,9 @@ struct GameServer {
 // In the order of the packet.
 inline std::vector<GameServer> gGameServers;
 
+// The index sent in the last choice of a server; -1 before the first.
+inline int gSelectedServer = -1;
+
 struct StartCity {
     uint8_t id = 0;
     std::string text;

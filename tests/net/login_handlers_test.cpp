@@ -6,6 +6,9 @@
 #include "standin/login.h"
 #include "support/headless/devices.h"
 #include "support/sandbox.h"
+#include "ui/choice_list_gump.h"
+#include "windows/pregame/login_gump.h"
+#include "windows/pregame/shard_map_gump.h"
 
 #include <gtest/gtest.h>
 
@@ -19,12 +22,29 @@ namespace {
 class LoginLists : public testing::Test {
 protected:
     LoginLists() { headless::gDevices.machine.timeZoneBias = 8 * 60; } // 8 hours from the servers' reckoning
+    ~LoginLists() override
+    {
+        delete gShardMapGump.get();
+        delete gLoginGump.get();
+    }
 
     template <class Handler>
     static void Deliver(Handler handler, const Make& packet)
     {
         const std::vector<uint8_t> bytes = packet.finished();
         handler(Packet(bytes));
+    }
+
+    static std::vector<std::string> ShownServerNames()
+    {
+        std::vector<std::string> names;
+        const auto* pScreen = static_cast<CShardMapGump*>(gShardMapGump.get());
+        if (!pScreen || !pScreen->GetChoiceList())
+            return names;
+        const CScrollChoiceGump& list = *pScreen->GetChoiceList();
+        for (int i = 0; i < list.count; ++i)
+            names.emplace_back(list.choices[i].text.data());
+        return names;
     }
 
     static std::vector<std::string> ServerNames()
@@ -48,11 +68,14 @@ TEST_F(LoginLists, ServersSortByTimeZoneDistanceAndTheUnsortedZoneGoesLast)
                                                             {.index = 3, .name = "Near", .timeZone = 5},
                                                             {.index = 4, .name = "Home", .timeZone = 8},
                                                         }));
-    EXPECT_EQ(ServerNames(), (std::vector<std::string>{"Home", "Near", "Far", "Unsorted"}));
+    EXPECT_EQ(ShownServerNames(), (std::vector<std::string>{"Home", "Near", "Far", "Unsorted"}));
+    // The kept list stays in the order of the packet.
+    EXPECT_EQ(ServerNames(), (std::vector<std::string>{"Far", "Unsorted", "Near", "Home"}));
     ASSERT_EQ(gGameServers.size(), 4u);
-    EXPECT_EQ(gGameServers[0].timeZoneDist, 0);
-    EXPECT_EQ(gGameServers[1].timeZoneDist, 3); // 5 - 8
-    EXPECT_EQ(gGameServers[2].timeZoneDist, 9); // -7 - 8 = -15, the other way round 24 - 15
+    EXPECT_EQ(gGameServers[3].timeZoneDist, 0);
+    EXPECT_EQ(gGameServers[2].timeZoneDist, 3); // 5 - 8
+    EXPECT_EQ(gGameServers[0].timeZoneDist, 9); // -7 - 8 = -15, the other way round 24 - 15
+    delete gShardMapGump.get();
     EXPECT_EQ(gNextLoginKey, 0x21);
 }
 

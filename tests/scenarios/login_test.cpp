@@ -55,6 +55,15 @@ protected:
         return pScreen;
     }
 
+    // The real one, for the handlers that change its rows.
+    static CGump* PlantCharacterScreen()
+    {
+        CGump* pScreen = CreateLoginGump();
+        pScreen->AddToParent(nullptr);
+        gLoginGump = pScreen;
+        return pScreen;
+    }
+
     static std::vector<CWaitingGump*> Boxes()
     {
         std::vector<CWaitingGump*> boxes;
@@ -108,16 +117,20 @@ TEST_P(LoginSequence, FromTheLoginServerToTheWorldOverEitherKindOfRelay)
     EXPECT_EQ(gGameServers[0].name, "Lakeside");
     EXPECT_EQ(gNextLoginKey, 0x5A);
     EXPECT_EQ(gDevices.windowTitle, "Zorlan Online - traveller ");
-    Servername = "Lakeside"; // as the shard screen does
 
-    SendPacket(BuildSelectServer(gGameServers[0].index)); // as the shard screen does
+    // The shard screen holds the focus, and Enter chooses the server preselected on it.
+    ASSERT_TRUE(gShardMapGump);
+    client->Press(13);
     ASSERT_TRUE(client->RunUntil([] { return gCharacterListNames[1] == "Brin"; }));
+    EXPECT_EQ(Servername, "Lakeside");
     EXPECT_TRUE(gOnGameServer);
     EXPECT_TRUE(server->inGameMode());
     EXPECT_EQ(server->connectionCount(), sameHost ? 1 : 2);
     EXPECT_EQ(gSession->connection.lock(), gClientSock);
 
-    EnterWorld("Aldo", "", 0); // as the character screen does
+    // Nothing has the focus on the character screen: Enter goes to it, and plays the first character.
+    ASSERT_TRUE(gLoginGump && gLoginGump->visible);
+    client->Press(13);
     ASSERT_TRUE(client->RunUntil([] { return gInGame; }));
     EXPECT_EQ(gPlayerSerial, 0x00000ABCu);
     EXPECT_EQ(gServerMapBounds, (Rect{0, 0, 6144, 4096}));
@@ -233,7 +246,7 @@ TEST_F(Login, EachRefusalShowsItsTextOverTheScreenThatComesNext)
         CGump* pForm = PlantScreen(gAcctLoginGump, "account form");
         pForm->visible = false;
         const Weak<CGump> shards = PlantScreen(gShardMapGump, "shard list");
-        const Weak<CGump> characters = refusal.withCharacters ? PlantScreen(gLoginGump, "characters") : nullptr;
+        const Weak<CGump> characters = refusal.withCharacters ? PlantCharacterScreen() : nullptr;
         server->SendRaw(refusal.packet);
         ASSERT_TRUE(client->RunUntil([&] { return pForm->visible || Boxes().size() == 1; }));
 
@@ -373,11 +386,12 @@ TEST_F(Login, TheStandInProgramTakesAnyAccountIntoItsTown)
     const standin::Host host(*server);
     ASSERT_TRUE(ConnectToLoginServer());
     VerifyAccount("anyone", "", gNextLoginKey); // empty fields are sent as they are
-    ASSERT_TRUE(client->RunUntil([] { return !gGameServers.empty(); }));
-    SendPacket(BuildSelectServer(gGameServers[0].index));
-    ASSERT_TRUE(client->RunUntil([] { return !gCharacterListNames[0].empty(); }));
-    EnterWorld(gCharacterListNames[0], gCharacterListPasswords[0], 0);
+    ASSERT_TRUE(client->RunUntil([] { return gShardMapGump != nullptr; }));
+    client->Click({610 + 15, 445 + 17}); // the accept arrow
+    ASSERT_TRUE(client->RunUntil([] { return gLoginGump && gLoginGump->visible; }));
+    client->DoubleClick({44 + 180 + 140, 150 + 15}); // the first row
     ASSERT_TRUE(client->RunUntil([] { return gInGame; }));
+    EXPECT_EQ(server->Last(0x5D).text(5, 30), gCharacterListNames[0]);
     EXPECT_EQ(server->Last(0x80).text(1, 30), "anyone");
     EXPECT_EQ(server->Last(0x80).text(31, 30), "");
 }

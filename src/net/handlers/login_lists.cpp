@@ -115,10 +115,15 @@ uint8_t TimeZoneDistance(int timeZone)
 }
 
 // Nearest first, the earliest on ties; the unsorted zone is never picked and so ends up last.
-void SortByTimeZone(std::vector<GameServer>& servers, bool excludeUnsorted)
+void SetTimeZoneDistances(std::vector<GameServer>& servers)
 {
     for (GameServer& server : servers)
         server.timeZoneDist = TimeZoneDistance(server.timeZone);
+}
+
+void SortByTimeZone(std::vector<GameServer>& servers, bool excludeUnsorted)
+{
+    SetTimeZoneDistances(servers);
     for (size_t position = 0; position + 1 < servers.size(); ++position) {
         size_t best = servers.size();
         for (size_t i = position; i < servers.size(); ++i) {
@@ -132,9 +137,9 @@ void SortByTimeZone(std::vector<GameServer>& servers, bool excludeUnsorted)
     }
 }
 
-void AddServerChoices(CGump& screen)
+void AddServerChoices(CGump& screen, const std::vector<GameServer>& servers)
 {
-    for (const GameServer& server : gGameServers) {
+    for (const GameServer& server : servers) {
         const uint8_t low = server.index & 0xFF;
         if (server.name.empty())
             AddServerChoice(screen, kUnknownServer, server.index, 0);
@@ -233,12 +238,15 @@ void HandleServerList(Packet packet)
         return ShowServersDown();
 
     ClearScreensForServerList();
-    SortByTimeZone(servers, true);
+    // The kept list stays in the order of the packet, for the preselection and the sorts; the screen shows it sorted.
+    SetTimeZoneDistances(servers);
     gGameServers = std::move(servers);
+    std::vector<GameServer> shown = gGameServers;
+    SortByTimeZone(shown, true);
     CGump* pScreen = CreateShardMapGump();
     gShardMapGump = pScreen;
     if (pScreen) {
-        AddServerChoices(*pScreen);
+        AddServerChoices(*pScreen, shown);
         pScreen->AddToParent(nullptr);
         AddPreGameButtons(*pScreen);
     }
@@ -292,7 +300,7 @@ void HandleCombinedList(Packet packet)
             SortByTimeZone(gGameServers, false);
         }
         if (CGump* pList = CreateServerChoiceList(kOldServerListArt, kTimeZoneCaption)) {
-            AddServerChoices(*pList);
+            AddServerChoices(*pList, gGameServers);
             pList->AddToParent(nullptr);
         }
     }
