@@ -410,7 +410,7 @@ void CInputControlGump::HandleKeyPress(int code)
     if (number) {
         if (code >= '0' && code <= '9')
             InsertDigit(code - '0');
-    } else if (Accepts(code)) {
+    } else if (mode != InputMode::DisplayOnly && Accepts(code)) {
         Insert(code);
     }
 }

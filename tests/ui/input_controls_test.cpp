@@ -450,6 +450,27 @@ TEST_F(EditList, AnEditedLastLineGrowsTheListAndTabMovesDown)
     EXPECT_EQ(pList->firstShown(), 1);
 }
 
+// The selection lasts while the list holds the focus: a line that takes the caret from a click ends it at once.
+TEST_F(EditList, LosingTheFocusEndsTheSelection)
+{
+    pList->newLineMode = true;
+    pList->AddLine(u"a", 0);
+    CUnicodeInputControlGump& other = WideField(InputMode::Text, 10, {250, 10});
+    Click(OnScreen(Line(0)));
+    ASSERT_EQ(pList->selected(), &Line(0));
+    CGumpManager::SetFocus(&other);
+    EXPECT_EQ(pList->selected(), nullptr);
+    EXPECT_EQ(Line(0).style.hue, kInkHue);
+
+    pList->newLineMode = false;
+    pList->AddLine(u"b", 0);
+    Wait(1000);
+    Click(OnScreen(Line(1)));
+    EXPECT_EQ(gFocusGump, &Line(1));
+    EXPECT_EQ(pList->selected(), nullptr);
+    EXPECT_EQ(Line(1).style.hue, kInkHue);
+}
+
 TEST_F(EditList, InNewModeAClickSelectsAndDeleteRemovesAnyLineButTheLast)
 {
     pList->newLineMode = true;
@@ -541,6 +562,7 @@ class SampleFields : public GumpFixture {
 
 TEST_F(SampleFields, GalleryOfFieldsAndAnEditList)
 {
+    constexpr GumpArt kListPanelArt = 2070;
     auto& window = OpenTopLevel<PlainWindow>(Rect{60, 40, 520, 400}, PackPixel(6, 8, 10));
     const TextStyle style{1, kInkHue};
     auto& name =
@@ -571,12 +593,14 @@ TEST_F(SampleFields, GalleryOfFieldsAndAnEditList)
     CGumpManager::SetFocus(&name);
     name.HandleKeyPress(GumpKey::End);
 
-    auto& list = window.AddChild<CUnicodeEditListGump>(Point{20, 115}, 3004, 10, 40);
+    // A list in "(new)" mode: the click selects the line and gives the list the focus.
+    auto& list = window.AddChild<CUnicodeEditListGump>(Point{20, 115}, kListPanelArt, 10, 40);
+    list.newLineMode = true;
     for (const char16_t* pText :
-         {u"Anna", u"\u00C9mile", u"\u03A3\u03BF\u03C6\u03AF\u03B1", u"\u3055\u304F\u3089", u""})
+         {u"Anna", u"\u00C9mile", u"\u03A3\u03BF\u03C6\u03AF\u03B1", u"\u3055\u304F\u3089", u"(new)"})
         list.AddLine(pText, 0);
-    // The click selects the line and puts the caret after its third character.
     Click(list.lines()[1]->screenPosition() + Point{30, 8});
+    ASSERT_EQ(list.selected(), list.lines()[1]);
     DrawFrame();
     SaveScreenToGallery("input_fields");
 }

@@ -120,6 +120,26 @@ TEST_F(TypedText, TypingStopsAtTheMaximumAndAtRefusedCharacters)
         EXPECT_EQ(field.caret(), static_cast<int>(typing.kept.size()));
         delete &field;
     }
+
+    // A display-only field takes no characters, in either width, and End leaves its caret.
+    pForm->changes = 0;
+    CInputControlGump& shown = Field();
+    shown.mode = InputMode::DisplayOnly;
+    shown.SetText("ab");
+    Type("cd");
+    CUnicodeInputControlGump& wideShown = WideField();
+    wideShown.mode = InputMode::DisplayOnly;
+    wideShown.SetText(u"ab");
+    Type("cd");
+    EXPECT_EQ(shown.text(), "ab");
+    EXPECT_EQ(wideShown.text(), u"ab");
+    EXPECT_EQ(pForm->changes, 0);
+    for (CGump* pField : std::initializer_list<CGump*>{&shown, &wideShown}) {
+        CGumpManager::SetFocus(pField);
+        HandleSpecialKey(GumpKey::End);
+    }
+    EXPECT_EQ(shown.caret(), 0);
+    EXPECT_EQ(wideShown.caret(), 0);
 }
 
 // 100 wide: the text and its caret must stay narrower than 94, so 14 characters of 6 fit.
@@ -245,36 +265,49 @@ TEST_F(TypedText, TheDropDownArrowFollowsTheBackground)
     }
 }
 
-// In a field 100 wide on art 2445 the arrow starts at 86: 14 characters of 6 would reach it centred, so they are cut.
+// In a field 100 wide on art 2445 the arrow starts at 86. A text that clears it when centred is centred: 12 characters
+// of 6, or 18 of 4, from 14 to 86. A wider one is cut with "..." in the bitmap font short of the arrow: 10 characters
+// and the three dots make 78 of the 83 pixels from 3.
 TEST_F(TypedText, ADropDownTextStaysClearOfTheArrow)
 {
-    // Hue 0 keeps the glyphs' white; the 16-bit text takes colour 1 of its hue's entry.
+    // The 16-bit text takes colour 1 of its hue's entry, the bitmap font colour 31 of the entry before.
     constexpr Hue kWhiteHue = 5;
     gHueTable[kWhiteHue].colours[1] = kWhite;
+    gHueTable[kWhiteHue - 1].colours[31] = kWhite;
     auto& narrow = pForm->AddChild<CInputControlGump>(Point{10, 10}, 2445, 0, InputMode::DropDown, 30,
-                                                      TextStyle{kEvenFont, 0}, true, true, 100);
+                                                      TextStyle{kEvenFont, kWhiteHue}, true, true, 100);
     auto& wide = pForm->AddChild<CUnicodeInputControlGump>(Point{10, 40}, Size{100, 20}, InputMode::DropDown, 30,
                                                            TextStyle{kEvenFont, kWhiteHue}, true, true, false);
     wide.plainBackground = false;
     wide.gumpArt = 2445;
     narrow.threePiece = false;
-    narrow.SetText(std::string(14, 'a'));
-    wide.SetText(std::u16string(14, u'a'));
-    narrow.Redraw();
-    wide.Redraw();
-    for (const PixelView bitmap : {narrow.frame(), wide.frame()}) {
-        bool inked = false;
+    // The columns that hold text, as the first and the one past the last.
+    const auto inked = [](PixelView bitmap) {
+        std::pair columns{bitmap.width, 0};
         for (int y = 0; y < bitmap.height; ++y) {
             for (int x = 0; x < bitmap.width; ++x) {
-                const Pixel pixel = bitmap.at({x, y});
-                const bool isText = pixel == kWhite;
-                inked = inked || isText;
-                EXPECT_FALSE(isText && x >= 86) << x << ", " << y;
+                if (bitmap.at({x, y}) == kWhite)
+                    columns = {std::min(columns.first, x), std::max(columns.second, x + 1)};
             }
         }
-        EXPECT_TRUE(inked);
-    }
+        return columns;
+    };
+
+    narrow.SetText(std::string(12, 'a'));
+    wide.SetText(std::u16string(18, u'a'));
+    narrow.Redraw();
+    wide.Redraw();
+    EXPECT_EQ(inked(narrow.frame()).first, 14);
+    EXPECT_EQ(inked(wide.frame()).first, 14);
+
+    narrow.SetText(std::string(14, 'a'));
+    wide.SetText(std::u16string(19, u'a'));
+    narrow.Redraw();
+    wide.Redraw();
+    EXPECT_EQ(inked(narrow.frame()), std::pair(3, 81));
+    EXPECT_EQ(inked(wide.frame()), std::pair(3, 81));
     gHueTable[kWhiteHue].colours[1] = 0;
+    gHueTable[kWhiteHue - 1].colours[31] = 0;
 }
 
 } // namespace
