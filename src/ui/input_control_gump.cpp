@@ -13,8 +13,6 @@
 #include "ui/unicode_input_control_gump.h"
 #include "world/mobile.h"
 
-#include <cctype>
-
 namespace {
 
 constexpr Hue kCaretHue = kInkHue;
@@ -37,15 +35,17 @@ int Width(int font, std::string_view text)
     return FontManager::CalcInfo(font, text).width;
 }
 
-bool IsNameCharacter(int character)
-{
-    return std::isalnum(character) || character == ' ' || character == '\'' || character == '-' || character == '.';
-}
-
 bool IsAsciiLetterOrDigit(int character)
 {
     return (character >= '0' && character <= '9') || (character >= 'A' && character <= 'Z') ||
            (character >= 'a' && character <= 'z');
+}
+
+// Letters and digits of the plain alphabet alone, whatever the locale, so that a name reads the same everywhere.
+bool IsNameCharacter(int character)
+{
+    return IsAsciiLetterOrDigit(character) || character == ' ' || character == '\'' || character == '-' ||
+           character == '.';
 }
 
 bool IsCharacterKey(int code)

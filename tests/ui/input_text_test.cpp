@@ -1,8 +1,10 @@
 #include "app/core/byte_reader.h"
 #include "app/core/byte_writer.h"
+#include "app/main_window.h"
 #include "shared/base/gumps_manager.h"
 #include "shared/base/hue.h"
 #include "shared/base/multcli.h"
+#include "support/headless/devices.h"
 #include "text/unicode_font.h"
 #include "ui/gump_fixture.h"
 #include "ui/input_control_gump.h"
@@ -109,7 +111,7 @@ TEST_F(TypedText, TypingStopsAtTheMaximumAndAtRefusedCharacters)
         {100, false, false, "ab c", "ab c"},
         {3, false, false, "abcd", "abc"},
         {100, true, false, "a-b!9\xE9", "ab9"},
-        {100, false, true, "O'Neil-Jr. x!", "O'Neil-Jr. x"},
+        {100, false, true, "O'Neil-Jr. x!\xE9", "O'Neil-Jr. x"},
     };
     for (const Case& typing : kCases) {
         CInputControlGump& field = Field(typing.maximum);
@@ -263,6 +265,40 @@ TEST_F(TypedText, TheDropDownArrowFollowsTheBackground)
         delete &narrow;
         delete &wide;
     }
+}
+
+// A paste is typed: each field keeps to its own maximum and the text ends at the first line break.
+TEST_F(TypedText, APasteIsTypedUpToTheFieldsMaximum)
+{
+    headless::gDevices.clipboard = "abcdefghijklmnop";
+    CInputControlGump& narrow = Field(10);
+    PasteClipboardText();
+    EXPECT_EQ(narrow.text(), "abcdefghij");
+
+    headless::gDevices.clipboard = "ab\r\ncd";
+    CUnicodeInputControlGump& wide = WideField(10);
+    PasteClipboardText();
+    EXPECT_EQ(wide.text(), u"ab");
+}
+
+// Entry [hue] itself, not the one before it as for the bitmap fonts; a hue past the table takes entry 0.
+TEST_F(TypedText, TheWideTextTakesColourOneOfTheEntryItsHueNames)
+{
+    constexpr Hue kHue = 5;
+    constexpr Point kFirstGlyphPixel{3, 4}; // the row of 'a' lies 2 below the top margin
+    gHueTable[kHue - 1].colours[1] = 0x1111;
+    gHueTable[kHue].colours[1] = 0x2222;
+    gHueTable[0].colours[1] = 0x3333;
+    CUnicodeInputControlGump& field = WideField();
+    field.SetText(u"a");
+    CGumpManager::KillFocus();
+    for (const auto& [hue, colour] : {std::pair<Hue, Pixel>{kHue, 0x2222}, {kHueCount, 0x3333}}) {
+        field.style.hue = hue;
+        field.Redraw();
+        EXPECT_EQ(field.frame().at(kFirstGlyphPixel), colour) << hue;
+    }
+    for (const int entry : {0, kHue - 1, int{kHue}})
+        gHueTable[entry].colours[1] = 0;
 }
 
 // In a field 100 wide on art 2445 the arrow starts at 86. A text that clears it when centred is centred: 12 characters
