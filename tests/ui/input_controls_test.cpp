@@ -340,6 +340,52 @@ TEST_F(InputControls, HoverShowsTheHoverArt)
     }
 }
 
+// The background's art by the field's state, the first that applies winning.
+TEST_F(InputControls, TheBackgroundFollowsTheState)
+{
+    constexpr GumpArt kPressedArt = 2450, kHoverArt = 2451, kEmptyArt = 2452, kReadOnlyArt = 2453, kFocusArt = 2454;
+    for (const GumpArt art : {kPressedArt, kHoverArt, kEmptyArt, kReadOnlyArt, kFocusArt})
+        PutArt(art, {100, 20}, static_cast<Pixel>(art - 2440));
+    files.Install();
+    struct Case {
+        bool special; // pressed for the single-byte field, focused for the wide one
+        bool hovered;
+        bool empty;
+        bool readOnly;
+        GumpArt narrow, wide;
+    };
+    const Case kCases[] = {
+        {true, true, true, true, kPressedArt, kFocusArt},        // over everything
+        {false, true, true, true, kHoverArt, kHoverArt},         // over the empty text
+        {false, false, true, true, kEmptyArt, kEmptyArt},        // over read-only
+        {false, false, false, true, kReadOnlyArt, kReadOnlyArt}, // over the normal art
+        {false, false, false, false, kFieldArt, kFieldArt},
+    };
+    CInputControlGump& narrow = Field(InputMode::Text, 50);
+    CUnicodeInputControlGump& wide = WideField(InputMode::Text, 50);
+    wide.plainBackground = false;
+    wide.gumpArt = kFieldArt;
+    wide.focusArt = kFocusArt;
+    narrow.pressedArt = kPressedArt;
+    narrow.hoverArt = wide.hoverArt = kHoverArt;
+    narrow.emptyArt = wide.emptyArt = kEmptyArt;
+    narrow.readOnlyArt = wide.readOnlyArt = kReadOnlyArt;
+    constexpr Point kBelowText{50, 17};
+    for (const Case& state : kCases) {
+        narrow.pressed = state.special;
+        CGumpManager::SetFocus(state.special ? &wide : nullptr);
+        narrow.hovered = wide.hovered = state.hovered;
+        narrow.SetText(state.empty ? "" : "a");
+        wide.SetText(state.empty ? u"" : u"a");
+        narrow.readOnly = wide.readOnly = state.readOnly;
+        narrow.Redraw();
+        wide.Redraw();
+        const auto colour = [](GumpArt art) { return art == kFieldArt ? 1 : art - 2440; };
+        EXPECT_EQ(narrow.frame().at(kBelowText), colour(state.narrow)) << state.narrow;
+        EXPECT_EQ(wide.frame().at(kBelowText), colour(state.wide)) << state.wide;
+    }
+}
+
 class EditList : public InputControls {
 protected:
     void SetUp() override

@@ -153,6 +153,15 @@ TEST_F(TypedText, AFitFieldRefusesWhatWouldNotFitAndOthersScroll)
     EXPECT_EQ(fit.text().size(), 14u);
     EXPECT_EQ(fit.firstShown(), 0);
 
+    // Wrapped over 94, 15 characters of 6 make a line 10 high; in a field 25 high the text and its caret keep to two.
+    auto& wrapped = pForm->AddChild<CInputControlGump>(Point{10, 40}, Size{100, 25}, InputMode::Text, 100,
+                                                       TextStyle{kEvenFont, kInkHue}, true, false, false);
+    wrapped.wordWrap = true;
+    CGumpManager::SetFocus(&wrapped);
+    Type(std::string(40, 'a'));
+    EXPECT_EQ(wrapped.text().size(), 29u);
+    delete &wrapped;
+
     // 14 characters fill the 88 pixels that the caret keeps clear of; each further one scrolls by one.
     CInputControlGump& scrolling = Field();
     Type(std::string(20, 'a'));
@@ -265,6 +274,45 @@ TEST_F(TypedText, TheDropDownArrowFollowsTheBackground)
         delete &narrow;
         delete &wide;
     }
+}
+
+// The framed field's text takes the hover hue while hovered and the pressed hue while pressed; the icon sits 3 from
+// its right edge and 2 from its top.
+TEST_F(TypedText, TheFramedFieldShowsItsStateInItsTextAndItsIcon)
+{
+    constexpr Hue kPlain = 20, kHover = 21, kPressed = 22;
+    for (const Hue hue : {kPlain, kHover, kPressed})
+        gHueTable[hue - 1].colours[31] = static_cast<Pixel>(0x100 * hue);
+    auto& framed = pForm->AddChild<CFramedInputControlGump>(Point{10, 10}, Size{100, 20}, InputMode::Text, 30,
+                                                            TextStyle{kEvenFont, kPlain}, true, false, false);
+    framed.hoverHue = kHover;
+    framed.pressedHue = kPressed;
+    framed.rightIconArt = 5009; // 30 wide
+    framed.SetText("a");
+    const auto inked = [&](Hue hue) {
+        int count = 0;
+        for (int y = 0; y < framed.size.height; ++y) {
+            for (int x = 0; x < 40; ++x)
+                count += framed.frame().at({x, y}) == 0x100 * hue;
+        }
+        return count;
+    };
+    struct Case {
+        bool hovered, pressed;
+        Hue hue;
+    };
+    for (const Case& state : {Case{false, false, kPlain}, Case{true, false, kHover}, Case{false, true, kPressed}}) {
+        framed.hovered = state.hovered;
+        framed.pressed = state.pressed;
+        framed.Redraw();
+        EXPECT_EQ(inked(state.hue), kGlyphWidth * kGlyphHeight) << state.hue;
+    }
+    // Inside the icon's corner, and beside and above it.
+    EXPECT_EQ(framed.frame().at({68, 3}), 9);
+    EXPECT_NE(framed.frame().at({66, 3}), 9);
+    EXPECT_NE(framed.frame().at({68, 1}), 9);
+    for (const Hue hue : {kPlain, kHover, kPressed})
+        gHueTable[hue - 1].colours[31] = 0;
 }
 
 // A paste is typed: each field keeps to its own maximum and the text ends at the first line break.
