@@ -195,9 +195,11 @@ void CInputControlGump::DrawFocused(const std::string& shown, Hue hue, const Rec
     const int caret = std::clamp<int>(caret_, first, static_cast<int>(shown.size()));
     Point caretAt;
     if (wordWrap && mode != InputMode::Number) {
+        // Wrapped text is shown whole, so the caret may lie before the first shown character.
         const int wrapWidth = size.width - 2 * leftMargin;
         FontManager::DrawstringBuf(area.corner(), ink, shown, {.width = wrapWidth}, bitmap, area);
-        caretAt = FontManager::GetStringWrapEndXY(style.font, caret, shown, wrapWidth);
+        const int wrappedCaret = std::clamp<int>(caret_, 0, static_cast<int>(shown.size()));
+        caretAt = FontManager::GetStringWrapEndXY(style.font, wrappedCaret, shown, wrapWidth);
     } else {
         const std::string_view fromFirst = std::string_view(shown).substr(first);
         FontManager::DrawStringBufLine({leftMargin, topMargin + baseLine}, ink, fromFirst, bitmap, area);

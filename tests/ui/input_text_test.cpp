@@ -155,11 +155,23 @@ TEST_F(TypedText, AFitFieldRefusesWhatWouldNotFitAndOthersScroll)
 
     // Wrapped over 94, 15 characters of 6 make a line 10 high; in a field 25 high the text and its caret keep to two.
     auto& wrapped = pForm->AddChild<CInputControlGump>(Point{10, 40}, Size{100, 25}, InputMode::Text, 100,
-                                                       TextStyle{kEvenFont, kInkHue}, true, false, false);
+                                                       TextStyle{kEvenFont, 20}, true, false, false);
     wrapped.wordWrap = true;
     CGumpManager::SetFocus(&wrapped);
     Type(std::string(40, 'a'));
     EXPECT_EQ(wrapped.text().size(), 29u);
+    // Typing moved the first shown character on; a click at the start still draws the caret there, in hue 902.
+    constexpr Pixel kCaretColour = 0x0F0F;
+    gHueTable[kInkHue - 1].colours[31] = kCaretColour;
+    Click(wrapped.screenPosition() + Point{4, 5});
+    EXPECT_EQ(wrapped.caret(), 0);
+    int caretPixels = 0;
+    for (int y = 0; y < kGlyphHeight + 5; ++y) {
+        for (int x = 0; x < 3 + kGlyphWidth; ++x)
+            caretPixels += wrapped.frame().at({x, y}) == kCaretColour;
+    }
+    EXPECT_EQ(caretPixels, kGlyphWidth * kGlyphHeight);
+    gHueTable[kInkHue - 1].colours[31] = 0;
     delete &wrapped;
 
     // 14 characters fill the 88 pixels that the caret keeps clear of; each further one scrolls by one.
