@@ -474,6 +474,21 @@ TEST_F(EditList, EmptyingAMiddleLineRemovesItAndTheLineBeforeTakesTheCaret)
     EXPECT_EQ(gFocusGump, &Line(0));
 }
 
+TEST_F(EditList, EmptyingTheLineUnderTheTopOneBringsTheLineBeforeIntoView)
+{
+    for (const char16_t* pText : {u"a", u"b", u"c", u"d", u"e"})
+        pList->AddLine(pText, 0);
+    pList->ScrollDown();
+    pList->ScrollDown(); // "c" at the top, "d" under it
+    CGumpManager::SetFocus(&Line(3));
+    Type({GumpKey::End, GumpKey::Backspace});
+    EXPECT_EQ(Texts(), (std::vector<std::u16string>{u"a", u"b", u"c", u"e"}));
+    EXPECT_EQ(pList->firstShown(), 1);
+    EXPECT_EQ(Tops(), (std::vector{-22, 7, 36, 65}));
+    EXPECT_EQ(gFocusGump, &Line(2));
+    EXPECT_EQ(Line(2).caret(), 1);
+}
+
 TEST_F(EditList, AnEditedLastLineGrowsTheListAndTabMovesDown)
 {
     pList->newLineMode = true;
