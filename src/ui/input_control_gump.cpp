@@ -13,8 +13,6 @@
 #include "ui/unicode_input_control_gump.h"
 #include "world/mobile.h"
 
-#include <cctype>
-
 namespace {
 
 constexpr Hue kCaretHue = kInkHue;
@@ -37,15 +35,17 @@ int Width(int font, std::string_view text)
     return FontManager::CalcInfo(font, text).width;
 }
 
-bool IsNameCharacter(int character)
-{
-    return std::isalnum(character) || character == ' ' || character == '\'' || character == '-' || character == '.';
-}
-
 bool IsAsciiLetterOrDigit(int character)
 {
     return (character >= '0' && character <= '9') || (character >= 'A' && character <= 'Z') ||
            (character >= 'a' && character <= 'z');
+}
+
+// Letters and digits of the plain alphabet alone, whatever the locale, so that a name reads the same everywhere.
+bool IsNameCharacter(int character)
+{
+    return IsAsciiLetterOrDigit(character) || character == ' ' || character == '\'' || character == '-' ||
+           character == '.';
 }
 
 bool IsCharacterKey(int code)
@@ -195,9 +195,11 @@ void CInputControlGump::DrawFocused(const std::string& shown, Hue hue, const Rec
     const int caret = std::clamp<int>(caret_, first, static_cast<int>(shown.size()));
     Point caretAt;
     if (wordWrap && mode != InputMode::Number) {
+        // Wrapped text is shown whole, so the caret may lie before the first shown character.
         const int wrapWidth = size.width - 2 * leftMargin;
         FontManager::DrawstringBuf(area.corner(), ink, shown, {.width = wrapWidth}, bitmap, area);
-        caretAt = FontManager::GetStringWrapEndXY(style.font, caret, shown, wrapWidth);
+        const int wrappedCaret = std::clamp<int>(caret_, 0, static_cast<int>(shown.size()));
+        caretAt = FontManager::GetStringWrapEndXY(style.font, wrappedCaret, shown, wrapWidth);
     } else {
         const std::string_view fromFirst = std::string_view(shown).substr(first);
         FontManager::DrawStringBufLine({leftMargin, topMargin + baseLine}, ink, fromFirst, bitmap, area);
@@ -410,7 +412,7 @@ void CInputControlGump::HandleKeyPress(int code)
     if (number) {
         if (code >= '0' && code <= '9')
             InsertDigit(code - '0');
-    } else if (Accepts(code)) {
+    } else if (mode != InputMode::DisplayOnly && Accepts(code)) {
         Insert(code);
     }
 }

@@ -42,6 +42,8 @@ public:
     void HandleChildClick(CGump& child) override;
     void HandleKeyPress(int code) override;
     void HandleTab() override;
+    // Losing the keyboard focus ends the selection.
+    void HandleKillFocus() override { EndSelection(); }
     void HandleLButtonDown(Point at) override;
     void HandleLButtonUp(Point at) override;
     void HandleMouseDrag(Point at) override;

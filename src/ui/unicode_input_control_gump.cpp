@@ -128,10 +128,12 @@ void CUnicodeInputControlGump::DrawLine(const std::u16string& shown, Pixel colou
     if (!HasFocus())
         return;
 
+    // Wrapped text is shown whole, so there the caret may lie before the first shown character.
     const int caret = std::clamp<int>(caret_, first, static_cast<int>(shown.size()));
-    const Point caretAt = multiLine && mode != InputMode::Number
-                              ? UnicodeGetCharWrapXY(caret, shown, wrapWidth)
-                              : Point{UnicodeStringWidth(fromFirst.substr(0, caret - first)), 0};
+    const Point caretAt =
+        multiLine && mode != InputMode::Number
+            ? UnicodeGetCharWrapXY(std::clamp<int>(caret_, 0, static_cast<int>(shown.size())), shown, wrapWidth)
+            : Point{UnicodeStringWidth(fromFirst.substr(0, caret - first)), 0};
     UnicodeDrawString(bitmap, kCaret, kMargin + caretAt + Point{0, kCaretDrop}, colour, clip);
 }
 

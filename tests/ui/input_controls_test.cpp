@@ -340,6 +340,52 @@ TEST_F(InputControls, HoverShowsTheHoverArt)
     }
 }
 
+// The background's art by the field's state, the first that applies winning.
+TEST_F(InputControls, TheBackgroundFollowsTheState)
+{
+    constexpr GumpArt kPressedArt = 2450, kHoverArt = 2451, kEmptyArt = 2452, kReadOnlyArt = 2453, kFocusArt = 2454;
+    for (const GumpArt art : {kPressedArt, kHoverArt, kEmptyArt, kReadOnlyArt, kFocusArt})
+        PutArt(art, {100, 20}, static_cast<Pixel>(art - 2440));
+    files.Install();
+    struct Case {
+        bool special; // pressed for the single-byte field, focused for the wide one
+        bool hovered;
+        bool empty;
+        bool readOnly;
+        GumpArt narrow, wide;
+    };
+    const Case kCases[] = {
+        {true, true, true, true, kPressedArt, kFocusArt},        // over everything
+        {false, true, true, true, kHoverArt, kHoverArt},         // over the empty text
+        {false, false, true, true, kEmptyArt, kEmptyArt},        // over read-only
+        {false, false, false, true, kReadOnlyArt, kReadOnlyArt}, // over the normal art
+        {false, false, false, false, kFieldArt, kFieldArt},
+    };
+    CInputControlGump& narrow = Field(InputMode::Text, 50);
+    CUnicodeInputControlGump& wide = WideField(InputMode::Text, 50);
+    wide.plainBackground = false;
+    wide.gumpArt = kFieldArt;
+    wide.focusArt = kFocusArt;
+    narrow.pressedArt = kPressedArt;
+    narrow.hoverArt = wide.hoverArt = kHoverArt;
+    narrow.emptyArt = wide.emptyArt = kEmptyArt;
+    narrow.readOnlyArt = wide.readOnlyArt = kReadOnlyArt;
+    constexpr Point kBelowText{50, 17};
+    for (const Case& state : kCases) {
+        narrow.pressed = state.special;
+        CGumpManager::SetFocus(state.special ? &wide : nullptr);
+        narrow.hovered = wide.hovered = state.hovered;
+        narrow.SetText(state.empty ? "" : "a");
+        wide.SetText(state.empty ? u"" : u"a");
+        narrow.readOnly = wide.readOnly = state.readOnly;
+        narrow.Redraw();
+        wide.Redraw();
+        const auto colour = [](GumpArt art) { return art == kFieldArt ? 1 : art - 2440; };
+        EXPECT_EQ(narrow.frame().at(kBelowText), colour(state.narrow)) << state.narrow;
+        EXPECT_EQ(wide.frame().at(kBelowText), colour(state.wide)) << state.wide;
+    }
+}
+
 class EditList : public InputControls {
 protected:
     void SetUp() override
@@ -428,6 +474,21 @@ TEST_F(EditList, EmptyingAMiddleLineRemovesItAndTheLineBeforeTakesTheCaret)
     EXPECT_EQ(gFocusGump, &Line(0));
 }
 
+TEST_F(EditList, EmptyingTheLineUnderTheTopOneBringsTheLineBeforeIntoView)
+{
+    for (const char16_t* pText : {u"a", u"b", u"c", u"d", u"e"})
+        pList->AddLine(pText, 0);
+    pList->ScrollDown();
+    pList->ScrollDown(); // "c" at the top, "d" under it
+    CGumpManager::SetFocus(&Line(3));
+    Type({GumpKey::End, GumpKey::Backspace});
+    EXPECT_EQ(Texts(), (std::vector<std::u16string>{u"a", u"b", u"c", u"e"}));
+    EXPECT_EQ(pList->firstShown(), 1);
+    EXPECT_EQ(Tops(), (std::vector{-22, 7, 36, 65}));
+    EXPECT_EQ(gFocusGump, &Line(2));
+    EXPECT_EQ(Line(2).caret(), 1);
+}
+
 TEST_F(EditList, AnEditedLastLineGrowsTheListAndTabMovesDown)
 {
     pList->newLineMode = true;
@@ -448,6 +509,27 @@ TEST_F(EditList, AnEditedLastLineGrowsTheListAndTabMovesDown)
     Type({GumpKey::Tab}); // line 3 ends at 94 + 29, below the list
     EXPECT_EQ(gFocusGump, &Line(3));
     EXPECT_EQ(pList->firstShown(), 1);
+}
+
+// The selection lasts while the list holds the focus: a line that takes the caret from a click ends it at once.
+TEST_F(EditList, LosingTheFocusEndsTheSelection)
+{
+    pList->newLineMode = true;
+    pList->AddLine(u"a", 0);
+    CUnicodeInputControlGump& other = WideField(InputMode::Text, 10, {250, 10});
+    Click(OnScreen(Line(0)));
+    ASSERT_EQ(pList->selected(), &Line(0));
+    CGumpManager::SetFocus(&other);
+    EXPECT_EQ(pList->selected(), nullptr);
+    EXPECT_EQ(Line(0).style.hue, kInkHue);
+
+    pList->newLineMode = false;
+    pList->AddLine(u"b", 0);
+    Wait(1000);
+    Click(OnScreen(Line(1)));
+    EXPECT_EQ(gFocusGump, &Line(1));
+    EXPECT_EQ(pList->selected(), nullptr);
+    EXPECT_EQ(Line(1).style.hue, kInkHue);
 }
 
 TEST_F(EditList, InNewModeAClickSelectsAndDeleteRemovesAnyLineButTheLast)
@@ -541,6 +623,7 @@ class SampleFields : public GumpFixture {
 
 TEST_F(SampleFields, GalleryOfFieldsAndAnEditList)
 {
+    constexpr GumpArt kListPanelArt = 2070;
     auto& window = OpenTopLevel<PlainWindow>(Rect{60, 40, 520, 400}, PackPixel(6, 8, 10));
     const TextStyle style{1, kInkHue};
     auto& name =
@@ -571,12 +654,14 @@ TEST_F(SampleFields, GalleryOfFieldsAndAnEditList)
     CGumpManager::SetFocus(&name);
     name.HandleKeyPress(GumpKey::End);
 
-    auto& list = window.AddChild<CUnicodeEditListGump>(Point{20, 115}, 3004, 10, 40);
+    // A list in "(new)" mode: the click selects the line and gives the list the focus.
+    auto& list = window.AddChild<CUnicodeEditListGump>(Point{20, 115}, kListPanelArt, 10, 40);
+    list.newLineMode = true;
     for (const char16_t* pText :
-         {u"Anna", u"\u00C9mile", u"\u03A3\u03BF\u03C6\u03AF\u03B1", u"\u3055\u304F\u3089", u""})
+         {u"Anna", u"\u00C9mile", u"\u03A3\u03BF\u03C6\u03AF\u03B1", u"\u3055\u304F\u3089", u"(new)"})
         list.AddLine(pText, 0);
-    // The click selects the line and puts the caret after its third character.
     Click(list.lines()[1]->screenPosition() + Point{30, 8});
+    ASSERT_EQ(list.selected(), list.lines()[1]);
     DrawFrame();
     SaveScreenToGallery("input_fields");
 }

@@ -1,8 +1,10 @@
 #include "app/core/byte_reader.h"
 #include "app/core/byte_writer.h"
+#include "app/main_window.h"
 #include "shared/base/gumps_manager.h"
 #include "shared/base/hue.h"
 #include "shared/base/multcli.h"
+#include "support/headless/devices.h"
 #include "text/unicode_font.h"
 #include "ui/gump_fixture.h"
 #include "ui/input_control_gump.h"
@@ -109,7 +111,7 @@ TEST_F(TypedText, TypingStopsAtTheMaximumAndAtRefusedCharacters)
         {100, false, false, "ab c", "ab c"},
         {3, false, false, "abcd", "abc"},
         {100, true, false, "a-b!9\xE9", "ab9"},
-        {100, false, true, "O'Neil-Jr. x!", "O'Neil-Jr. x"},
+        {100, false, true, "O'Neil-Jr. x!\xE9", "O'Neil-Jr. x"},
     };
     for (const Case& typing : kCases) {
         CInputControlGump& field = Field(typing.maximum);
@@ -120,6 +122,26 @@ TEST_F(TypedText, TypingStopsAtTheMaximumAndAtRefusedCharacters)
         EXPECT_EQ(field.caret(), static_cast<int>(typing.kept.size()));
         delete &field;
     }
+
+    // A display-only field takes no characters, in either width, and End leaves its caret.
+    pForm->changes = 0;
+    CInputControlGump& shown = Field();
+    shown.mode = InputMode::DisplayOnly;
+    shown.SetText("ab");
+    Type("cd");
+    CUnicodeInputControlGump& wideShown = WideField();
+    wideShown.mode = InputMode::DisplayOnly;
+    wideShown.SetText(u"ab");
+    Type("cd");
+    EXPECT_EQ(shown.text(), "ab");
+    EXPECT_EQ(wideShown.text(), u"ab");
+    EXPECT_EQ(pForm->changes, 0);
+    for (CGump* pField : std::initializer_list<CGump*>{&shown, &wideShown}) {
+        CGumpManager::SetFocus(pField);
+        HandleSpecialKey(GumpKey::End);
+    }
+    EXPECT_EQ(shown.caret(), 0);
+    EXPECT_EQ(wideShown.caret(), 0);
 }
 
 // 100 wide: the text and its caret must stay narrower than 94, so 14 characters of 6 fit.
@@ -130,6 +152,27 @@ TEST_F(TypedText, AFitFieldRefusesWhatWouldNotFitAndOthersScroll)
     Type(std::string(20, 'a'));
     EXPECT_EQ(fit.text().size(), 14u);
     EXPECT_EQ(fit.firstShown(), 0);
+
+    // Wrapped over 94, 15 characters of 6 make a line 10 high; in a field 25 high the text and its caret keep to two.
+    auto& wrapped = pForm->AddChild<CInputControlGump>(Point{10, 40}, Size{100, 25}, InputMode::Text, 100,
+                                                       TextStyle{kEvenFont, 20}, true, false, false);
+    wrapped.wordWrap = true;
+    CGumpManager::SetFocus(&wrapped);
+    Type(std::string(40, 'a'));
+    EXPECT_EQ(wrapped.text().size(), 29u);
+    // Typing moved the first shown character on; a click at the start still draws the caret there, in hue 902.
+    constexpr Pixel kCaretColour = 0x0F0F;
+    gHueTable[kInkHue - 1].colours[31] = kCaretColour;
+    Click(wrapped.screenPosition() + Point{4, 5});
+    EXPECT_EQ(wrapped.caret(), 0);
+    int caretPixels = 0;
+    for (int y = 0; y < kGlyphHeight + 5; ++y) {
+        for (int x = 0; x < 3 + kGlyphWidth; ++x)
+            caretPixels += wrapped.frame().at({x, y}) == kCaretColour;
+    }
+    EXPECT_EQ(caretPixels, kGlyphWidth * kGlyphHeight);
+    gHueTable[kInkHue - 1].colours[31] = 0;
+    delete &wrapped;
 
     // 14 characters fill the 88 pixels that the caret keeps clear of; each further one scrolls by one.
     CInputControlGump& scrolling = Field();
@@ -245,36 +288,122 @@ TEST_F(TypedText, TheDropDownArrowFollowsTheBackground)
     }
 }
 
-// In a field 100 wide on art 2445 the arrow starts at 86: 14 characters of 6 would reach it centred, so they are cut.
+// The framed field's text takes the hover hue while hovered and the pressed hue while pressed; the icon sits 3 from
+// its right edge and 2 from its top.
+TEST_F(TypedText, TheFramedFieldShowsItsStateInItsTextAndItsIcon)
+{
+    constexpr Hue kPlain = 20, kHover = 21, kPressed = 22;
+    for (const Hue hue : {kPlain, kHover, kPressed})
+        gHueTable[hue - 1].colours[31] = static_cast<Pixel>(0x100 * hue);
+    auto& framed = pForm->AddChild<CFramedInputControlGump>(Point{10, 10}, Size{100, 20}, InputMode::Text, 30,
+                                                            TextStyle{kEvenFont, kPlain}, true, false, false);
+    framed.hoverHue = kHover;
+    framed.pressedHue = kPressed;
+    framed.rightIconArt = 5009; // 30 wide
+    framed.SetText("a");
+    const auto inked = [&](Hue hue) {
+        int count = 0;
+        for (int y = 0; y < framed.size.height; ++y) {
+            for (int x = 0; x < 40; ++x)
+                count += framed.frame().at({x, y}) == 0x100 * hue;
+        }
+        return count;
+    };
+    struct Case {
+        bool hovered, pressed;
+        Hue hue;
+    };
+    for (const Case& state : {Case{false, false, kPlain}, Case{true, false, kHover}, Case{false, true, kPressed}}) {
+        framed.hovered = state.hovered;
+        framed.pressed = state.pressed;
+        framed.Redraw();
+        EXPECT_EQ(inked(state.hue), kGlyphWidth * kGlyphHeight) << state.hue;
+    }
+    // Inside the icon's corner, and beside and above it.
+    EXPECT_EQ(framed.frame().at({68, 3}), 9);
+    EXPECT_NE(framed.frame().at({66, 3}), 9);
+    EXPECT_NE(framed.frame().at({68, 1}), 9);
+    for (const Hue hue : {kPlain, kHover, kPressed})
+        gHueTable[hue - 1].colours[31] = 0;
+}
+
+// A paste is typed: each field keeps to its own maximum and the text ends at the first line break.
+TEST_F(TypedText, APasteIsTypedUpToTheFieldsMaximum)
+{
+    headless::gDevices.clipboard = "abcdefghijklmnop";
+    CInputControlGump& narrow = Field(10);
+    PasteClipboardText();
+    EXPECT_EQ(narrow.text(), "abcdefghij");
+
+    headless::gDevices.clipboard = "ab\r\ncd";
+    CUnicodeInputControlGump& wide = WideField(10);
+    PasteClipboardText();
+    EXPECT_EQ(wide.text(), u"ab");
+}
+
+// Entry [hue] itself, not the one before it as for the bitmap fonts; a hue past the table takes entry 0.
+TEST_F(TypedText, TheWideTextTakesColourOneOfTheEntryItsHueNames)
+{
+    constexpr Hue kHue = 5;
+    constexpr Point kFirstGlyphPixel{3, 4}; // the row of 'a' lies 2 below the top margin
+    gHueTable[kHue - 1].colours[1] = 0x1111;
+    gHueTable[kHue].colours[1] = 0x2222;
+    gHueTable[0].colours[1] = 0x3333;
+    CUnicodeInputControlGump& field = WideField();
+    field.SetText(u"a");
+    CGumpManager::KillFocus();
+    for (const auto& [hue, colour] : {std::pair<Hue, Pixel>{kHue, 0x2222}, {kHueCount, 0x3333}}) {
+        field.style.hue = hue;
+        field.Redraw();
+        EXPECT_EQ(field.frame().at(kFirstGlyphPixel), colour) << hue;
+    }
+    for (const int entry : {0, kHue - 1, int{kHue}})
+        gHueTable[entry].colours[1] = 0;
+}
+
+// In a field 100 wide on art 2445 the arrow starts at 86. A text that clears it when centred is centred: 12 characters
+// of 6, or 18 of 4, from 14 to 86. A wider one is cut with "..." in the bitmap font short of the arrow: 10 characters
+// and the three dots make 78 of the 83 pixels from 3.
 TEST_F(TypedText, ADropDownTextStaysClearOfTheArrow)
 {
-    // Hue 0 keeps the glyphs' white; the 16-bit text takes colour 1 of its hue's entry.
+    // The 16-bit text takes colour 1 of its hue's entry, the bitmap font colour 31 of the entry before.
     constexpr Hue kWhiteHue = 5;
     gHueTable[kWhiteHue].colours[1] = kWhite;
+    gHueTable[kWhiteHue - 1].colours[31] = kWhite;
     auto& narrow = pForm->AddChild<CInputControlGump>(Point{10, 10}, 2445, 0, InputMode::DropDown, 30,
-                                                      TextStyle{kEvenFont, 0}, true, true, 100);
+                                                      TextStyle{kEvenFont, kWhiteHue}, true, true, 100);
     auto& wide = pForm->AddChild<CUnicodeInputControlGump>(Point{10, 40}, Size{100, 20}, InputMode::DropDown, 30,
                                                            TextStyle{kEvenFont, kWhiteHue}, true, true, false);
     wide.plainBackground = false;
     wide.gumpArt = 2445;
     narrow.threePiece = false;
-    narrow.SetText(std::string(14, 'a'));
-    wide.SetText(std::u16string(14, u'a'));
-    narrow.Redraw();
-    wide.Redraw();
-    for (const PixelView bitmap : {narrow.frame(), wide.frame()}) {
-        bool inked = false;
+    // The columns that hold text, as the first and the one past the last.
+    const auto inked = [](PixelView bitmap) {
+        std::pair columns{bitmap.width, 0};
         for (int y = 0; y < bitmap.height; ++y) {
             for (int x = 0; x < bitmap.width; ++x) {
-                const Pixel pixel = bitmap.at({x, y});
-                const bool isText = pixel == kWhite;
-                inked = inked || isText;
-                EXPECT_FALSE(isText && x >= 86) << x << ", " << y;
+                if (bitmap.at({x, y}) == kWhite)
+                    columns = {std::min(columns.first, x), std::max(columns.second, x + 1)};
             }
         }
-        EXPECT_TRUE(inked);
-    }
+        return columns;
+    };
+
+    narrow.SetText(std::string(12, 'a'));
+    wide.SetText(std::u16string(18, u'a'));
+    narrow.Redraw();
+    wide.Redraw();
+    EXPECT_EQ(inked(narrow.frame()).first, 14);
+    EXPECT_EQ(inked(wide.frame()).first, 14);
+
+    narrow.SetText(std::string(14, 'a'));
+    wide.SetText(std::u16string(19, u'a'));
+    narrow.Redraw();
+    wide.Redraw();
+    EXPECT_EQ(inked(narrow.frame()), std::pair(3, 81));
+    EXPECT_EQ(inked(wide.frame()), std::pair(3, 81));
     gHueTable[kWhiteHue].colours[1] = 0;
+    gHueTable[kWhiteHue - 1].colours[31] = 0;
 }
 
 } // namespace

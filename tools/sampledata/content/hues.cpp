@@ -33,6 +33,12 @@ const std::map<int, Colour> kMeaningful = {
     {35, Rgb(0x9C1C10)},
 };
 
+// The 16-bit fields draw their text in level 1 of the entry that their hue number indexes, one past the hue of that
+// number. Level 1 is all but black in every hue; the selected line of an edit list (entry 88) must read apart.
+constexpr int kSelectedLineHue = 89;
+constexpr int kTextLevel = 1;
+constexpr Colour kSelectedLineText = Rgb(0xA81C1C);
+
 Colour OnWheel(float degrees, float saturation, float value)
 {
     const auto channel = [&](float offset) {
@@ -85,7 +91,7 @@ void PutHue(ByteWriter& file, int hue)
                                : Mix(colour, palette::kWhite, 0.035f * (i - kFullLevel));
     };
     for (int i = 0; i < kLevels; ++i)
-        file.u16le(level(i).pixel());
+        file.u16le((hue == kSelectedLineHue && i == kTextLevel ? kSelectedLineText : level(i)).pixel());
     file.u16le(level(0).pixel());
     file.u16le(level(kLevels - 1).pixel());
     file.text("hue " + std::to_string(hue), 20);
