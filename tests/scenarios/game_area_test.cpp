@@ -1,0 +1,240 @@
+// The game area by mouse, through the real window, against the stand-in: what a click, a double click, a press that
+// moves, the right button and the frame's edges do.
+#include "app/game_state.h"
+#include "net/client_sock.h"
+#include "render/back_buffer.h"
+#include "render/draw_manager.h"
+#include "render/graphic_manager.h"
+#include "shared/base/mapgump.h"
+#include "shared/base/mouse.h"
+#include "shared/base/objects.h"
+#include "standin/login.h"
+#include "standin/world.h"
+#include "support/sandbox.h"
+#include "support/scenario.h"
+#include "world/direction.h"
+#include "world/map_manager.h"
+#include "world/path_manager.h"
+#include "world/player.h"
+#include "world/tile_data.h"
+#include "world/walking.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace {
+
+constexpr uint8_t kWalkRequest = 0x02;
+constexpr uint8_t kDoubleClick = 0x06;
+constexpr uint8_t kPickUp = 0x07;
+constexpr uint8_t kSingleClick = 0x09;
+
+constexpr uint32_t kPlayer = 0x00001234;
+constexpr standin::Place kMarket{1046, 1046, 0};
+constexpr Serial kLoose = 0x40000200;
+constexpr Graphic kLooseGraphic = 1003;
+constexpr Graphic kWall = 1002;
+
+class GameArea : public testing::Test {
+protected:
+    GameArea()
+    {
+        sandbox.UseSampleData();
+        server.emplace(sandbox.installFolder());
+        client.emplace();
+        client->OnEveryPass([this] { server->Poll(); });
+    }
+
+    ~GameArea() override { walker.reset(); }
+
+    void EnterWorld()
+    {
+        ASSERT_TRUE(gClientSock->Connect(server->endpoint()));
+        client->Pass();
+        server->Send(standin::EnterWorld({.serial = kPlayer,
+                                          .x = static_cast<uint16_t>(kMarket.x),
+                                          .y = static_cast<uint16_t>(kMarket.y),
+                                          .direction = Direction::East}));
+        server->Send(standin::Make(0x55));
+        ASSERT_TRUE(client->RunUntil([] { return gInGame; }));
+        walker.emplace(*server, kPlayer, kMarket, Direction::East);
+        walker->PlacePlayer();
+        client->RunFrame();
+        ASSERT_EQ(pPlayerObject->position, At(kMarket));
+        ASSERT_TRUE(GraphicManager::pMapGump && GraphicManager::pMapGump->visible);
+    }
+
+    // A light item one tile north of the player.
+    void PutLooseItem()
+    {
+        gItemTileData.Edit(kLooseGraphic).weight = 1;
+        server->Send(standin::WorldItem(kLoose, kLooseGraphic, {kMarket.x, kMarket.y - 1, 0}));
+        client->RunFrame();
+        ASSERT_NE(CObjectManager::FindObject(kLoose), nullptr);
+    }
+
+    // A screen point in the middle of the points at which the game area picks the object.
+    static Point PointOn(const CDrawItem* pObject)
+    {
+        std::vector<Point> hits;
+        for (int y = 0; y < GraphicManager::getGameplayWindowPixelHeight(); y += 2) {
+            for (int x = 0; x < GraphicManager::getGameplayWindowPixelWidth(); x += 2) {
+                if (CObjectManager::GetObjAtScreenLoc({x, y}) == pObject)
+                    hits.push_back({x, y});
+            }
+        }
+        EXPECT_FALSE(hits.empty());
+        return hits.empty() ? Point{} : hits[hits.size() / 2] + Point{gGameAreaX, gGameAreaY};
+    }
+
+    static Point Centre()
+    {
+        return {gGameAreaX + GraphicManager::getGameplayWindowCenterX(),
+                gGameAreaY + GraphicManager::getGameplayWindowCenterY()};
+    }
+
+    static Location At(standin::Place place) { return {place.x, place.y, place.z}; }
+
+    Sandbox sandbox;
+    std::optional<standin::Server> server;
+    std::optional<Scenario> client;
+    std::optional<standin::Walker> walker;
+};
+
+} // namespace
+
+TEST_F(GameArea, AClickAsksForTheNameOnceTheDoubleClickTimeHasPassed)
+{
+    EnterWorld();
+    PutLooseItem();
+    const Point on = PointOn(CObjectManager::FindObject(kLoose));
+    client->MoveMouse(on);
+    server->Forget();
+
+    client->Click(on);
+    client->Run(450);
+    EXPECT_EQ(server->Count(kSingleClick), 0u) << "a second press could still come";
+    client->Run(100);
+    ASSERT_EQ(server->Count(kSingleClick), 1u);
+    EXPECT_EQ(server->Last(kSingleClick).bytes, (standin::Data{0x09, 0x40, 0x00, 0x02, 0x00}));
+    client->Run(1'000);
+    EXPECT_EQ(server->Count(kSingleClick), 1u);
+}
+
+TEST_F(GameArea, ADoubleClickUsesAndSendsNoClick)
+{
+    EnterWorld();
+    PutLooseItem();
+    const Point on = PointOn(CObjectManager::FindObject(kLoose));
+    client->MoveMouse(on);
+    server->Forget();
+
+    client->DoubleClick(on);
+    client->Run(1'000);
+    ASSERT_EQ(server->Count(kDoubleClick), 1u);
+    EXPECT_EQ(server->Last(kDoubleClick).bytes, (standin::Data{0x06, 0x40, 0x00, 0x02, 0x00}));
+    EXPECT_EQ(server->Count(kSingleClick), 0u);
+}
+
+// Farther than four pixels in either axis is a drag, which lifts the item from where the press was.
+TEST_F(GameArea, AMoveOfFivePixelsPicksUpAndFourDoesNot)
+{
+    EnterWorld();
+    PutLooseItem();
+    const Point on = PointOn(CObjectManager::FindObject(kLoose));
+    client->MoveMouse(on);
+    server->Forget();
+
+    client->LeftDown(on);
+    client->MoveMouse(on + Point{4, -4});
+    client->Pass();
+    client->LeftUp(on + Point{4, -4});
+    client->Pass();
+    EXPECT_EQ(server->Count(kPickUp), 0u);
+    EXPECT_FALSE(gDragInProgress);
+    client->Run(1'000);
+    EXPECT_EQ(server->Count(kSingleClick), 1u) << "no drag, so a click at the press point";
+
+    client->MoveMouse(on);
+    client->Run(1'000);
+    server->Forget();
+    client->LeftDown(on);
+    client->MoveMouse(on + Point{0, 5});
+    client->Pass();
+    client->LeftUp(on + Point{0, 5});
+    client->Run(1'000);
+    ASSERT_EQ(server->Count(kPickUp), 1u);
+    EXPECT_EQ(server->Last(kPickUp).u32(1), kLoose);
+    EXPECT_TRUE(gDragInProgress);
+    EXPECT_EQ(gDragItemSerial, kLoose);
+    EXPECT_EQ(server->Count(kSingleClick), 0u);
+}
+
+TEST_F(GameArea, HoldingTheRightButtonWalksTowardsThePointer)
+{
+    EnterWorld();
+    const Point right = Centre() + Point{120, 120}; // north is up and to the right, so this is east
+    client->MoveMouse(right);
+    client->RightDown(right);
+    ASSERT_TRUE(client->RunUntil([&] { return walker->place().x >= kMarket.x + 3; }));
+    client->RightUp(right);
+    client->Run(1'000);
+    const standin::Place stopped = walker->place();
+    EXPECT_EQ(stopped.y, kMarket.y) << "east";
+    for (const standin::Received& request : server->All(kWalkRequest))
+        EXPECT_EQ(request.u8(1) & 7, Direction::East);
+    client->Run(1'000);
+    EXPECT_EQ(walker->place(), stopped) << "the release stops the walk";
+    EXPECT_EQ(MouseManager::GetCapture(), nullptr);
+}
+
+TEST_F(GameArea, ADoubleRightClickWalksRoundAWall)
+{
+    gItemTileData.Edit(kWall).flags = TileFlag::Impassable;
+    gItemTileData.Edit(kWall).height = 20;
+    gItemTileData.Edit(kWall).weight = 255;
+    EnterWorld();
+    std::set<std::pair<int, int>> walls;
+    for (int y = kMarket.y - 3; y <= kMarket.y + 3; ++y) {
+        server->Send(standin::WorldItem(0x40000100 + y, kWall, {kMarket.x + 2, y, 0}));
+        walls.insert({kMarket.x + 2, y});
+    }
+    client->RunFrame();
+
+    const standin::Place goal{kMarket.x + 4, kMarket.y, 0};
+    const CDrawItem* pGoal = nullptr;
+    for (int y = 0; y < GraphicManager::getGameplayWindowPixelHeight() && !pGoal; y += 2) {
+        for (int x = 0; x < GraphicManager::getGameplayWindowPixelWidth() && !pGoal; x += 2) {
+            const CDrawItem* pUnder = DrawManager::GetItemAtScreenLoc({x, y}, false);
+            if (pUnder && pUnder->IsLand() && pUnder->position.tile() == Point{goal.x, goal.y})
+                pGoal = pUnder;
+        }
+    }
+    ASSERT_NE(pGoal, nullptr);
+    Point on;
+    for (int y = 0; y < GraphicManager::getGameplayWindowPixelHeight(); y += 2) {
+        for (int x = 0; x < GraphicManager::getGameplayWindowPixelWidth(); x += 2) {
+            if (DrawManager::GetItemAtScreenLoc({x, y}, false) == pGoal)
+                on = {x + gGameAreaX, y + gGameAreaY};
+        }
+    }
+    client->MoveMouse(on);
+    client->RightClick(on);
+    client->RightClick(on);
+    ASSERT_TRUE(client->RunUntil([&] { return walker->place() == goal && gWalk.queued == 0; }, 20'000));
+    EXPECT_EQ(pPlayerObject->position, At(goal));
+
+    standin::Place place = kMarket;
+    int facing = Direction::East;
+    for (const standin::Received& request : server->All(kWalkRequest)) {
+        const int direction = request.u8(1) & 7;
+        if (direction == facing)
+            place = standin::Step(place, direction);
+        facing = direction;
+        EXPECT_FALSE(walls.contains({place.x, place.y})) << place.x << ", " << place.y;
+    }
+    EXPECT_EQ(place, goal);
+    client->Run(500);
+    EXPECT_FALSE(IsWalkingPath());
+}
