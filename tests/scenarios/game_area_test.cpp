@@ -10,6 +10,7 @@
 #include "shared/base/objects.h"
 #include "standin/login.h"
 #include "standin/world.h"
+#include "support/gallery.h"
 #include "support/sandbox.h"
 #include "support/scenario.h"
 #include "world/direction.h"
@@ -237,4 +238,54 @@ TEST_F(GameArea, ADoubleRightClickWalksRoundAWall)
     EXPECT_EQ(place, goal);
     client->Run(500);
     EXPECT_FALSE(IsWalkingPath());
+}
+
+// The frame's pieces move the game area, which stays inside the main window, and everything placed relative to it
+// moves along.
+TEST_F(GameArea, DraggingAnEdgeMovesTheGameAreaInsideTheWindow)
+{
+    EnterWorld();
+    ASSERT_TRUE(gTopEdgeGump && gBottomEdgeGump && gLeftEdgeGump && gRightEdgeGump);
+    const Size area{GraphicManager::getGameplayWindowPixelWidth(), GraphicManager::getGameplayWindowPixelHeight()};
+    EXPECT_EQ(gRightEdgeGump->screenRect().left, area.width) << "the right edge lies against the game area";
+    EXPECT_EQ(gBottomEdgeGump->screenRect().top, area.height);
+
+    // The window as large as the game area leaves no room.
+    ASSERT_EQ(Size(gScreenWidth, gScreenHeight), area);
+    const Point onRight = gRightEdgeGump->screenRect().corner() + Point{1, area.height / 2};
+    client->Drag(onRight, onRight + Point{-50, -30});
+    EXPECT_EQ(Point(gGameAreaX, gGameAreaY), Point(0, 0));
+
+    client->ResizeWindow({area.width + 120, area.height + 80});
+    client->RunFrame();
+    ASSERT_EQ(Size(gScreenWidth, gScreenHeight), Size(area.width + 120, area.height + 80));
+    client->Drag(onRight, onRight + Point{50, 30});
+    EXPECT_EQ(Point(gGameAreaX, gGameAreaY), Point(50, 30));
+    EXPECT_EQ(GraphicManager::pMapGump->screenPosition(), Point(50, 30));
+    EXPECT_EQ(gLeftEdgeGump->screenRect().right, 50);
+
+    const Point onTop = gTopEdgeGump->screenRect().corner() + Point{area.width / 2, 1};
+    client->Drag(onTop, onTop + Point{500, 500});
+    EXPECT_EQ(Point(gGameAreaX, gGameAreaY), Point(120, 80)) << "the right and bottom sides reach the window's";
+    const Point onLeft = gLeftEdgeGump->screenRect().corner() + Point{1, area.height / 2};
+    client->Drag(onLeft, onLeft - Point{500, 20});
+    EXPECT_EQ(Point(gGameAreaX, gGameAreaY), Point(0, 60)) << "the left side stops at the window's";
+
+    // After the drag the edge lets go: the next click goes to the game area.
+    EXPECT_EQ(MouseManager::GetCapture(), nullptr);
+}
+
+TEST_F(GameArea, TheFramedGameAreaInTheTown)
+{
+    EnterWorld();
+    PutLooseItem();
+    const Size area{GraphicManager::getGameplayWindowPixelWidth(), GraphicManager::getGameplayWindowPixelHeight()};
+    client->ResizeWindow({area.width + 60, area.height + 40});
+    client->RunFrame();
+    const Point onBottom = gBottomEdgeGump->screenRect().corner() + Point{area.width / 2, 2};
+    client->Drag(onBottom, onBottom + Point{30, 20});
+    ASSERT_EQ(Point(gGameAreaX, gGameAreaY), Point(30, 20));
+    client->MoveMouse(PointOn(CObjectManager::FindObject(kLoose)));
+    client->RunFrame();
+    SaveScreenToGallery("game_area_framed");
 }
