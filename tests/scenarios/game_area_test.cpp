@@ -251,25 +251,25 @@ TEST_F(GameArea, DraggingAnEdgeMovesTheGameAreaInsideTheWindow)
     EXPECT_EQ(gBottomEdgeGump->screenRect().top, area.height);
 
     // The window as large as the game area leaves no room.
-    ASSERT_EQ(Size(gScreenWidth, gScreenHeight), area);
+    ASSERT_EQ((Size{gScreenWidth, gScreenHeight}), area);
     const Point onRight = gRightEdgeGump->screenRect().corner() + Point{1, area.height / 2};
     client->Drag(onRight, onRight + Point{-50, -30});
-    EXPECT_EQ(Point(gGameAreaX, gGameAreaY), Point(0, 0));
+    EXPECT_EQ((Point{gGameAreaX, gGameAreaY}), (Point{0, 0}));
 
     client->ResizeWindow({area.width + 120, area.height + 80});
     client->RunFrame();
-    ASSERT_EQ(Size(gScreenWidth, gScreenHeight), Size(area.width + 120, area.height + 80));
+    ASSERT_EQ((Size{gScreenWidth, gScreenHeight}), (Size{area.width + 120, area.height + 80}));
     client->Drag(onRight, onRight + Point{50, 30});
-    EXPECT_EQ(Point(gGameAreaX, gGameAreaY), Point(50, 30));
-    EXPECT_EQ(GraphicManager::pMapGump->screenPosition(), Point(50, 30));
+    EXPECT_EQ((Point{gGameAreaX, gGameAreaY}), (Point{50, 30}));
+    EXPECT_EQ(GraphicManager::pMapGump->screenPosition(), (Point{50, 30}));
     EXPECT_EQ(gLeftEdgeGump->screenRect().right, 50);
 
     const Point onTop = gTopEdgeGump->screenRect().corner() + Point{area.width / 2, 1};
     client->Drag(onTop, onTop + Point{500, 500});
-    EXPECT_EQ(Point(gGameAreaX, gGameAreaY), Point(120, 80)) << "the right and bottom sides reach the window's";
+    EXPECT_EQ((Point{gGameAreaX, gGameAreaY}), (Point{120, 80})) << "the right and bottom sides reach the window's";
     const Point onLeft = gLeftEdgeGump->screenRect().corner() + Point{1, area.height / 2};
     client->Drag(onLeft, onLeft - Point{500, 20});
-    EXPECT_EQ(Point(gGameAreaX, gGameAreaY), Point(0, 60)) << "the left side stops at the window's";
+    EXPECT_EQ((Point{gGameAreaX, gGameAreaY}), (Point{0, 60})) << "the left side stops at the window's";
 
     // After the drag the edge lets go: the next click goes to the game area.
     EXPECT_EQ(MouseManager::GetCapture(), nullptr);
@@ -284,7 +284,7 @@ TEST_F(GameArea, TheFramedGameAreaInTheTown)
     client->RunFrame();
     const Point onBottom = gBottomEdgeGump->screenRect().corner() + Point{area.width / 2, 2};
     client->Drag(onBottom, onBottom + Point{30, 20});
-    ASSERT_EQ(Point(gGameAreaX, gGameAreaY), Point(30, 20));
+    ASSERT_EQ((Point{gGameAreaX, gGameAreaY}), (Point{30, 20}));
     client->MoveMouse(PointOn(CObjectManager::FindObject(kLoose)));
     client->RunFrame();
     SaveScreenToGallery("game_area_framed");
