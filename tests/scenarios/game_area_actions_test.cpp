@@ -3,6 +3,7 @@
 #include "net/client_sock.h"
 #include "net/handlers/targets.h"
 #include "render/back_buffer.h"
+#include "render/draw_manager.h"
 #include "render/graphic_manager.h"
 #include "shared/base/gumps_manager.h"
 #include "shared/base/mapgump.h"
@@ -209,4 +210,32 @@ TEST_F(GameAreaActions, ATargetIsAnsweredAtTheRelease)
     AnswerQuestion(kYesButtonArt);
     EXPECT_EQ(gTargetAnswers, 2);
     EXPECT_EQ(gTargetAnswer, FindMobile(kNeighbour));
+}
+
+// A text command that wants a place takes the land under the pointer; one that wants a mobile never does.
+TEST_F(GameAreaActions, ATargetedTextCommandTakesTheClickedPlace)
+{
+    EnterWorld();
+    const Location tile{kMarket.x + 2, kMarket.y, 0};
+    Point on;
+    for (int y = 0; y < GraphicManager::getGameplayWindowPixelHeight(); y += 2) {
+        for (int x = 0; x < GraphicManager::getGameplayWindowPixelWidth(); x += 2) {
+            const CDrawItem* pUnder = DrawManager::GetItemAtScreenLoc({x, y}, false);
+            if (pUnder && pUnder->IsLand() && pUnder->position == tile)
+                on = {x + gGameAreaX, y + gGameAreaY};
+        }
+    }
+    ASSERT_NE(on, Point{});
+    client->MoveMouse(on);
+    StartCommandTarget("mark", CommandTarget::Location, 0);
+    client->Run(100);
+    client->Click(on);
+    ASSERT_EQ(server->Count(kTextCommand), 1u);
+    EXPECT_EQ(server->Last(kTextCommand).text(4), "mark 1048 1046 0");
+    EXPECT_FALSE(gTargeting);
+
+    StartCommandTarget("mark", CommandTarget::Mobile, 0);
+    client->Run(100);
+    client->Click(on);
+    EXPECT_EQ(server->Count(kTextCommand), 1u) << "no mobile there";
 }

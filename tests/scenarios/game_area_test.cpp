@@ -223,6 +223,7 @@ TEST_F(GameArea, ADoubleRightClickWalksRoundAWall)
     client->MoveMouse(on);
     client->RightClick(on);
     client->RightClick(on);
+    EXPECT_EQ(MouseManager::GetCapture(), nullptr) << "the next click may be meant for a window";
     ASSERT_TRUE(client->RunUntil([&] { return walker->place() == goal && gWalk.queued == 0; }, 20'000));
     EXPECT_EQ(pPlayerObject->position, At(goal));
 
