@@ -13,10 +13,13 @@
 #include "standin/world.h"
 #include "support/sandbox.h"
 #include "support/scenario.h"
+#include "world/corpse.h"
 #include "world/direction.h"
 #include "world/player.h"
 
 #include <gtest/gtest.h>
+
+#include <set>
 
 namespace {
 
@@ -238,4 +241,35 @@ TEST_F(GameAreaActions, ATargetedTextCommandTakesTheClickedPlace)
     client->Run(100);
     client->Click(on);
     EXPECT_EQ(server->Count(kTextCommand), 1u) << "no mobile there";
+}
+
+// Corpses piled on exactly one spot all open at once.
+TEST_F(GameAreaActions, ADoubleClickOnACorpseOpensThePile)
+{
+    EnterWorld();
+    constexpr uint8_t kDoubleClick = 0x06;
+    const standin::Place spot{kMarket.x + 2, kMarket.y, 0};
+    // With an amount, which is the body that lies there.
+    const auto corpse = [&](uint32_t serial, int z) {
+        server->Send(standin::Make(0x1A)
+                         .u32(serial | 0x80000000)
+                         .u16(kCorpseGraphic)
+                         .u16(kManBody)
+                         .u16(spot.x)
+                         .u16(spot.y)
+                         .u8(z));
+    };
+    corpse(0x40000301, 0);
+    corpse(0x40000302, 0);
+    corpse(0x40000303, 5);
+    client->RunFrame();
+    const Point on = PointOn(CObjectManager::FindObject(0x40000302));
+    client->MoveMouse(on);
+    client->DoubleClick(on);
+    client->Run(600);
+    std::set<uint32_t> opened;
+    for (const standin::Received& request : server->All(kDoubleClick))
+        opened.insert(request.u32(1));
+    EXPECT_EQ(opened, (std::set<uint32_t>{0x40000301, 0x40000302}));
+    EXPECT_EQ(server->Count(kDoubleClick), 2u);
 }
