@@ -13,6 +13,7 @@
 #include "standin/world.h"
 #include "support/sandbox.h"
 #include "support/scenario.h"
+#include "support/screen_points.h"
 #include "world/corpse.h"
 #include "world/direction.h"
 #include "world/player.h"
@@ -82,15 +83,9 @@ protected:
 
     static Point PointOn(const CDrawItem* pObject)
     {
-        std::vector<Point> hits;
-        for (int y = 0; y < GraphicManager::getGameplayWindowPixelHeight(); y += 2) {
-            for (int x = 0; x < GraphicManager::getGameplayWindowPixelWidth(); x += 2) {
-                if (CObjectManager::GetObjAtScreenLoc({x, y}) == pObject)
-                    hits.push_back({x, y});
-            }
-        }
-        EXPECT_FALSE(hits.empty());
-        return hits.empty() ? Point{} : hits[hits.size() / 2] + Point{gGameAreaX, gGameAreaY};
+        const std::optional<Point> on = pObject ? ScreenPointOn(*pObject) : std::nullopt;
+        EXPECT_TRUE(on.has_value());
+        return on.value_or(Point{});
     }
 
     // A click with a key held, and the double-click time after it.
@@ -220,15 +215,9 @@ TEST_F(GameAreaActions, ATargetedTextCommandTakesTheClickedPlace)
 {
     EnterWorld();
     const Location tile{kMarket.x + 2, kMarket.y, 0};
-    Point on;
-    for (int y = 0; y < GraphicManager::getGameplayWindowPixelHeight(); y += 2) {
-        for (int x = 0; x < GraphicManager::getGameplayWindowPixelWidth(); x += 2) {
-            const CDrawItem* pUnder = DrawManager::GetItemAtScreenLoc({x, y}, false);
-            if (pUnder && pUnder->IsLand() && pUnder->position == tile)
-                on = {x + gGameAreaX, y + gGameAreaY};
-        }
-    }
-    ASSERT_NE(on, Point{});
+    const std::optional<Point> land = ScreenPointOnLand(tile);
+    ASSERT_TRUE(land.has_value());
+    const Point on = *land;
     client->MoveMouse(on);
     StartCommandTarget("mark", CommandTarget::Location, 0);
     client->Run(100);

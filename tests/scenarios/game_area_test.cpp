@@ -13,6 +13,7 @@
 #include "support/gallery.h"
 #include "support/sandbox.h"
 #include "support/scenario.h"
+#include "support/screen_points.h"
 #include "world/direction.h"
 #include "world/map_manager.h"
 #include "world/path_manager.h"
@@ -75,18 +76,11 @@ protected:
         ASSERT_NE(CObjectManager::FindObject(kLoose), nullptr);
     }
 
-    // A screen point in the middle of the points at which the game area picks the object.
     static Point PointOn(const CDrawItem* pObject)
     {
-        std::vector<Point> hits;
-        for (int y = 0; y < GraphicManager::getGameplayWindowPixelHeight(); y += 2) {
-            for (int x = 0; x < GraphicManager::getGameplayWindowPixelWidth(); x += 2) {
-                if (CObjectManager::GetObjAtScreenLoc({x, y}) == pObject)
-                    hits.push_back({x, y});
-            }
-        }
-        EXPECT_FALSE(hits.empty());
-        return hits.empty() ? Point{} : hits[hits.size() / 2] + Point{gGameAreaX, gGameAreaY};
+        const std::optional<Point> on = pObject ? ScreenPointOn(*pObject) : std::nullopt;
+        EXPECT_TRUE(on.has_value());
+        return on.value_or(Point{});
     }
 
     static Point Centre()
@@ -204,22 +198,9 @@ TEST_F(GameArea, ADoubleRightClickWalksRoundAWall)
     client->RunFrame();
 
     const standin::Place goal{kMarket.x + 4, kMarket.y, 0};
-    const CDrawItem* pGoal = nullptr;
-    for (int y = 0; y < GraphicManager::getGameplayWindowPixelHeight() && !pGoal; y += 2) {
-        for (int x = 0; x < GraphicManager::getGameplayWindowPixelWidth() && !pGoal; x += 2) {
-            const CDrawItem* pUnder = DrawManager::GetItemAtScreenLoc({x, y}, false);
-            if (pUnder && pUnder->IsLand() && pUnder->position.tile() == Point{goal.x, goal.y})
-                pGoal = pUnder;
-        }
-    }
-    ASSERT_NE(pGoal, nullptr);
-    Point on;
-    for (int y = 0; y < GraphicManager::getGameplayWindowPixelHeight(); y += 2) {
-        for (int x = 0; x < GraphicManager::getGameplayWindowPixelWidth(); x += 2) {
-            if (DrawManager::GetItemAtScreenLoc({x, y}, false) == pGoal)
-                on = {x + gGameAreaX, y + gGameAreaY};
-        }
-    }
+    const std::optional<Point> land = ScreenPointOnLand(At(goal));
+    ASSERT_TRUE(land.has_value());
+    const Point on = *land;
     client->MoveMouse(on);
     client->RightClick(on);
     client->RightClick(on);
