@@ -5,6 +5,7 @@
 #include "render/back_buffer.h"
 #include "render/draw_manager.h"
 #include "render/graphic_manager.h"
+#include "render/highlights.h"
 #include "shared/base/mapgump.h"
 #include "shared/base/mouse.h"
 #include "shared/base/objects.h"
@@ -270,4 +271,54 @@ TEST_F(GameArea, TheFramedGameAreaInTheTown)
     client->MoveMouse(PointOn(CObjectManager::FindObject(kLoose)));
     client->RunFrame();
     SaveScreenToGallery("game_area_framed");
+}
+
+TEST_F(GameArea, APressHeldPastTheDoubleClickTimePicksUp)
+{
+    EnterWorld();
+    PutLooseItem();
+    const Point on = PointOn(CObjectManager::FindObject(kLoose));
+    client->MoveMouse(on);
+    server->Forget();
+    client->LeftDown(on);
+    client->Run(450);
+    EXPECT_EQ(server->Count(kPickUp), 0u);
+    client->Run(100);
+    ASSERT_EQ(server->Count(kPickUp), 1u);
+    EXPECT_EQ(server->Last(kPickUp).u32(1), kLoose);
+    client->LeftUp(on);
+    client->Run(1'000);
+    EXPECT_EQ(server->Count(kSingleClick), 0u);
+}
+
+// What the world drawing highlights: a movable item under the pointer, and in war mode another mobile.
+TEST_F(GameArea, ThePointerHighlightsWhatItRestsOn)
+{
+    EnterWorld();
+    PutLooseItem();
+    CDynamicObj* pItem = CObjectManager::FindObject(kLoose);
+    client->MoveMouse(PointOn(pItem));
+    client->Run(100);
+    EXPECT_EQ(gItemUnderMouse.get(), pItem);
+    EXPECT_EQ(gMobileUnderMouse.get(), nullptr);
+    client->MoveMouse(PointOn(pPlayerObject));
+    client->Run(100);
+    EXPECT_EQ(gItemUnderMouse.get(), nullptr);
+    EXPECT_EQ(gMobileUnderMouse.get(), nullptr) << "never the player";
+
+    const Size area{GraphicManager::getGameplayWindowPixelWidth(), GraphicManager::getGameplayWindowPixelHeight()};
+    client->MoveMouse(PointOn(pItem));
+    client->Run(100);
+    client->MoveMouse({area.width + 1, area.height / 2}); // onto the right edge
+    client->Run(100);
+    EXPECT_EQ(gItemUnderMouse.get(), nullptr) << "the pointer has left the game area";
+
+    // The server takes the item away while it is pointed at.
+    client->MoveMouse(PointOn(pItem));
+    client->Run(100);
+    ASSERT_EQ(gItemUnderMouse.get(), pItem);
+    server->Send(standin::Make(0x1D).u32(kLoose));
+    client->Run(100);
+    EXPECT_EQ(CObjectManager::FindObject(kLoose), nullptr);
+    EXPECT_EQ(gItemUnderMouse.get(), nullptr);
 }
