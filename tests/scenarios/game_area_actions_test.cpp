@@ -5,6 +5,7 @@
 #include "render/back_buffer.h"
 #include "render/draw_manager.h"
 #include "render/graphic_manager.h"
+#include "render/highlights.h"
 #include "shared/base/gumps_manager.h"
 #include "shared/base/mapgump.h"
 #include "shared/base/multcli.h"
@@ -261,4 +262,21 @@ TEST_F(GameAreaActions, ADoubleClickOnACorpseOpensThePile)
         opened.insert(request.u32(1));
     EXPECT_EQ(opened, (std::set<uint32_t>{0x40000301, 0x40000302}));
     EXPECT_EQ(server->Count(kDoubleClick), 2u);
+}
+
+// Another mobile is highlighted only while a fight or a target may choose it, and asking for peace takes it off.
+TEST_F(GameAreaActions, InWarModeThePointedMobileIsHighlighted)
+{
+    EnterWorld();
+    CMobile* pNeighbour = FindMobile(kNeighbour);
+    const Point on = PointOn(pNeighbour);
+    client->MoveMouse(on);
+    client->Run(100);
+    EXPECT_EQ(gMobileUnderMouse.get(), nullptr) << "in peace";
+
+    SetWarMode(true);
+    client->Run(100);
+    EXPECT_EQ(gMobileUnderMouse.get(), pNeighbour);
+    RequestWarMode(WarRequest::Peace);
+    EXPECT_EQ(gMobileUnderMouse.get(), nullptr);
 }
