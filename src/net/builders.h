@@ -38,7 +38,8 @@ OutPacket BuildWearItem(Serial item, uint8_t layer, Serial mobile);
 enum class TextCommand : uint8_t {
     UseSkill = 36, // the text is the skill's number, a blank and 0
     CastSpell = 86,
-    Action = 199, // such as "salute"
+    VisibleList = 107, // the text is "vislist" and the decimal serial of a mobile
+    Action = 199,      // such as "salute"
 };
 
 OutPacket BuildTextCommand(TextCommand type, std::string_view text);

@@ -21,4 +21,14 @@ inline bool gTargeting = false;
 // Gets what the player picks.
 inline void (*gTargetCallback)(CDrawItem* pTarget) = nullptr;
 
+// What the pending target asks for, as the target cursor packet gives it.
+namespace TargetCursorType {
+enum : uint8_t { Object = 0, Location = 1 };
+} // namespace TargetCursorType
+namespace TargetCursorFlag {
+enum : uint8_t { Neutral = 0, Harmful = 1, Beneficial = 2 };
+} // namespace TargetCursorFlag
+inline uint8_t gTargetType = TargetCursorType::Object;
+inline uint8_t gTargetFlag = TargetCursorFlag::Neutral;
+
 void SendTargetCancel();

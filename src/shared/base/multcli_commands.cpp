@@ -137,6 +137,8 @@ void StartCommandTarget(std::string_view name, CommandTarget kind, int number)
         return;
     ResetCursor(kCommandCursor);
     StartTargetCursor();
+    gTargetType = kind == CommandTarget::Location ? TargetCursorType::Location : TargetCursorType::Object;
+    gTargetFlag = TargetCursorFlag::Neutral;
     gTargetCallback = CommandTargetCallback;
 }
 

@@ -2,20 +2,11 @@
 
 #include "shared/base/animedit.h"
 #include "shared/base/gumps_desktop.h"
-#include "shared/base/mapgump.h"
 #include "shared/base/multcli_login.h"
 #include "shared/base/multcli_speech.h"
 
-CMapGump::CMapGump() : CGump("map gump")
-{
-    AddToParent(nullptr);
-}
-
 void ClearPendingDesktop() {}
 
-void RecreateGameAreaEdges() {}
-
-void ClearHighlightedObject() {}
 void CGumpManager::SaveDesktop() {}
 void CGumpManager::LoadDesktop() {}
 void CGumpManager::UpdatePendingDesktop() {}

@@ -14,6 +14,7 @@ CGump* NewStatusGump(CObj&, bool)
 }
 
 void RedrawStatusGump(CGump&) {}
+void RememberDraggedStatus(CObj&, CGump&) {}
 
 std::optional<Rect> SnapGroupCorners(const CGump&)
 {
