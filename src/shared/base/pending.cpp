@@ -19,7 +19,6 @@ void ClearHighlightedObject() {}
 void CGumpManager::SaveDesktop() {}
 void CGumpManager::LoadDesktop() {}
 void CGumpManager::UpdatePendingDesktop() {}
-void SendQueuedSpeech() {}
 
 void animCrap::Update() {}
 
