@@ -1,4 +1,5 @@
 #include "net/client_sock.h"
+#include "net/handlers/speech.h"
 #include "net/wire.h"
 #include "shared/base/multcli.h"
 #include "shared/base/multcli_speech.h"
@@ -93,4 +94,15 @@ TEST_F(SpeechOnTheWire, APromptOfTheServerTakesTheNextLine)
     client->Pass();
     EXPECT_FALSE(gPromptPending);
     EXPECT_EQ(Last(kUnicodePrompt), FromHex("C2 0019 41020304 00000008 00000001 656E7500 4200 6F00 E900"));
+}
+
+TEST_F(SpeechOnTheWire, ALocalisedMessageFillsInItsLittleEndianArguments)
+{
+    const std::vector<uint8_t> bytes = FromHex("C1 0046 00000005 0190 00 0022 0003 0007A125 426F62 00*27 "
+                                               "5A00 6F00 7200 6C00 6100 6E00 0900 4100 6E00 6E00 0000");
+    const std::optional<UnicodeSpeech> line = ReadLocalizedMessage(Packet(bytes));
+    ASSERT_TRUE(line);
+    EXPECT_EQ(line->text, u"Welcome to Zorlan, Ann!");
+    EXPECT_EQ(line->language, "enu");
+    EXPECT_EQ(line->header.name, "Bob");
 }
