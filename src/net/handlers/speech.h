@@ -3,6 +3,9 @@
 
 #include "net/packet.h"
 
+class CGump;
+class CObj;
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -66,6 +69,12 @@ SpeechRoute RouteUnicodeSpeech(Serial serial, uint8_t type);
 void ShowAsciiSpeech(const SpeechHeader& header, std::string text);
 void ShowUnicodeSpeech(const UnicodeSpeech& line);
 void ShowUnicodeSystemMessage(Hue hue, int font, std::u16string_view text, std::string_view language);
+
+// A new text over the object, after its oldest ones beyond two have gone, or after all but the persistent ones.
+void ShowUnicodeSpeechOverObject(CObj& object, std::u16string_view text, Hue hue, int font, std::string_view language,
+                                 CGump* pAttachedTo);
+void ReplaceUnicodeSpeechOverObject(CObj& object, std::u16string_view text, Hue hue, int font,
+                                    std::string_view language, CGump* pAttachedTo);
 
 // Masks obscene words in place, and leaves every character outside them as it was.
 void FilterUnicodeSpeech(std::u16string& text);

@@ -117,19 +117,17 @@ void ShowUnicodeSpeech(const UnicodeSpeech& line)
         return;
     case SpeechRoute::Label:
         RememberSpeaker(header.name, JournalPrefix::YouSee);
-        pObject->TrimBarks();
-        ShowUnicodeBark(pObject, text, header.hue, header.font, line.language,
-                        CGumpManager::FindGumpDisplayingItem(pObject));
+        ShowUnicodeSpeechOverObject(*pObject, text, header.hue, header.font, line.language,
+                                    CGumpManager::FindGumpDisplayingItem(pObject));
         return;
     case SpeechRoute::ReplaceBarks:
         RememberSpeaker(header.name, JournalPrefix::Speaker);
-        pObject->ClearBarks();
-        ShowUnicodeBark(pObject, text, header.hue, header.font, line.language, nullptr);
+        ReplaceUnicodeSpeechOverObject(*pObject, text, header.hue, header.font, line.language, nullptr);
         return;
     default:
+        // Automatic translation has no link to ask yet, so every line shows as it came.
         RememberSpeaker(header.name, JournalPrefix::Speaker);
-        pObject->TrimBarks();
-        ShowUnicodeBark(pObject, text, header.hue, header.font, line.language, nullptr);
+        ShowUnicodeSpeechOverObject(*pObject, text, header.hue, header.font, line.language, nullptr);
         return;
     }
 }
@@ -138,6 +136,20 @@ void ShowUnicodeSystemMessage(Hue hue, int font, std::u16string_view text, std::
 {
     gJournalPrefix = JournalPrefix::None;
     ShowUnicodeBark(nullptr, text, hue, font, language, nullptr);
+}
+
+void ShowUnicodeSpeechOverObject(CObj& object, std::u16string_view text, Hue hue, int font, std::string_view language,
+                                 CGump* pAttachedTo)
+{
+    object.TrimBarks();
+    ShowUnicodeBark(&object, text, hue, font, language, pAttachedTo);
+}
+
+void ReplaceUnicodeSpeechOverObject(CObj& object, std::u16string_view text, Hue hue, int font,
+                                    std::string_view language, CGump* pAttachedTo)
+{
+    object.ClearBarks();
+    ShowUnicodeBark(&object, text, hue, font, language, pAttachedTo);
 }
 
 void FilterUnicodeSpeech(std::u16string& text)

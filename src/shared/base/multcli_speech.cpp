@@ -15,6 +15,10 @@ std::list<QueuedSpeech> gSpeechQueue;
 PendingPrompt gPrompt;
 
 namespace {
+bool gChatFeature = false;
+} // namespace
+
+namespace {
 
 constexpr size_t kLanguageLength = 3;
 
@@ -140,4 +144,14 @@ void SendPromptAnswer(uint32_t type, std::u16string_view text)
     }
     gPrompt = {};
     gPromptPending = false;
+}
+
+bool GetChatFeatureFlag()
+{
+    return gChatFeature;
+}
+
+void SetChatFeatureFlag(bool on)
+{
+    gChatFeature = on;
 }

@@ -63,3 +63,7 @@ extern PendingPrompt gPrompt;
 
 // Answers the pending prompt. A single-byte answer loses every character above 127.
 void SendPromptAnswer(uint32_t type, std::u16string_view text);
+
+// Whether the server offers the conference chat; the paperdoll enables its chat button by it.
+bool GetChatFeatureFlag();
+void SetChatFeatureFlag(bool on);
