@@ -120,7 +120,10 @@ TEST_F(SpeechOut, AThirdLineWithinASecondWaitsAndLinesLeaveInOrder)
     SendSpeech(kA, 0, 0);
     SendSpeech(kB, 0, 0);
     EXPECT_EQ(gSpeechBudget.bytes, 50);
+    // The wait is told before each line is queued: (50 + 0 - 30) / 30, then (50 + 25 - 30) / 30.
+    EXPECT_EQ(SpamDelaySeconds(), 0);
     SendSpeech(kC, 0, 0);
+    EXPECT_EQ(SpamDelaySeconds(), 1);
     SendUnicodeSpeech(kD, 0, 0);
     EXPECT_EQ(gSpeechQueue.size(), 2u);
     EXPECT_EQ(Sent(), Hex({Ascii("61").c_str(), Ascii("62").c_str()}));

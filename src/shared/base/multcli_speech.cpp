@@ -78,15 +78,21 @@ void SendQueuedSpeech()
     }
 }
 
-void ShowSpamDelayMessage()
+int SpamDelaySeconds()
 {
     int64_t waiting = 0;
     for (const QueuedSpeech& line : gSpeechQueue)
         waiting += static_cast<int64_t>(QueuedLength(line));
     // A limit of 0 or below never drains; the wait is shown as 0 rather than divided by it.
-    const int64_t seconds = gSpamLimit > 0 ? (gSpeechBudget.bytes + waiting - gSpamLimit) / gSpamLimit : 0;
-    TextManager::ShowSystemMessage(
-        0, kSystemFont, Format("[Spam detected, speech queued for %lld seconds]", static_cast<long long>(seconds)));
+    if (gSpamLimit <= 0)
+        return 0;
+    return static_cast<int>((gSpeechBudget.bytes + waiting - gSpamLimit) / gSpamLimit);
+}
+
+void ShowSpamDelayMessage()
+{
+    TextManager::ShowSystemMessage(0, kSystemFont,
+                                   Format("[Spam detected, speech queued for %d seconds]", SpamDelaySeconds()));
 }
 
 void CollapseSpaces(std::string& text)

@@ -44,6 +44,7 @@ void SendQueuedSpeech();
 
 // Tells the player how long the queue will wait, not counting the line about to be queued.
 void ShowSpamDelayMessage();
+int SpamDelaySeconds();
 
 // Every run of spaces becomes one.
 void CollapseSpaces(std::string& text);
