@@ -56,7 +56,11 @@ OutPacket BuildUnicodePromptReply(const PromptReply& reply, std::string_view lan
 {
     OutPacket packet = BeginPromptReply(PacketId::UnicodePromptReply, reply);
     PacketAddText(packet, language, kLanguageFieldSize);
-    PacketAddUnicodeChars(packet, text);
+    // The server reads this text in little-endian order, unlike every other.
+    for (const char16_t c : text) {
+        PacketAddByte(packet, c);
+        PacketAddByte(packet, c >> 8);
+    }
     return packet;
 }
 

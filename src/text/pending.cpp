@@ -74,3 +74,6 @@ BarkCopy CopyBark(const CBarkGump&)
 }
 void ShowBarkAgain(CObj&, const BarkCopy&) {}
 void TextManager::ShowSystemMessage(Hue, int, std::string_view) {}
+
+#include "text/unicode_bark.h"
+void ShowUnicodeBark(CObj*, std::u16string_view, Hue, int, std::string_view, CGump*) {}

@@ -20,10 +20,12 @@ bool CInputWindow::HandleKeyDown(const platform::KeyEvent&)
 void CInputWindow::HandleChar(int) {}
 void CInputWindow::UpdatePrompt() {}
 void CInputWindow::Redraw(Hue, int) {}
-void CInputWindow::SendPromptReply(PromptAnswer, std::string_view) {}
 void SendHelpRequest() {}
 
 CGump* OpenDragGump()
 {
     return nullptr;
 }
+
+#include "ui/tips_gump.h"
+void OpenTipsWindow(const std::vector<std::string>&, TipKind) {}

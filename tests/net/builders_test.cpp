@@ -100,7 +100,7 @@ TEST(Builders, Speech)
         {BuildUnicodeSpeech(2, "enu", u"h"), "AD 0014 02 0202 0004 656E7500 002A 0068 002A 0000"},
         {BuildAsciiPromptReply({kOne, kTwo, 1}, "hi"), "9A 0012 41020304 05060708 00000001 686900"},
         {BuildUnicodePromptReply({kOne, kTwo, 1}, "enu", u"hi"),
-         "C2 0017 41020304 05060708 00000001 656E7500 00680069"},
+         "C2 0017 41020304 05060708 00000001 656E7500 68006900"},
         {BuildOpenChat(u"h"), "B5 00 0068 0000*30"},
         {BuildOpenChat(std::u16string(40, 'x')), "B5 00 0078*30 0000"},
         {BuildChatText("enu", 'a', u"h"), "B3 000D 656E7500 0061 0068 0000"},

@@ -6,7 +6,6 @@
 #include "net/handlers/effects.h"
 #include "net/handlers/general.h"
 #include "net/handlers/items.h"
-#include "net/handlers/speech.h"
 #include "net/handlers/status.h"
 #include "net/handlers/targets.h"
 
@@ -20,18 +19,6 @@ void HandleEquipItem(Packet) {}
 void HandleContainerContents(Packet) {}
 void HandleOpenPaperdoll(Packet) {}
 void HandleDyeWindow(Packet) {}
-
-// speech.h
-void HandleAsciiSpeech(Packet) {}
-void HandleSignGump(Packet) {}
-void HandleNameResponse(Packet) {}
-void HandleAsciiPrompt(Packet) {}
-void HandleOpenWebPage(Packet) {}
-void HandleTipWindow(Packet) {}
-void HandleUnicodeSpeech(Packet) {}
-void HandlePopupHelpText(Packet) {}
-void HandleLocalizedMessage(Packet) {}
-void HandleUnicodePrompt(Packet) {}
 
 // status.h
 void HandleStatusInfo(Packet) {}

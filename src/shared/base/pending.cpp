@@ -10,7 +10,6 @@ void ClearPendingDesktop() {}
 void CGumpManager::SaveDesktop() {}
 void CGumpManager::LoadDesktop() {}
 void CGumpManager::UpdatePendingDesktop() {}
-void SendQueuedSpeech() {}
 
 void animCrap::Update() {}
 
