@@ -1,7 +1,7 @@
 #include "net/handlers/speech.h"
 
 #include "app/main_window.h"
-#include "app/web_browser.h"
+#include "chat/web_browser.h"
 #include "shared/base/config.h"
 #include "shared/base/gumps_manager.h"
 #include "shared/base/multcli_speech.h"
