@@ -87,3 +87,15 @@ TEST_F(Ping, AReplyNamingNoPassIsBogusAndNotStoredButStillCounts)
     EXPECT_EQ(gGameServers[0].pingTotal, kAllMissing) << "nothing is stored";
     EXPECT_LT(gDevices.tickCount - start, 8000u) << "twenty replies came, so it did not wait for more";
 }
+
+TEST_F(Ping, OnlyTheFirst32AreMeasuredAndTheRestCountAsSilent)
+{
+    gGameServers.resize(33, {.name = "Silent", .address = kSilentHost});
+    gGameServers[32] = {.name = "Would answer", .address = platform::kLoopbackAddress, .pingTotal = 7};
+    gDevices.onSleep = [this] { echo.Poll(); };
+    PingGameServers();
+    EXPECT_EQ(echo.echoed(), 20) << "the first server's alone";
+    EXPECT_EQ(gGameServers[0].pingTotal, 20);
+    EXPECT_EQ(gGameServers[31].pingTotal, kAllMissing);
+    EXPECT_EQ(gGameServers[32].pingTotal, kAllMissing);
+}
