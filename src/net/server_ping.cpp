@@ -58,11 +58,10 @@ void SendAll(platform::Socket& socket, size_t servers, Samples& samples)
     }
 }
 
-// Only the servers of the list answer.
+// Only the servers of the list answer, from whichever port they like.
 bool FromListedServer(platform::Endpoint sender, size_t servers)
 {
-    return sender.port == gPingServerPort &&
-           std::any_of(gGameServers.begin(), gGameServers.begin() + static_cast<ptrdiff_t>(servers),
+    return std::any_of(gGameServers.begin(), gGameServers.begin() + static_cast<ptrdiff_t>(servers),
                        [&](const GameServer& server) { return server.address == sender.address; });
 }
 
