@@ -58,11 +58,10 @@ void SendAll(platform::Socket& socket, size_t servers, Samples& samples)
     }
 }
 
-// Only the servers of the list answer.
+// Only the servers of the list answer, from whichever port they like.
 bool FromListedServer(platform::Endpoint sender, size_t servers)
 {
-    return sender.port == gPingServerPort &&
-           std::any_of(gGameServers.begin(), gGameServers.begin() + static_cast<ptrdiff_t>(servers),
+    return std::any_of(gGameServers.begin(), gGameServers.begin() + static_cast<ptrdiff_t>(servers),
                        [&](const GameServer& server) { return server.address == sender.address; });
 }
 
@@ -91,14 +90,16 @@ void ReceiveAll(platform::Socket& socket, size_t servers, Samples& samples)
     }
 }
 
-// A total that does not fit says as much as the largest.
+// A total that does not fit says as much as the largest. A server past those measured counts as one that never
+// answers, so that it is not taken for the quickest.
 void KeepTotals(size_t servers, const Samples& samples)
 {
-    for (size_t server = 0; server < servers; ++server) {
+    for (size_t server = 0; server < gGameServers.size(); ++server) {
         uint32_t total = 0;
-        for (const Sample& sample : samples[server])
-            total +=
-                sample.reply ? std::min<uint32_t>(sample.reply, std::numeric_limits<uint16_t>::max()) : kMissingSample;
+        for (size_t pass = 0; pass < kPasses; ++pass) {
+            const uint32_t reply = server < servers ? samples[server][pass].reply : 0;
+            total += reply ? std::min<uint32_t>(reply, std::numeric_limits<uint16_t>::max()) : kMissingSample;
+        }
         gGameServers[server].pingTotal =
             static_cast<uint16_t>(std::min<uint32_t>(total, std::numeric_limits<uint16_t>::max()));
     }

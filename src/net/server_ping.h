@@ -8,5 +8,5 @@
 inline uint16_t gPingLocalPort = 12000;
 inline uint16_t gPingServerPort = 12000;
 
-// Fills the ping totals of the first servers of gGameServers.
+// Fills the ping totals of gGameServers. Only the first 32 are measured; the rest count as silent.
 void PingGameServers();

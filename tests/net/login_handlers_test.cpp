@@ -206,3 +206,35 @@ TEST_F(LoginLists, TheOlderListTakesTimeZonesFromTheNamesAndKeepsEachCityTogethe
     ASSERT_NE(harbour + 1, cities.end());
     EXPECT_EQ(*(harbour + 1), "Harbour: Market");
 }
+
+TEST_F(LoginLists, TheOlderListOnAGameServerGivesTheCharactersAndLeavesTheServersAndTheKey)
+{
+    gOnGameServer = true;
+    gGameServers = {{.name = "Before"}};
+    gNextLoginKey = 9;
+    Make packet(0x81);
+    packet.u8(1).u8(0x33).text("Brin", 30).text("secret", 30).zeros(4 * 60);
+    packet.u8(1).u8(5).text("Other 3", 16).u8(1).u8(0).text("Harbour", 31).text("Docks", 31);
+    Deliver(HandleCombinedList, packet);
+
+    EXPECT_EQ(gCharacterListNames[0], "Brin");
+    EXPECT_EQ(gCharacterListPasswords[0], "secret");
+    EXPECT_EQ(gCharacterCount, 1);
+    EXPECT_EQ(gNextLoginKey, 9);
+    EXPECT_EQ(ServerNames(), std::vector<std::string>{"Before"});
+    gOnGameServer = false;
+}
+
+TEST_F(LoginLists, AnOlderListWhoseFirstServerHasNoNameKeepsItsNumbersAndTheOrder)
+{
+    Make packet(0x81);
+    packet.u8(0).u8(0x33).zeros(5 * 60).u8(2);
+    packet.u8(6).text("", 16).u8(7).text("Near 5", 16);
+    packet.u8(0);
+    Deliver(HandleCombinedList, packet);
+
+    ASSERT_EQ(gGameServers.size(), 2u);
+    EXPECT_EQ(gGameServers[0].index, 6);
+    EXPECT_EQ(gGameServers[0].name, "");
+    EXPECT_EQ(gGameServers[1].name, "Near 5") << "the first name ends in no digit, so no name carries a time zone";
+}

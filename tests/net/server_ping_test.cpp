@@ -1,8 +1,10 @@
 #include "net/server_ping.h"
 
 #include "net/login_lists.h"
+#include "shared/base/gumps_manager.h"
 #include "standin/login.h"
 #include "support/headless/devices.h"
+#include "ui/waiting_gump.h"
 
 #include <gtest/gtest.h>
 
@@ -86,4 +88,35 @@ TEST_F(Ping, AReplyNamingNoPassIsBogusAndNotStoredButStillCounts)
     PingGameServers();
     EXPECT_EQ(gGameServers[0].pingTotal, kAllMissing) << "nothing is stored";
     EXPECT_LT(gDevices.tickCount - start, 8000u) << "twenty replies came, so it did not wait for more";
+}
+
+TEST_F(Ping, OnlyTheFirst32AreMeasuredAndTheRestCountAsSilent)
+{
+    gGameServers.resize(33, {.name = "Silent", .address = kSilentHost});
+    gGameServers[32] = {.name = "Would answer", .address = platform::kLoopbackAddress, .pingTotal = 7};
+    gDevices.onSleep = [this] { echo.Poll(); };
+    PingGameServers();
+    EXPECT_EQ(echo.echoed(), 20) << "the first server's alone";
+    EXPECT_EQ(gGameServers[0].pingTotal, 20);
+    EXPECT_EQ(gGameServers[31].pingTotal, kAllMissing);
+    EXPECT_EQ(gGameServers[32].pingTotal, kAllMissing);
+}
+
+TEST_F(Ping, WhenThePortIsTakenTheBoxSaysSoAndEveryServerCountsAsSilent)
+{
+    platform::Socket taken;
+    taken.Open(platform::Socket::Kind::Udp);
+    ASSERT_FALSE(taken.Bind({.port = gPingLocalPort}));
+    gGameServers[0].pingTotal = 7;
+    gDevices.onSleep = [this] { echo.Poll(); };
+    PingGameServers();
+    EXPECT_EQ(echo.echoed(), 0);
+    EXPECT_EQ(gGameServers[0].pingTotal, kAllMissing);
+    EXPECT_EQ(gGameServers[1].pingTotal, kAllMissing);
+    std::vector<std::string> texts;
+    for (CGump* pGump : TopLevelGumps()) {
+        if (pGump->IsWaitingGump())
+            texts.push_back(static_cast<CWaitingGump*>(pGump)->text);
+    }
+    EXPECT_EQ(texts, std::vector<std::string>{"Bind Failed"});
 }

@@ -1,8 +1,13 @@
-// What the stand-in does when it runs as a program: the answers that it gives a player. A test that wants them too
-// puts a Host on its Server, and may then replace single handlers.
+// What the stand-in does when it runs as a program: the answers that it gives a player, and the sample town around
+// the player once they are in. A test that wants them too puts a Host on its Server, and may then replace single
+// handlers.
 #pragma once
 
 #include "standin/server.h"
+#include "standin/town.h"
+#include "standin/world.h"
+
+#include <optional>
 
 namespace standin {
 
@@ -12,8 +17,19 @@ public:
     Host(const Host&) = delete;
     Host& operator=(const Host&) = delete;
 
+    // The stand-in's own clock: the town's wanderers move as it goes on, and what the player has walked near is sent.
+    void Advance(uint32_t milliseconds);
+
+    const Town& town() const { return town_; }
+    // Nothing until a player has arrived.
+    const std::optional<Walker>& walker() const { return walker_; }
+
 private:
+    void Arrive();
+
     Server& server_;
+    Town town_;
+    std::optional<Walker> walker_;
 };
 
 } // namespace standin

@@ -93,7 +93,7 @@ constexpr uint32_t kRelayKey = 0x5A4F0001;
 
 } // namespace
 
-void ServeLogins(Server& server)
+void ServeLogins(Server& server, std::function<void()> arrives)
 {
     server.On(kAccountLogin, [&server](const Received&) {
         server.Send(ServerList(kLoginKey, {{.index = 0, .name = "Sample Town"}}));
@@ -102,11 +102,13 @@ void ServeLogins(Server& server)
     server.On(kGameServerLogin, [&server](const Received&) {
         server.Send(CharacterList({"Zorlan Player"}, {{"Sample Town", "The Market"}}));
     });
-    server.On(kPlayCharacter, [&server](const Received&) {
+    server.On(kPlayCharacter, [&server, arrives](const Received&) {
         server.Send(EnterWorld({.x = static_cast<uint16_t>(sample::town::kPlayerStart.x),
                                 .y = static_cast<uint16_t>(sample::town::kPlayerStart.y),
                                 .z = static_cast<int16_t>(sample::town::kPlayerStart.z),
                                 .direction = static_cast<uint8_t>(sample::town::kPlayerDirection)}));
+        if (arrives)
+            arrives();
         server.Send(Make(kLoginComplete));
     });
 }

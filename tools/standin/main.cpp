@@ -21,9 +21,15 @@ int main(int argc, char** argv)
     standin::Host host(server);
     std::cout << "zo-standin: listening on 127.0.0.1 port " << server.endpoint().port << std::endl;
 
+    using Clock = std::chrono::steady_clock;
+    Clock::time_point last = Clock::now();
     while (true) {
         server.Poll();
         server.Forget();
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        const Clock::time_point now = Clock::now();
+        const auto passed = std::chrono::duration_cast<std::chrono::milliseconds>(now - last);
+        last += passed;
+        host.Advance(static_cast<uint32_t>(passed.count()));
     }
 }

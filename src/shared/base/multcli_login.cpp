@@ -1,5 +1,6 @@
 #include "shared/base/multcli_login.h"
 
+#include "app/core/exit_list.h"
 #include "app/core/report.h"
 #include "app/core/strings.h"
 #include "app/game_state.h"
@@ -116,9 +117,12 @@ platform::Endpoint ChooseServer(ServerList which)
         gClientSock->SuppressLoginCipher(false);
     }
 
+    // Nothing was ever configured to go to: the client gives up, and the stale choice of an earlier call is not reused.
     const LoginServerList& list = ListOf(which);
-    if (list.entries.empty())
+    if (list.entries.empty()) {
+        gTearingDown = true;
         return {};
+    }
     const LoginServerEntry& entry = list.entries[list.current];
     return entry.host.empty() ? entry.numeric : ResolveHostAddress(entry.host);
 }

@@ -37,7 +37,7 @@ platform::Endpoint ResolveHostAddress(std::string_view text);
 
 enum class ServerList { Login, Backup };
 
-// The list's current entry; address 0 when it has none.
+// The list's current entry. An empty list gives address 0 and sets gTearingDown.
 platform::Endpoint ChooseServer(ServerList list);
 
 // Tries each login server from a random one on, and then each backup server. True when the connection is open.
