@@ -103,6 +103,9 @@ private:
     char language_[4] = {};
 };
 
+// Whether a text in front of it overlaps it; touching edges do not count.
+bool IsCovered(const CGump& bark);
+
 // The head of the chain of system lines.
 CBarkGump* SystemBarks();
 
