@@ -37,6 +37,10 @@ constexpr int kTextRightGap = 49;
 constexpr int kTextBottomGap = 78;
 constexpr int kEndRoom = 4; // pixels left below the newest line
 constexpr int kContinuationIndent = 2;
+constexpr int kColumnLeftGap = 48; // the scroll column, from the right edge
+constexpr int kColumnRightGap = 25;
+constexpr int kClickLines = 10; // that a click beside the thumb scrolls
+constexpr int kThumbGrip = 8;   // from the thumb's top to where it is held
 
 const std::deque<JournalLine>& Lines()
 {
@@ -66,6 +70,57 @@ public:
     }
 
     bool IsTextGump() const override { return true; }
+
+    // A press in the scroll column pages toward it, again every second tick while the button is held.
+    void HandleLButtonDown(Point at) override
+    {
+        CWindowGump::HandleLButtonDown(at);
+        scrollPressed_ = true;
+        repeat_ = 1;
+    }
+
+    void HandleMouseTick() override
+    {
+        if (scrollPressed_ && ++repeat_ % 2 == 0)
+            ScrollByClick(click.point);
+        CWindowGump::HandleMouseTick();
+    }
+
+    void HandleLButtonUp(Point at) override
+    {
+        scrollPressed_ = false;
+        CWindowGump::HandleLButtonUp(at);
+    }
+
+    void ScrollByClick(Point at)
+    {
+        if (minimised || at.x < size.width - kColumnLeftGap || at.x > size.width - kColumnRightGap ||
+            at.y < textArea_.top || at.y > textArea_.bottom || !thumb_ || Lines().empty())
+            return;
+        dragging = false;
+        SetHeld(true);
+        const std::vector<int> heights = LineHeights();
+        const int last = static_cast<int>(heights.size()) - 1;
+        const int wanted = at.y - kThumbGrip;
+        const bool above = wanted < thumb_->position.y;
+        if (above) {
+            position_.firstLine = std::max(position_.firstLine - kClickLines, 0);
+            position_.offset =
+                position_.firstLine == 0 ? 0 : std::min(position_.offset, heights[position_.firstLine] - 1);
+        } else {
+            position_.firstLine = std::min(position_.firstLine + kClickLines, last);
+            position_.offset = position_.firstLine == last
+                                   ? heights[last] - 1
+                                   : std::min(position_.offset, heights[position_.firstLine] - 1);
+        }
+        ShowPosition();
+        const bool short_ = above ? thumb_->position.y > wanted : thumb_->position.y < wanted;
+        if (!short_)
+            return;
+        const int trackStart = thumb_->position.y - thumb_->offset();
+        thumb_->SetPos(std::max(wanted - trackStart, 0), thumb_->range() + 1);
+        HandleScroll(thumb_->offset(), thumb_->range(), *thumb_);
+    }
 
     void HandleScroll(int offset, int range, CThumbGump&) override
     {
@@ -221,6 +276,8 @@ private:
     }
 
     Rect textArea_; // right and bottom included
+    bool scrollPressed_ = false;
+    int repeat_ = 0;
     Weak<CThumbGump> thumb_;
     Weak<CButtonGump> hold_;
 };

@@ -135,6 +135,29 @@ TEST_F(Journal, ResizingKeepsTheControlsAtTheirEdgesAndTheViewAtTheEnd)
     EXPECT_EQ(shown, journal.size.height - 78 - 68 - 4 + 1);
 }
 
+TEST_F(Journal, AClickInTheScrollColumnPagesTowardIt)
+{
+    CGump& journal = OpenJournal();
+    journal.position = {20, 20};
+    AddLines(60);
+    const int end = JournalScrollPosition(journal)->firstLine;
+    ASSERT_GT(end, 20);
+    const int column = journal.size.width - 40;
+    // Beside the top of the track the thumb goes all the way up, and the view with it.
+    Click(journal.GumpToScreenCoords({column, 70}));
+    EXPECT_TRUE(IsJournalHeld(journal));
+    EXPECT_EQ(JournalScrollPosition(journal)->firstLine, 0);
+    EXPECT_EQ(JournalScrollPosition(journal)->offset, 0);
+    // Beside the middle of the track the view pages down until the thumb has reached the click.
+    Click(journal.GumpToScreenCoords({column, 150}));
+    const int middle = JournalScrollPosition(journal)->firstLine;
+    EXPECT_GE(middle, 10);
+    EXPECT_LT(middle, end);
+    // Outside the column nothing scrolls.
+    Click(journal.GumpToScreenCoords({60, 150}));
+    EXPECT_EQ(JournalScrollPosition(journal)->firstLine, middle);
+}
+
 TEST_F(Journal, TheFileTakesEveryLineInEitherForm)
 {
     // Without a file name nothing is written, whatever the other setting says.
