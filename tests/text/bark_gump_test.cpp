@@ -11,6 +11,7 @@
 #include "support/headless/devices.h"
 #include "text/bark_gump.h"
 #include "text/text_manager.h"
+#include "text/unicode_font.h"
 #include "ui/gump_fixture.h"
 #include "world/container.h"
 #include "world/mobile.h"
@@ -185,6 +186,52 @@ TEST_F(Barks, PartlyCoveredTextIsDrawnHalfTransparent)
     EXPECT_FALSE(IsCovered(*pFront));
     pFront->position = pBack->position + Point{pBack->size.width, 0}; // touching only
     EXPECT_FALSE(IsCovered(*pBack));
+}
+
+TEST_F(Barks, UnicodeSystemLinesStandHigherAndHaveRoomForTheirOutline)
+{
+    gJournalPrefix = JournalPrefix::YouSee;
+    CBarkGump* pLine = ShowUnicodeBark(nullptr, u"Gr\u00FC\u00DFe", 0, kFont, nullptr, nullptr);
+    ASSERT_TRUE(pLine);
+    EXPECT_EQ(pLine->position.y, 480 - 48 - pLine->size.height);
+    EXPECT_EQ(pLine->size.height, kUnicodeLineHeight + 2);
+    EXPECT_EQ(pLine->wideText(), u"Gr\u00FC\u00DFe");
+    const JournalLine& journalled = TextManager::JournalLines().back();
+    EXPECT_TRUE(journalled.unicode);
+    EXPECT_EQ(journalled.wideText, u"You see: Gr\u00FC\u00DFe");
+}
+
+// Pixels on the border are not ringed; a pixel of the outline colour rings nothing.
+TEST(OutlineGlyphs, RingsEveryInnerPixelThatIsDrawn)
+{
+    constexpr Pixel kInk = 7;
+    constexpr Pixel kRing = 1;
+    struct Case {
+        const char* pName;
+        std::array<const char*, 5> before;
+        std::array<const char*, 5> after;
+    };
+    const Case kCases[] = {
+        {"one pixel", {".....", ".....", "..#..", ".....", "....."}, {".....", ".ooo.", ".o#o.", ".ooo.", "....."}},
+        {"two side by side",
+         {".....", ".....", ".##..", ".....", "....."},
+         {".....", "oooo.", "o##o.", "oooo.", "....."}},
+        {"on the border", {"#....", ".....", ".....", ".....", "....#"}, {"#....", ".....", ".....", ".....", "....#"}},
+        {"of the ring colour",
+         {".....", ".....", "..o..", ".....", "....."},
+         {".....", ".....", "..o..", ".....", "....."}},
+    };
+    const auto pixelOf = [&](char c) { return c == '#' ? kInk : c == 'o' ? kRing : Pixel{0}; };
+    for (const Case& test : kCases) {
+        std::array<Pixel, 25> pixels{};
+        for (int y = 0; y < 5; ++y)
+            for (int x = 0; x < 5; ++x)
+                pixels[y * 5 + x] = pixelOf(test.before[y][x]);
+        OutlineGlyphs({pixels.data(), 5, 5, 5}, kRing);
+        for (int y = 0; y < 5; ++y)
+            for (int x = 0; x < 5; ++x)
+                EXPECT_EQ(pixels[y * 5 + x], pixelOf(test.after[y][x])) << test.pName << " at " << x << ", " << y;
+    }
 }
 
 } // namespace
