@@ -411,9 +411,10 @@ CBarkGump* ShowUnicodeBark(CObj* pOwner, std::u16string_view text, Hue hue, int 
     return new CUnicodeBarkGump(pOwner, text, hue, font, pLanguage, pAttachedTo);
 }
 
+// Other windows may call themselves overhead text, so the kind alone does not tell.
 static const CBarkGump* AsBark(const CGump& gump)
 {
-    return gump.IsBarkGump() ? static_cast<const CBarkGump*>(&gump) : nullptr;
+    return gump.IsBarkGump() ? dynamic_cast<const CBarkGump*>(&gump) : nullptr;
 }
 
 CGump* BarkAttachedGump(const CGump& bark)

@@ -3,6 +3,7 @@
 #include "text/text_gump.h"
 
 #include "app/core/exit_list.h"
+#include "app/core/report.h"
 #include "render/skip_draw.h"
 #include "shared/base/gumps_manager.h"
 #include "text/font_manager.h"
@@ -68,6 +69,8 @@ public:
         ScrollToEnd();
         ShowPosition();
     }
+
+    ~CTextGump() override { ZOReport::trace("CTextGump::~CTextGump()\n"); }
 
     bool IsTextGump() const override { return true; }
 
@@ -284,7 +287,7 @@ private:
 
 CTextGump* AsTextGump(CGump& gump)
 {
-    return gump.IsTextGump() && gump.typeLabel == "text gump" ? static_cast<CTextGump*>(&gump) : nullptr;
+    return gump.IsTextGump() ? dynamic_cast<CTextGump*>(&gump) : nullptr;
 }
 
 const CTextGump* AsTextGump(const CGump& gump)

@@ -192,10 +192,11 @@ TEST_F(Journal, Gallery)
 {
     CGump& journal = OpenJournal();
     journal.position = {40, 40};
+    AddLines(4);
     TextManager::AddMessage("Welcome to the town.", 0);
     TextManager::AddMessage("Mira: Good morning! The baker has fresh bread today, if you hurry.", 53);
-    TextManager::AddUnicodeMessage(u"Tomas: Gr\u00FC\u00DF dich!", 90);
-    AddLines(12);
+    TextManager::AddUnicodeMessage(u"Tomas: Gr\u00FC\u00DF dich! Sch\u00F6nes Wetter heute.", 90);
+    TextManager::AddMessage("You see: a bench", 0);
     SaveToGallery("journal_window", DrawFrame());
 }
 
