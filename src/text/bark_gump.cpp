@@ -443,6 +443,13 @@ void RepositionBarkChain(CGump& bark)
         RepositionBarksOf(*pOwner);
 }
 
+void OnBarkTranslated(Serial serial, std::u16string_view translated)
+{
+    if (CDynamicObj* pObject = CObjectManager::FindObject(serial))
+        ShowUnicodeBark(pObject, translated, kBarkHoverHue, gBarkFontNumber,
+                        std::string(LanguageManager::getUserLanguageCodeString()).c_str(), nullptr);
+}
+
 CBarkGump* OlderBark(const CBarkGump& bark)
 {
     return bark.older();

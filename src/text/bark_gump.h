@@ -129,6 +129,9 @@ CBarkGump* ShowBark(CObj* pOwner, std::string_view text, Hue hue, int font, CGum
 CBarkGump* ShowUnicodeBark(CObj* pOwner, std::u16string_view text, Hue hue, int font, const char* pLanguage,
                            CGump* pAttachedTo);
 
+// A translation that has come back: it stands over the object with that serial, if it is still there.
+void OnBarkTranslated(Serial serial, std::u16string_view translated);
+
 CBarkGump* OlderBark(const CBarkGump& bark);
 bool IsPersistentBark(const CBarkGump& bark);
 

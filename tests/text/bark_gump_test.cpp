@@ -175,6 +175,22 @@ TEST_F(Barks, ASingleClickWhileTargetingPicksTheSpeaker)
     gTargetCallback = nullptr;
 }
 
+TEST_F(Barks, TextOverAMobileLightsUpUnderThePointer)
+{
+    CBarkGump* pBark = ShowBark(speaker, "Hover", 0, kFont, nullptr, false);
+    ASSERT_TRUE(pBark);
+    const std::vector<Pixel> plain(pBark->frame().row(0),
+                                   pBark->frame().row(0) + pBark->size.width * pBark->size.height);
+    const auto shown = [&] {
+        return std::vector<Pixel>(pBark->frame().row(0),
+                                  pBark->frame().row(0) + pBark->size.width * pBark->size.height);
+    };
+    MoveTo(pBark->screenRect().centre());
+    EXPECT_NE(shown(), plain);
+    MoveTo({5, 5});
+    EXPECT_EQ(shown(), plain);
+}
+
 TEST_F(Barks, PartlyCoveredTextIsDrawnHalfTransparent)
 {
     CBarkGump* pBack = ShowBark(nullptr, "MMMMMMMM", 0, kFont, nullptr, false);

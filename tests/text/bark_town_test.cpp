@@ -112,6 +112,15 @@ TEST_F(TownBarks, SpeechStandsOverItsSpeakerAndWalksOnWithThem)
     client.RunFrame();
     EXPECT_NE(pAldo->bounds.centre().x, beforeX);
     EXPECT_EQ(pNewest->position.x - before.x, pAldo->bounds.centre().x - beforeX);
+
+    // A translation stands over its speaker in the hover hue; one for somebody gone is dropped.
+    OnBarkTranslated(inView[1], u"Du pain frais !");
+    ASSERT_TRUE(pSecond->pBarks);
+    EXPECT_EQ(pSecond->pBarks->wideText(), u"Du pain frais !");
+    EXPECT_EQ(pSecond->pBarks->hue(), kBarkHoverHue);
+    const size_t journalled = TextManager::JournalLines().size();
+    OnBarkTranslated(0x7FFF, u"nobody");
+    EXPECT_EQ(TextManager::JournalLines().size(), journalled);
 }
 
 TEST_F(TownBarks, AnItemsTextIsShownAgainWhenItComesBackSoon)
