@@ -135,6 +135,39 @@ TEST_F(Journal, ResizingKeepsTheControlsAtTheirEdgesAndTheViewAtTheEnd)
     EXPECT_EQ(shown, journal.size.height - 78 - 68 - 4 + 1);
 }
 
+TEST_F(Journal, TheThumbPicksTheLineThatHoldsItsShareOfAllPixels)
+{
+    CGump& journal = OpenJournal();
+    AddLines(20);
+    const std::vector<int> heights = JournalLineHeights(journal);
+    const int line = heights[0];
+    ASSERT_EQ(std::count(heights.begin(), heights.end(), line), 20); // all are one line high
+    const int total = 20 * line;
+    CThumbGump* pThumb = nullptr;
+    for (CGump* pChild : journal.children())
+        pThumb = pChild->IsThumbGump() ? static_cast<CThumbGump*>(pChild) : pThumb;
+    ASSERT_TRUE(pThumb);
+    struct Case {
+        int offset;
+        int range;
+        TextScrollPosition expected;
+    };
+    const Case kCases[] = {
+        {0, 100, {0, 0}},
+        {1, 100, {0, 0}},
+        {100, 100, {19, line - 1}},
+        {50, 100, {50 * total / 100 / line, 50 * total / 100 % line}},
+        {33, 100, {33 * total / 100 / line, 33 * total / 100 % line}},
+    };
+    for (const Case& test : kCases) {
+        SetJournalHeld(journal, false);
+        journal.HandleScroll(test.offset, test.range, *pThumb);
+        EXPECT_EQ(JournalScrollPosition(journal)->firstLine, test.expected.firstLine) << test.offset;
+        EXPECT_EQ(JournalScrollPosition(journal)->offset, test.expected.offset) << test.offset;
+        EXPECT_TRUE(IsJournalHeld(journal));
+    }
+}
+
 TEST_F(Journal, AClickInTheScrollColumnPagesTowardIt)
 {
     CGump& journal = OpenJournal();
