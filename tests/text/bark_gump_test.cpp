@@ -147,6 +147,28 @@ TEST_F(Barks, OverAnItemInAClosedContainerAreNotShownButJournalled)
     pBag->Release();
 }
 
+TEST_F(Barks, OverAnItemInAnOpenContainerStandAtTheWindowsLastClick)
+{
+    struct Backpack : PlainWindow {
+        Backpack() : PlainWindow({100, 100, 260, 240}) {}
+        bool IsContainerGump() const override { return true; }
+    };
+    auto* pBag = new CContainerObj(0x40000001, 0xE75, 0);
+    CDynamicObj* pItem = new CDynamicObj(0x40000002, 0xEED, 0);
+    pItem->pContainer = pBag;
+    auto& window = OpenTopLevel<Backpack>();
+    window.owner = pBag;
+    window.grab = {10, 20};
+    CBarkGump* pBark = ShowBark(pItem, "a dagger", 0, kFont, nullptr, false);
+    ASSERT_TRUE(pBark);
+    EXPECT_FALSE(pBark->IsGameAreaRelative());
+    EXPECT_EQ(pBark->position.x, 110 - pBark->size.width / 2);
+    EXPECT_EQ(pBark->position.y + pBark->size.height, 120);
+    pItem->pContainer = nullptr;
+    pItem->Release();
+    pBag->Release();
+}
+
 TEST_F(Barks, RightButtonDeletesOneAndTheRestStaysOverTheSpeaker)
 {
     const Weak<CGump> older = ShowBark(speaker, "older", 0, kFont, nullptr, false);
