@@ -21,3 +21,7 @@ void ScrollJournalToEnd(CGump& journal);
 
 // Places the thumb for the position and draws the text anew.
 void ShowJournalPosition(CGump& journal);
+
+// What the journal tells its open windows: the oldest line is about to go, and a line has come.
+void JournalDroppingOldest(CGump& journal);
+void RefreshJournal(CGump& journal);

@@ -25,7 +25,7 @@ protected:
         gIgnoreList.clear();
         gObsceneWords.clear();
         gJournalPrefix = JournalPrefix::None;
-        gJournalSpeakerName.clear();
+        gJournalSpeaker.clear();
         gCurrentVer = -1;
         gLastTip = -1;
     }
@@ -121,15 +121,20 @@ TEST_F(SpeechHandlers, EachTypeOfLineGoesItsOwnWay)
 
 TEST_F(SpeechHandlers, ALabelNamesItsSpeakerForTheJournal)
 {
+    // The Unicode fonts, without a glyph: the overhead text needs them, the journal line does not.
+    for (const char* pName : {"unifont.mul", "unifont1.mul", "unifont2.mul"})
+        WriteFile(sandbox.installFolder() + pName, "");
+    TextManager::startup();
     ShowAsciiSpeech({.serial = kBox, .type = 6, .name = "Bob"}, "a box");
-    EXPECT_EQ(gJournalPrefix, JournalPrefix::YouSee);
-    EXPECT_EQ(gJournalSpeakerName, "Bob");
+    ASSERT_FALSE(TextManager::JournalLines().empty());
+    EXPECT_EQ(TextManager::JournalLines().back().text, "You see: a box");
     ShowUnicodeSpeech({.header = {.serial = kBox, .type = 0, .name = "Ann"}, .language = "enu", .text = u"hi"});
-    EXPECT_EQ(gJournalPrefix, JournalPrefix::Speaker);
-    EXPECT_EQ(gJournalSpeakerName, "Ann");
-    // An ignored speaker leaves the journal's speaker as it was.
+    EXPECT_EQ(TextManager::JournalLines().back().wideText, u"Ann: hi");
+    // An ignored speaker adds nothing.
+    const size_t lines = TextManager::JournalLines().size();
     ShowUnicodeSpeech({.header = {.serial = kRude, .type = 6, .name = "Rude"}, .language = "enu", .text = u"hi"});
-    EXPECT_EQ(gJournalSpeakerName, "Ann");
+    EXPECT_EQ(TextManager::JournalLines().size(), lines);
+    TextManager::shutdown();
 }
 
 TEST_F(SpeechHandlers, AMaskedWordKeepsTheAccentedLettersAroundIt)

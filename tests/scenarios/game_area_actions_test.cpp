@@ -136,6 +136,8 @@ TEST_F(GameAreaActions, AltClickFollowsAndStopsFollowing)
     ClickHolding(kAltKey, {.alt = true}, pPlayerObject);
     EXPECT_FALSE(pPlayerObject->following);
 
+    // The texts that told of following stand over the neighbour; once they have gone, the click reaches the world.
+    client->Run(5'000);
     ClickHolding(kAltKey, {.ctrl = true, .alt = true}, FindMobile(kNeighbour));
     EXPECT_FALSE(pPlayerObject->following);
     EXPECT_EQ(server->Count(kSingleClick), 1u) << "with Ctrl as well it is an ordinary click";

@@ -78,6 +78,3 @@ void ReplaceUnicodeSpeechOverObject(CObj& object, std::u16string_view text, Hue 
 
 // Masks obscene words in place, and leaves every character outside them as it was.
 void FilterUnicodeSpeech(std::u16string& text);
-
-// Speech from the server's own voice, 0xFFFFFFFF, is no object's.
-inline std::string gJournalSpeakerName;

@@ -5,11 +5,19 @@
 #include "shared/base/gumps_manager.h"
 #include "shared/base/objects.h"
 #include "shared/base/settings.h"
+#include "text/bark_gump.h"
 #include "text/text_manager.h"
-#include "text/unicode_bark.h"
 #include "world/obj.h"
 
 namespace {
+
+// The overhead text takes its language as a terminated code, or none for the default.
+void ShowUnicodeBarkIn(CObj* pOwner, std::u16string_view text, Hue hue, int font, std::string_view language,
+                       CGump* pAttachedTo)
+{
+    const std::string code(language);
+    ShowUnicodeBark(pOwner, text, hue, font, code.empty() ? nullptr : code.c_str(), pAttachedTo);
+}
 
 constexpr uint8_t kSystemType = 1;
 constexpr uint8_t kHiddenType = 5;
@@ -27,7 +35,7 @@ SpeechRoute RouteOverObject(Serial serial, SpeechRoute route)
 
 void RememberSpeaker(std::string_view name, JournalPrefix prefix)
 {
-    gJournalSpeakerName = name;
+    gJournalSpeaker = name;
     gJournalPrefix = prefix;
 }
 
@@ -135,21 +143,21 @@ void ShowUnicodeSpeech(const UnicodeSpeech& line)
 void ShowUnicodeSystemMessage(Hue hue, int font, std::u16string_view text, std::string_view language)
 {
     gJournalPrefix = JournalPrefix::None;
-    ShowUnicodeBark(nullptr, text, hue, font, language, nullptr);
+    ShowUnicodeBarkIn(nullptr, text, hue, font, language, nullptr);
 }
 
 void ShowUnicodeSpeechOverObject(CObj& object, std::u16string_view text, Hue hue, int font, std::string_view language,
                                  CGump* pAttachedTo)
 {
     object.TrimBarks();
-    ShowUnicodeBark(&object, text, hue, font, language, pAttachedTo);
+    ShowUnicodeBarkIn(&object, text, hue, font, language, pAttachedTo);
 }
 
 void ReplaceUnicodeSpeechOverObject(CObj& object, std::u16string_view text, Hue hue, int font,
                                     std::string_view language, CGump* pAttachedTo)
 {
     object.ClearBarks();
-    ShowUnicodeBark(&object, text, hue, font, language, pAttachedTo);
+    ShowUnicodeBarkIn(&object, text, hue, font, language, pAttachedTo);
 }
 
 void FilterUnicodeSpeech(std::u16string& text)
