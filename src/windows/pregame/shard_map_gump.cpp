@@ -146,6 +146,12 @@ void CShardMapGump::PlaySelectedShard()
 
 CGump* CreateShardMapGump()
 {
+    // A newer list replaces the screen of the one before; the player is still connected and choosing.
+    if (CShardMapGump* pOld = Screen()) {
+        if (CScrollChoiceGump* pChoices = pOld->GetChoiceList())
+            pChoices->GoQuietly();
+        delete pOld;
+    }
     return new CShardMapGump();
 }
 

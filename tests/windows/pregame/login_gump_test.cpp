@@ -8,6 +8,7 @@
 #include "support/gallery.h"
 #include "ui/input_control_gump.h"
 #include "windows/pregame/character_boxes.h"
+#include "windows/pregame/main_menu_gump.h"
 #include "windows/pregame/pregame_server_fixture.h"
 
 #include <gtest/gtest.h>
@@ -218,6 +219,35 @@ TEST_F(CharacterScreen, ThePasswordQuestionClosesByEscapeCancelOrRightClickAndSh
         EXPECT_TRUE(Screen().visible);
         delete gLoginGump.get();
     }
+    EXPECT_EQ(SentCount(0x5D), 0u);
+}
+
+TEST_F(CharacterScreen, TheDeleteQuestionClosesByEscapeOrARightClickAnywhereAndShowsTheScreen)
+{
+    for (const bool byEscape : {true, false}) {
+        SCOPED_TRACE(byEscape ? "Escape" : "right click");
+        gDefaultChar = 0;
+        Open({{"Aldo", ""}});
+        Click(kDeleteButton);
+        ASSERT_EQ(Front()->typeLabel, "DeleteChar gump");
+        if (byEscape)
+            Key(GumpKey::Escape);
+        else
+            RightClick({5, 5}); // far outside the box, which takes every click
+        EXPECT_NE(Front()->typeLabel, "DeleteChar gump");
+        EXPECT_TRUE(Screen().visible);
+        delete gLoginGump.get();
+    }
+    EXPECT_EQ(SentCount(0x83), 0u);
+}
+
+TEST_F(CharacterScreen, EscapeLeavesTheGameServerForTheMainMenu)
+{
+    Open({{"Aldo", ""}});
+    ASSERT_FALSE(gFocusGump);
+    Key(GumpKey::Escape);
+    EXPECT_FALSE(gLoginGump);
+    EXPECT_TRUE(gMainMenuGump);
     EXPECT_EQ(SentCount(0x5D), 0u);
 }
 

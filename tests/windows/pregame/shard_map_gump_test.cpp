@@ -10,6 +10,7 @@
 #include "support/headless/devices.h"
 #include "text/font_manager.h"
 #include "ui/choice_list_gump.h"
+#include "windows/pregame/main_menu_gump.h"
 #include "windows/pregame/pregame_server_fixture.h"
 
 #include <gtest/gtest.h>
@@ -168,9 +169,26 @@ TEST_F(ShardScreen, CancelGoesBackToTheMenuAndClosesTheConnection)
     headless::gDevices.windowTitle = "before";
     Click(kCancel);
     EXPECT_FALSE(gShardMapGump);
+    EXPECT_TRUE(gMainMenuGump);
     EXPECT_FALSE(gConnectionActive);
     EXPECT_EQ(headless::gDevices.windowTitle, "Zorlan Online - ");
     EXPECT_TRUE(BoxTexts().empty());
+}
+
+TEST_F(ShardScreen, ANewerListReplacesTheScreenAndKeepsTheConnection)
+{
+    Open();
+    Open({{.index = 31, .name = "Second", .timeZone = 8}});
+    size_t screens = 0;
+    for (CGump* pGump : TopLevelGumps())
+        screens += dynamic_cast<CShardMapGump*>(pGump) != nullptr;
+    EXPECT_EQ(screens, 1u);
+    EXPECT_EQ(Shown(), (std::vector<std::string>{"Second"}));
+    EXPECT_TRUE(gConnectionActive);
+    EXPECT_TRUE(BoxTexts().empty());
+    EXPECT_EQ(gFocusGump, gShardMapGump);
+    Key(GumpKey::Enter);
+    EXPECT_EQ(Sent(0xA0).u16(1), 31);
 }
 
 TEST_F(ShardScreen, Gallery)
