@@ -287,6 +287,24 @@ TEST_F(CharacterScreen, DeletingAsksFirstAndSendsTheServerSlotWithItsPassword)
     EXPECT_TRUE(BoxTexts().empty());
 }
 
+TEST_F(CharacterScreen, ARefusedDeletionShowsTheReasonAndKeepsTheRows)
+{
+    gDefaultChar = 0;
+    Open({{"Aldo", "secret"}, {"Brin", ""}});
+    Click(kDeleteButton);
+    Key(GumpKey::Enter);
+    ASSERT_EQ(Sent(0x83).u32(31), 0u);
+
+    standin::Make refusal(0x85);
+    refusal.u8(0);
+    Deliver(HandleDeleteCharFailed, refusal);
+    ASSERT_EQ(BoxTexts(), (std::vector<std::string>{"That character password is invalid."}));
+    EXPECT_EQ(Rows(), (std::vector<std::string>{"Aldo", "Brin", "", "", ""}));
+    CloseWaitingGump(*static_cast<CWaitingGump*>(Front()));
+    EXPECT_TRUE(BoxTexts().empty());
+    EXPECT_TRUE(Screen().visible);
+}
+
 TEST_F(CharacterScreen, Gallery)
 {
     OpenTopLevel<PlainWindow>(Rect{0, 0, 640, 480}, PackPixel(12, 14, 18));
