@@ -109,6 +109,8 @@ public:
 
     // For the arrows: one entry up or down, with the thumb placed to match.
     void ScrollBy(int entries);
+    // A server list that a newer one replaces goes without a word: no menu, no box, and the connection stays.
+    void GoQuietly() { serverList_ = false; }
 
 protected:
     // For a list that lays itself out.

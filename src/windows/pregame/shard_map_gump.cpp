@@ -4,6 +4,7 @@
 #include "net/builders_login.h"
 #include "net/client_sock.h"
 #include "net/login_lists.h"
+#include "render/skip_draw.h"
 #include "shared/base/config.h"
 #include "shared/base/gumps_manager.h"
 #include "shared/base/mouse.h"
@@ -146,6 +147,12 @@ void CShardMapGump::PlaySelectedShard()
 
 CGump* CreateShardMapGump()
 {
+    // A newer list replaces the screen of the one before; the player is still connected and choosing.
+    if (CShardMapGump* pOld = Screen()) {
+        if (CScrollChoiceGump* pChoices = pOld->GetChoiceList())
+            pChoices->GoQuietly();
+        delete pOld;
+    }
     return new CShardMapGump();
 }
 
@@ -159,6 +166,21 @@ void RedrawServerChoices(CGump& screen)
 {
     if (CScrollChoiceGump* pChoices = static_cast<CShardMapGump&>(screen).GetChoiceList())
         pChoices->Redraw();
+}
+
+bool DrawHorizontalGumpTiles(Point at, GumpArt art, PixelView target, const Rect& clip)
+{
+    const int first = GetGumpArtSize(art).width;
+    const int middle = GetGumpArtSize(art + 1).width;
+    const int last = GetGumpArtSize(art + 2).width;
+    if (first == 0 || middle == 0 || last == 0)
+        return false;
+    const int width = clip.width();
+    DrawGumpArtClipped(PixelCopyTransparent, art, clip, at, target);
+    for (int offset = first; offset < width; offset += middle)
+        DrawGumpArtClipped(PixelCopyTransparent, art + 1, clip, at + Point{offset, 0}, target);
+    DrawGumpArtClipped(PixelCopyTransparent, art + 2, clip, at + Point{width - last, 0}, target);
+    return true;
 }
 
 // A list of another window chooses nothing.

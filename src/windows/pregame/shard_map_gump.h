@@ -54,6 +54,11 @@ CGump* CreateServerChoiceList(int art, std::string_view caption);
 void AddServerChoice(CGump& screen, std::string_view text, int id, Hue hue);
 void RedrawServerChoices(CGump& screen);
 
+// A bar of three pictures in a row across the clip's width: art at the left, art + 1 repeated after it, and art + 2
+// ending the bar at the clip's width from the left, over what lies there. False, with nothing drawn, when one of the
+// three is missing.
+bool DrawHorizontalGumpTiles(Point at, GumpArt art, PixelView target, const Rect& clip);
+
 // The buttons of the screen; each gets the screen.
 void ShardPlayLast(CGump& screen);
 void ShardAccept(CGump& screen);

@@ -8,6 +8,7 @@
 #include "support/gallery.h"
 #include "ui/input_control_gump.h"
 #include "windows/pregame/character_boxes.h"
+#include "windows/pregame/main_menu_gump.h"
 #include "windows/pregame/pregame_server_fixture.h"
 
 #include <gtest/gtest.h>
@@ -221,6 +222,35 @@ TEST_F(CharacterScreen, ThePasswordQuestionClosesByEscapeCancelOrRightClickAndSh
     EXPECT_EQ(SentCount(0x5D), 0u);
 }
 
+TEST_F(CharacterScreen, TheDeleteQuestionClosesByEscapeOrARightClickAnywhereAndShowsTheScreen)
+{
+    for (const bool byEscape : {true, false}) {
+        SCOPED_TRACE(byEscape ? "Escape" : "right click");
+        gDefaultChar = 0;
+        Open({{"Aldo", ""}});
+        Click(kDeleteButton);
+        ASSERT_EQ(Front()->typeLabel, "DeleteChar gump");
+        if (byEscape)
+            Key(GumpKey::Escape);
+        else
+            RightClick({5, 5}); // far outside the box, which takes every click
+        EXPECT_NE(Front()->typeLabel, "DeleteChar gump");
+        EXPECT_TRUE(Screen().visible);
+        delete gLoginGump.get();
+    }
+    EXPECT_EQ(SentCount(0x83), 0u);
+}
+
+TEST_F(CharacterScreen, EscapeLeavesTheGameServerForTheMainMenu)
+{
+    Open({{"Aldo", ""}});
+    ASSERT_FALSE(gFocusGump);
+    Key(GumpKey::Escape);
+    EXPECT_FALSE(gLoginGump);
+    EXPECT_TRUE(gMainMenuGump);
+    EXPECT_EQ(SentCount(0x5D), 0u);
+}
+
 TEST_F(CharacterScreen, DeletingAsksFirstAndSendsTheServerSlotWithItsPassword)
 {
     gDefaultChar = 0;
@@ -255,6 +285,24 @@ TEST_F(CharacterScreen, DeletingAsksFirstAndSendsTheServerSlotWithItsPassword)
     EXPECT_TRUE(Screen().visible);
     EXPECT_EQ(Screen().count, 0);
     EXPECT_TRUE(BoxTexts().empty());
+}
+
+TEST_F(CharacterScreen, ARefusedDeletionShowsTheReasonAndKeepsTheRows)
+{
+    gDefaultChar = 0;
+    Open({{"Aldo", "secret"}, {"Brin", ""}});
+    Click(kDeleteButton);
+    Key(GumpKey::Enter);
+    ASSERT_EQ(Sent(0x83).u32(31), 0u);
+
+    standin::Make refusal(0x85);
+    refusal.u8(0);
+    Deliver(HandleDeleteCharFailed, refusal);
+    ASSERT_EQ(BoxTexts(), (std::vector<std::string>{"That character password is invalid."}));
+    EXPECT_EQ(Rows(), (std::vector<std::string>{"Aldo", "Brin", "", "", ""}));
+    CloseWaitingGump(*static_cast<CWaitingGump*>(Front()));
+    EXPECT_TRUE(BoxTexts().empty());
+    EXPECT_TRUE(Screen().visible);
 }
 
 TEST_F(CharacterScreen, Gallery)

@@ -4,12 +4,16 @@
 #include "net/handlers/login.h"
 #include "net/login_lists.h"
 #include "net/server_ping.h"
+#include "render/pictures.h"
 #include "shared/base/config.h"
 #include "shared/base/settings.h"
+#include "support/data_files.h"
 #include "support/gallery.h"
 #include "support/headless/devices.h"
+#include "support/sandbox.h"
 #include "text/font_manager.h"
 #include "ui/choice_list_gump.h"
+#include "windows/pregame/main_menu_gump.h"
 #include "windows/pregame/pregame_server_fixture.h"
 
 #include <gtest/gtest.h>
@@ -168,9 +172,48 @@ TEST_F(ShardScreen, CancelGoesBackToTheMenuAndClosesTheConnection)
     headless::gDevices.windowTitle = "before";
     Click(kCancel);
     EXPECT_FALSE(gShardMapGump);
+    EXPECT_TRUE(gMainMenuGump);
     EXPECT_FALSE(gConnectionActive);
     EXPECT_EQ(headless::gDevices.windowTitle, "Zorlan Online - ");
     EXPECT_TRUE(BoxTexts().empty());
+}
+
+TEST_F(ShardScreen, ANewerListReplacesTheScreenAndKeepsTheConnection)
+{
+    Open();
+    Open({{.index = 31, .name = "Second", .timeZone = 8}});
+    size_t screens = 0;
+    for (CGump* pGump : TopLevelGumps())
+        screens += dynamic_cast<CShardMapGump*>(pGump) != nullptr;
+    EXPECT_EQ(screens, 1u);
+    EXPECT_EQ(Shown(), (std::vector<std::string>{"Second"}));
+    EXPECT_TRUE(gConnectionActive);
+    EXPECT_TRUE(BoxTexts().empty());
+    EXPECT_EQ(gFocusGump, gShardMapGump);
+    Key(GumpKey::Enter);
+    EXPECT_EQ(Sent(0xA0).u16(1), 31);
+}
+
+// Solid pictures one row high: 3, 2 and 4 wide in the colours 1, 2 and 3; 403 is missing.
+TEST(HorizontalGumpTiles, RepeatTheMiddleAndEndAtTheClipWidthFromTheLeft)
+{
+    Sandbox sandbox;
+    const auto solid = [](int width, int colour) { return Words32({1, int64_t{width} << 16 | colour}); };
+    DataFiles()
+        .Put(FILEID_GUMPART, 400, solid(3, 1), 3 << 16 | 1)
+        .Put(FILEID_GUMPART, 401, solid(2, 2), 2 << 16 | 1)
+        .Put(FILEID_GUMPART, 402, solid(4, 3), 4 << 16 | 1)
+        .Install();
+
+    // 13 wide from 0, the bar from 2: middles at 5, 7, 9, 11 and a clipped one at 13; the end at 2 + 13 - 4 = 11.
+    Bitmap target({16, 1}, "test");
+    target.Clear(9);
+    EXPECT_TRUE(DrawHorizontalGumpTiles({2, 0}, 400, target, {0, 0, 13, 1}));
+    EXPECT_EQ(AllOf(target), (Pixels{9, 9, 1, 1, 1, 2, 2, 2, 2, 2, 2, 3, 3, 9, 9, 9}));
+
+    target.Clear(9);
+    EXPECT_FALSE(DrawHorizontalGumpTiles({2, 0}, 401, target, {0, 0, 13, 1}));
+    EXPECT_EQ(AllOf(target), Pixels(16, 9));
 }
 
 TEST_F(ShardScreen, Gallery)
