@@ -206,6 +206,11 @@ TEST_F(GameArea, ADoubleRightClickWalksRoundAWall)
     client->RightClick(on);
     client->RightClick(on);
     EXPECT_EQ(MouseManager::GetCapture(), nullptr) << "the next click may be meant for a window";
+    client->RunFrame();
+    ASSERT_FALSE(server->All(kWalkRequest).empty());
+    const int first = server->All(kWalkRequest).front().u8(1) & 7;
+    EXPECT_TRUE(first == Direction::NorthEast || first == Direction::SouthEast)
+        << first << ": the path starts round one end of the wall; the second press takes no step towards the pointer";
     ASSERT_TRUE(client->RunUntil([&] { return walker->place() == goal && gWalk.queued == 0; }, 20'000));
     EXPECT_EQ(pPlayerObject->position, At(goal));
 

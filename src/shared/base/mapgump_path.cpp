@@ -27,6 +27,10 @@ void CMapGump::PathfindToClick(Point at)
     const Location start = PredictedWalkStart();
     const bool found = StartPathWalk(start, pGoal->position, kNodeLimit, kExactGoal) ||
                        StartPathWalk(start, pGoal->position, kNodeLimit, kNearGoal);
+    // The second press's step towards the pointer is not taken: it would leave the path's first node behind before
+    // the path is walked.
+    if (found)
+        walkPending = false;
     if (pPlayerObject)
         pPlayerObject->AddBark(found ? "Pathfinding!" : "Can't get there", 0, kPlayerTextFont);
 }
