@@ -1,8 +1,6 @@
 // The stand-in program's town, reached the way a player reaches it: the real login from the account to the world,
 // against the stand-in's host.
 #include "app/game_state.h"
-#include "net/builders_login.h"
-#include "net/client_sock.h"
 #include "net/login_lists.h"
 #include "shared/base/multcli_login.h"
 #include "shared/base/objects.h"
@@ -11,6 +9,8 @@
 #include "support/gallery.h"
 #include "support/sandbox.h"
 #include "support/scenario.h"
+#include "windows/pregame/login_gump.h"
+#include "windows/pregame/shard_map_gump.h"
 #include "world/corpse.h"
 #include "world/mobile.h"
 #include "world/player.h"
@@ -41,9 +41,12 @@ protected:
         ASSERT_TRUE(ConnectToLoginServer());
         VerifyAccount("visitor", "", gNextLoginKey);
         ASSERT_TRUE(client->RunUntil([] { return !gGameServers.empty(); }));
-        SendPacket(BuildSelectServer(gGameServers[0].index));
+        // The shard screen must be left by a choice: closed without one, it goes back to the main menu and hangs up.
+        ASSERT_TRUE(gShardMapGump);
+        client->Press(13);
         ASSERT_TRUE(client->RunUntil([] { return !gCharacterListNames[0].empty(); }));
-        EnterWorld(gCharacterListNames[0], gCharacterListPasswords[0], 0);
+        ASSERT_TRUE(gLoginGump && gLoginGump->visible);
+        client->Press(13);
         ASSERT_TRUE(client->RunUntil([] { return gInGame; }));
         client->RunFrame();
     }
