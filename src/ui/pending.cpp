@@ -10,9 +10,7 @@ void CloseGenericGumpWithId(CGump&, uint32_t, uint32_t) {}
 
 void UpdateSpeechPrompt() {}
 
-void CApp::LoadMacros() {}
-void PlayMacro(int) {}
-void UpdateMacroPlayback() {}
+void SendSpeech(std::string_view, uint8_t) {}
 bool CInputWindow::HandleKeyDown(const platform::KeyEvent&)
 {
     return false;

@@ -65,7 +65,6 @@ void HandleHuedGraphicEffect(Packet) {}
 
 // targets.h
 void HandleMapPlot(Packet) {}
-void HandleTargetCursor(Packet) {}
 void HandleItemListMenu(Packet) {}
 void HandleOpenMapGump(Packet) {}
 void HandleMultiPlacement(Packet) {}
@@ -109,4 +108,3 @@ void HandleFeatureFlags(Packet) {}
 void HandleMessengerContact(Packet) {}
 void HandleGMHelpQueue(Packet) {}
 
-void SendTargetCancel() {}

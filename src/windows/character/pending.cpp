@@ -40,3 +40,8 @@ bool IsPartyMember(Serial)
     return false;
 }
 void CloseTargetGump(int) {}
+
+std::string_view SkillName(int)
+{
+    return {};
+}
