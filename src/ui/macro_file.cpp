@@ -20,32 +20,31 @@ constexpr std::string_view kMacroEnd = "########";
 constexpr size_t kMaxTextLength = 127;
 
 constexpr std::string_view kActionNames[kMacroTypeCount] = {
-    "NULL",        "Say",        "Emote",     "Whisper",     "Yell",         "Walk",       "War/Peace",
-    "Paste",       "Open",       "Close",     "Minimize",    "Maximize",     "OpenDoor",   "UseSkill",
-    "LastSkill",   "CastSpell",  "LastSpell", "LastObject",  "Bow",          "Salute",     "QuitGame",
-    "AllNames",    "LastTarget", "TargetSelf", "Arm/Disarm", "WaitForTarg",  "TargetNext", "AttackLast",
-    "Delay",       "CircleTrans", "Command",  "CloseGumps",  "AlwaysRun",    "SaveDesktop", "KillGumpOpen",
-    "WresDisarm",  "WresStun",
+    "NULL",       "Say",         "Emote",        "Whisper",    "Yell",     "Walk",        "War/Peace",  "Paste",
+    "Open",       "Close",       "Minimize",     "Maximize",   "OpenDoor", "UseSkill",    "LastSkill",  "CastSpell",
+    "LastSpell",  "LastObject",  "Bow",          "Salute",     "QuitGame", "AllNames",    "LastTarget", "TargetSelf",
+    "Arm/Disarm", "WaitForTarg", "TargetNext",   "AttackLast", "Delay",    "CircleTrans", "Command",    "CloseGumps",
+    "AlwaysRun",  "SaveDesktop", "KillGumpOpen", "WresDisarm", "WresStun",
 };
 
 constexpr std::string_view kDirectionNames[] = {"NW", "N", "NE", "E", "SE", "S", "SW", "W"};
 
 constexpr std::string_view kWindowNames[kWindowKindCount] = {
-    "Configuration", "Paperdoll", "Status", "Journal", "Skills",        "Spellbook",
-    "Chat",          "Backpack",  "Overview", "Mail",  "PartyManifest", "PartyChat",
+    "Configuration", "Paperdoll", "Status",   "Journal", "Skills",        "Spellbook",
+    "Chat",          "Backpack",  "Overview", "Mail",    "PartyManifest", "PartyChat",
 };
 
 // Used when the game's data brings no "keynames.txt": the keys of a standard keyboard by scan code.
 constexpr std::string_view kBuiltInKeyNames[kKeyNameCount] = {
-    "",         "Esc",       "1",        "2",       "3",           "4",     "5",     "6",     "7",     "8",
-    "9",        "0",         "-",        "=",       "Backspace",   "Tab",   "Q",     "W",     "E",     "R",
-    "T",        "Y",         "U",        "I",       "O",           "P",     "[",     "]",     "Enter", "Ctrl",
-    "A",        "S",         "D",        "F",       "G",           "H",     "J",     "K",     "L",     ";",
-    "'",        "`",         "Shift",    "\\",      "Z",           "X",     "C",     "V",     "B",     "N",
-    "M",        ",",         ".",        "/",       "Right Shift", "Num *", "Alt",   "Space", "Caps Lock",
-    "F1",       "F2",        "F3",       "F4",      "F5",          "F6",    "F7",    "F8",    "F9",    "F10",
-    "Pause",    "Scroll Lock", "Num 7",  "Num 8",   "Num 9",       "Num -", "Num 4", "Num 5", "Num 6", "Num +",
-    "Num 1",    "Num 2",     "Num 3",    "Num 0",   "Num Del",     "",      "",      "",      "F11",   "F12",
+    "",      "Esc",   "1",     "2",         "3",           "4",     "5",       "6",     "7",     "8",     "9",
+    "0",     "-",     "=",     "Backspace", "Tab",         "Q",     "W",       "E",     "R",     "T",     "Y",
+    "U",     "I",     "O",     "P",         "[",           "]",     "Enter",   "Ctrl",  "A",     "S",     "D",
+    "F",     "G",     "H",     "J",         "K",           "L",     ";",       "'",     "`",     "Shift", "\\",
+    "Z",     "X",     "C",     "V",         "B",           "N",     "M",       ",",     ".",     "/",     "Right Shift",
+    "Num *", "Alt",   "Space", "Caps Lock", "F1",          "F2",    "F3",      "F4",    "F5",    "F6",    "F7",
+    "F8",    "F9",    "F10",   "Pause",     "Scroll Lock", "Num 7", "Num 8",   "Num 9", "Num -", "Num 4", "Num 5",
+    "Num 6", "Num +", "Num 1", "Num 2",     "Num 3",       "Num 0", "Num Del", "",      "",      "",      "F11",
+    "F12",
 };
 
 std::vector<std::string_view> Words(std::string_view line)
@@ -71,7 +70,8 @@ std::string JoinFrom(const std::vector<std::string_view>& words, size_t first)
     return text;
 }
 
-template <typename NameOf> int IndexOf(std::string_view name, int count, NameOf nameOf)
+template <typename NameOf>
+int IndexOf(std::string_view name, int count, NameOf nameOf)
 {
     for (int index = 0; index < count; ++index) {
         if (nameOf(index) == name)

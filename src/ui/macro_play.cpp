@@ -145,6 +145,13 @@ void ToggleCircleTrans()
     DirtyWholeScreen();
 }
 
+void StartDelay(int length)
+{
+    gPlayback.delaying = true;
+    gPlayback.delayCount = 0;
+    gPlayback.delayLength = length;
+}
+
 } // namespace
 
 void CApp::ReplaceMacros(std::vector<Macro> macros)
@@ -190,8 +197,7 @@ void UpdateMacroPlayback()
             if (action.type == MacroType::WaitForTarg)
                 state.targetWait = 1;
             else if (action.type == MacroType::Delay)
-                state = {.playing = true, .macro = state.macro, .next = state.next, .delaying = true,
-                         .delayLength = std::atoi(action.text.c_str()), .failures = state.failures};
+                StartDelay(std::atoi(action.text.c_str()));
         } else if (++state.failures > kMaxFailures) {
             state.playing = false;
             state.failures = 0;
@@ -205,35 +211,67 @@ bool ExecuteMacroAction(const Macro& macro, size_t index)
 {
     const MacroAction& action = macro.actions[index];
     switch (action.type) {
-    case MacroType::Say: Say(action, kSayMode); break;
-    case MacroType::Emote: Say(action, kEmoteMode); break;
-    case MacroType::Whisper: Say(action, kWhisperMode); break;
-    case MacroType::Yell: Say(action, kYellMode); break;
-    case MacroType::Walk: Walk(action.index); break;
+    case MacroType::Say:
+        Say(action, kSayMode);
+        break;
+    case MacroType::Emote:
+        Say(action, kEmoteMode);
+        break;
+    case MacroType::Whisper:
+        Say(action, kWhisperMode);
+        break;
+    case MacroType::Yell:
+        Say(action, kYellMode);
+        break;
+    case MacroType::Walk:
+        Walk(action.index);
+        break;
     case MacroType::WarPeace:
         if (gInGame)
             RequestWarMode(WarRequest::Toggle);
         break;
-    case MacroType::Paste: PasteClipboardText(); break;
-    case MacroType::OpenDoor: SendCommand(kOpenDoorCommand, ""); break;
-    case MacroType::UseSkill: UseSkill(action.index); break;
+    case MacroType::Paste:
+        PasteClipboardText();
+        break;
+    case MacroType::OpenDoor:
+        SendCommand(kOpenDoorCommand, "");
+        break;
+    case MacroType::UseSkill:
+        UseSkill(action.index);
+        break;
     case MacroType::LastSkill:
         if (gLastSkill >= 0)
             UseSkill(gLastSkill);
         break;
-    case MacroType::CastSpell: CastSpell(action.index); break;
+    case MacroType::CastSpell:
+        CastSpell(action.index);
+        break;
     case MacroType::LastSpell:
         if (gLastSpell >= 0)
             CastSpell(gLastSpell);
         break;
-    case MacroType::Bow: SendCommand(kActionCommand, "bow"); break;
-    case MacroType::Salute: SendCommand(kActionCommand, "salute"); break;
-    case MacroType::LastTarget: return AnswerWithLastTarget();
-    case MacroType::TargetSelf: AnswerWithSelf(); break;
-    case MacroType::AttackLast: AttackLast(); break;
-    case MacroType::CircleTrans: ToggleCircleTrans(); break;
-    case MacroType::AlwaysRun: ToggleAlwaysRun(); break;
-    default: break;
+    case MacroType::Bow:
+        SendCommand(kActionCommand, "bow");
+        break;
+    case MacroType::Salute:
+        SendCommand(kActionCommand, "salute");
+        break;
+    case MacroType::LastTarget:
+        return AnswerWithLastTarget();
+    case MacroType::TargetSelf:
+        AnswerWithSelf();
+        break;
+    case MacroType::AttackLast:
+        AttackLast();
+        break;
+    case MacroType::CircleTrans:
+        ToggleCircleTrans();
+        break;
+    case MacroType::AlwaysRun:
+        ToggleAlwaysRun();
+        break;
+    default:
+        break;
     }
     return true;
 }

@@ -107,4 +107,3 @@ void HandleProfile(Packet) {}
 void HandleFeatureFlags(Packet) {}
 void HandleMessengerContact(Packet) {}
 void HandleGMHelpQueue(Packet) {}
-
