@@ -8,6 +8,7 @@
 #include "shared/base/mouse.h"
 #include "shared/base/multcli.h"
 #include "standin/server.h"
+#include "windows/character/target_gump.h"
 #include "world/player.h"
 #include "world/seasons.h"
 #include "world/world_fixture.h"
@@ -163,6 +164,36 @@ TEST_F(GameCommands, TargetedTextCommandsSendTheTargetOnlyWhenItSuitsTheCommand)
             expected.push_back(FromHex(pPacket));
         EXPECT_EQ(Sent(), expected) << what;
     }
+}
+
+// The server's cursor takes the player's pick, which becomes the last target, or is cancelled with Escape.
+TEST_F(GameCommands, TheServersTargetCursorIsAnsweredWithThePickOrCancelled)
+{
+    const auto ask = [] {
+        const Wire request = FromHex("6C 01 A1B2C3D4 02 000000000000000000000000");
+        HandleTargetCursor(Packet(request));
+        EXPECT_TRUE(gTargeting);
+        EXPECT_EQ(gTargetCallback, SendTargetObject);
+    };
+    CMobile* pHorse = Move(0x00012345, {101, 100, 0});
+    ASSERT_TRUE(pHorse);
+    ask();
+    gTargetCallback(pHorse);
+    EXPECT_FALSE(gTargeting);
+    EXPECT_EQ(gTargetFlag, 0);
+    EXPECT_EQ(gLastTargetKind, LastTargetKind::Object);
+    EXPECT_EQ(gLastTargetSerial, 0x00012345u);
+    EXPECT_EQ(Sent(), Hex({"6C 00 A1B2C3D4 02 00012345 0065 0064 0000 0190"}));
+
+    ask();
+    HandleSpecialKey(GumpKey::Escape);
+    EXPECT_FALSE(gTargeting);
+    EXPECT_EQ(Sent(), Hex({"6C 00 A1B2C3D4 02 00000000 FFFF FFFF 0000 0000"}));
+
+    HandleTargetCursor(Packet(FromHex("6C 01 A1B2"))); // cut short: no cursor
+    EXPECT_FALSE(gTargeting);
+    gLastTargetKind = LastTargetKind::None;
+    gLastTargetSerial = 0;
 }
 
 TEST_F(GameCommands, TheWorldResetKeepsOnlyThePlayerAndLeavesNoLightBehind)

@@ -39,8 +39,7 @@ TEST(MacroOnTheWire, CastWaitAndAnswerWithTheLastTarget)
 
     server.Send(standin::Make(kTargetPacket).u8(0).u32(0xA1B2C3D4).u8(1).zeros(12));
     ASSERT_TRUE(client.RunUntil([&] { return server.Count(kTargetPacket) == 1; }));
-    EXPECT_EQ(server.Last(kTargetPacket).bytes,
-              FromHex("6C 00 A1 B2 C3 D4 01 00 01 23 45 00 00 00 00 00 00 00 00"));
+    EXPECT_EQ(server.Last(kTargetPacket).bytes, FromHex("6C 00 A1 B2 C3 D4 01 00 01 23 45 00 00 00 00 00 00 00 00"));
     EXPECT_FALSE(gTargeting);
     gInGame = false;
 }
