@@ -8,10 +8,15 @@
 #include "net/client_sock.h"
 #include "net/handlers/targets.h"
 #include "render/dirty_rects.h"
+#include "shared/base/gumps_desktop.h"
+#include "shared/base/gumps_manager.h"
 #include "shared/base/multcli.h"
+#include "shared/base/objects.h"
 #include "shared/base/settings.h"
 #include "text/text_manager.h"
+#include "ui/yes_no_gump.h"
 #include "windows/character/target_gump.h"
+#include "windows/pregame/pregame_buttons.h"
 #include "world/player.h"
 #include "world/walking.h"
 
@@ -19,6 +24,7 @@
 
 namespace {
 
+constexpr std::string_view kQuitQuestion = "Quit         Zorlan Online?";
 constexpr int kMaxTargetWait = 100;
 constexpr int kMaxFailures = 10;
 constexpr int kMessageFont = 3;
@@ -62,12 +68,16 @@ void SendCommand(uint8_t command, std::string_view text)
 
 void UseSkill(int skill)
 {
+    if (!gInGame)
+        return;
     gLastSkill = skill;
     SendCommand(kUseSkillCommand, std::to_string(skill) + " 0");
 }
 
 void CastSpell(int spell)
 {
+    if (!gInGame)
+        return;
     gLastSpell = spell;
     SendCommand(kCastSpellCommand, std::to_string(spell + 1));
 }
@@ -143,6 +153,26 @@ void ToggleCircleTrans()
 {
     gUseCircleTrans = !gUseCircleTrans;
     DirtyWholeScreen();
+}
+
+void InWorld(void (*pAct)(int kind), int kind)
+{
+    if (gInGame)
+        pAct(kind);
+}
+
+void UseLastObject()
+{
+    if (!gInGame)
+        return;
+    if (CDynamicObj* pObject = CObjectManager::FindObject(gLastUsedSerial))
+        CObjectManager::UseItem(*pObject);
+}
+
+void AskToQuit()
+{
+    if (gInGame && !gModalGump)
+        OpenTopLevel<CYesNoGump>(kQuitQuestion, SaveDesktopAndExit, DeleteGumpCallback, 0);
 }
 
 void StartDelay(int length)
@@ -269,6 +299,41 @@ bool ExecuteMacroAction(const Macro& macro, size_t index)
         break;
     case MacroType::AlwaysRun:
         ToggleAlwaysRun();
+        break;
+    case MacroType::Open:
+        InWorld(OpenWindowByKind, action.index);
+        break;
+    case MacroType::Close:
+        InWorld(CloseWindowByKind, action.index);
+        break;
+    case MacroType::Minimize:
+        InWorld(MinimizeWindowByKind, action.index);
+        break;
+    case MacroType::Maximize:
+        InWorld(RestoreWindowByKind, action.index);
+        break;
+    case MacroType::LastObject:
+        UseLastObject();
+        break;
+    case MacroType::QuitGame:
+        AskToQuit();
+        break;
+    case MacroType::CloseGumps:
+        CGumpManager::CloseAllGumps();
+        break;
+    case MacroType::SaveDesktop:
+        CGumpManager::SaveDesktop();
+        SystemLine("Done saving desktop.");
+        break;
+    case MacroType::KillGumpOpen:
+        ClearPendingDesktop();
+        SystemLine("Cancelled opening containers.");
+        break;
+    case MacroType::WresDisarm:
+        SendWrestlingDisarm();
+        break;
+    case MacroType::WresStun:
+        SendWrestlingStun();
         break;
     default:
         break;

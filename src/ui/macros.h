@@ -110,6 +110,9 @@ constexpr int kWindowKindCount = 12;
 void OpenWindowByKind(int kind);
 class CGump;
 CGump* FindWindowByKind(int kind);
+void CloseWindowByKind(int kind);
+void MinimizeWindowByKind(int kind);
+void RestoreWindowByKind(int kind);
 void SendAllNames();
 
 // Sends a line of the player's speech in the given mode.

@@ -8,6 +8,7 @@
 #include "shared/base/mouse.h"
 #include "shared/base/multcli.h"
 #include "standin/server.h"
+#include "ui/macros.h"
 #include "windows/character/target_gump.h"
 #include "world/player.h"
 #include "world/seasons.h"
@@ -193,6 +194,33 @@ TEST_F(GameCommands, TheServersTargetCursorIsAnsweredWithThePickOrCancelled)
     HandleTargetCursor(Packet(FromHex("6C 01 A1B2"))); // cut short: no cursor
     EXPECT_FALSE(gTargeting);
     gLastTargetKind = LastTargetKind::None;
+    gLastTargetSerial = 0;
+}
+
+TEST_F(GameCommands, MacroActionsSendTheirRequestsOnlyInTheWorld)
+{
+    gLastTargetSerial = 0x00012345;
+    const std::pair<MacroAction, const char*> cases[] = {
+        {{.type = MacroType::Bow}, "12 0008 C7 626F77 00"},
+        {{.type = MacroType::Salute}, "12 000B C7 73616C757465 00"},
+        {{.type = MacroType::CastSpell, .index = 4}, "12 0006 56 35 00"},
+        {{.type = MacroType::LastSpell}, "12 0006 56 35 00"},
+        {{.type = MacroType::UseSkill, .index = 21}, "12 0009 24 32312030 00"},
+        {{.type = MacroType::OpenDoor}, "12 0005 58 00"},
+        {{.type = MacroType::AttackLast}, "05 00012345"},
+        {{.type = MacroType::Open, .index = 1}, "06 80000001"},
+        {{.type = MacroType::Open, .index = 4}, "34 EDEDEDED 05 00000001"},
+        {{.type = MacroType::Open, .index = 5}, "12 0005 43 00"},
+    };
+    for (const bool inWorld : {false, true}) {
+        gInGame = inWorld;
+        for (const auto& [action, pPacket] : cases) {
+            const Macro macro{.actions = {action}};
+            EXPECT_TRUE(ExecuteMacroAction(macro, 0));
+            const bool sendsAnyway = action.type == MacroType::AttackLast;
+            EXPECT_EQ(Sent(), inWorld || sendsAnyway ? Hex({pPacket}) : std::vector<Wire>{}) << pPacket;
+        }
+    }
     gLastTargetSerial = 0;
 }
 

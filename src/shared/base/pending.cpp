@@ -3,6 +3,7 @@
 #include "shared/base/animedit.h"
 #include "shared/base/gumps_desktop.h"
 #include "shared/base/mapgump.h"
+#include "shared/base/multcli.h"
 #include "shared/base/multcli_login.h"
 #include "shared/base/multcli_speech.h"
 
@@ -24,3 +25,6 @@ void SendQueuedSpeech() {}
 void animCrap::Update() {}
 
 void LoadAnimData() {}
+
+void SendWrestlingDisarm() {}
+void SendWrestlingStun() {}

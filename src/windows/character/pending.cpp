@@ -45,3 +45,7 @@ std::string_view SkillName(int)
 {
     return {};
 }
+
+Weak<CGump> gPartyGump;
+void OpenPartyGump() {}
+void OpenPartyChatGump() {}
