@@ -329,6 +329,16 @@ bool ExecuteMacroAction(const Macro& macro, size_t index)
         ClearPendingDesktop();
         SystemLine("Cancelled opening containers.");
         break;
+    case MacroType::AllNames:
+        if (gInGame)
+            SendAllNames();
+        break;
+    case MacroType::TargetNext:
+        TargetNextMobile();
+        break;
+    case MacroType::ArmDisarm:
+        InWorld(ArmDisarm, action.index);
+        break;
     case MacroType::WresDisarm:
         SendWrestlingDisarm();
         break;

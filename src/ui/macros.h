@@ -114,6 +114,7 @@ void CloseWindowByKind(int kind);
 void MinimizeWindowByKind(int kind);
 void RestoreWindowByKind(int kind);
 void SendAllNames();
+void TargetNextMobile();
 
 // Sends a line of the player's speech in the given mode.
 void SendSpeech(std::string_view text, uint8_t mode);

@@ -10,6 +10,7 @@
 #include "standin/server.h"
 #include "ui/macros.h"
 #include "windows/character/target_gump.h"
+#include "world/layer.h"
 #include "world/player.h"
 #include "world/seasons.h"
 #include "world/world_fixture.h"
@@ -222,6 +223,33 @@ TEST_F(GameCommands, MacroActionsSendTheirRequestsOnlyInTheWorld)
         }
     }
     gLastTargetSerial = 0;
+}
+
+// The right hand's weapon goes to the backpack, and back on the same layer once the server has put it there.
+TEST_F(GameCommands, ArmAndDisarmMoveTheWeaponBetweenHandAndBackpack)
+{
+    constexpr int kRightHand = 2;
+    Wear(Item(5), kPebble, *pPlayerObject, Layer::MainHand);
+    Wear(Item(6), kBag, *pPlayerObject, Layer::Backpack);
+    gActionCooldown = 0;
+    ArmDisarm(kRightHand);
+    EXPECT_EQ(gActionCooldown, 22);
+    EXPECT_EQ(gDragItemSerial, Item(5));
+    EXPECT_EQ(Sent(), Hex({"07 40000005 0000", "08 40000005 FFFF FFFF 00 40000006"}));
+    ArmDisarm(kRightHand); // too soon
+    EXPECT_EQ(Sent(), std::vector<Wire>{});
+
+    for (const int hand : {0, 1, 3}) { // no hand, and an empty left hand with nothing taken from it
+        gActionCooldown = 0;
+        ArmDisarm(hand);
+        EXPECT_EQ(Sent(), std::vector<Wire>{}) << hand;
+    }
+
+    Pack(Item(5), kPebble, Item(6));
+    gActionCooldown = 0;
+    ArmDisarm(kRightHand);
+    EXPECT_EQ(Sent(), Hex({"07 40000005 0000", "13 40000005 01 00000001"}));
+    gActionCooldown = 0;
 }
 
 TEST_F(GameCommands, TheWorldResetKeepsOnlyThePlayerAndLeavesNoLightBehind)

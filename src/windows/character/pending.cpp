@@ -49,3 +49,5 @@ std::string_view SkillName(int)
 Weak<CGump> gPartyGump;
 void OpenPartyGump() {}
 void OpenPartyChatGump() {}
+
+void OpenTargetGump(CMobile&) {}
