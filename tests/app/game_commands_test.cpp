@@ -4,12 +4,15 @@
 #include "net/handlers/targets.h"
 #include "net/wire.h"
 #include "render/back_buffer.h"
+#include "render/draw_manager.h"
+#include "render/graphic_manager.h"
 #include "render/lights.h"
 #include "shared/base/mouse.h"
 #include "shared/base/multcli.h"
 #include "standin/server.h"
 #include "ui/macros.h"
 #include "windows/character/target_gump.h"
+#include "world/corpse.h"
 #include "world/layer.h"
 #include "world/player.h"
 #include "world/seasons.h"
@@ -250,6 +253,35 @@ TEST_F(GameCommands, ArmAndDisarmMoveTheWeaponBetweenHandAndBackpack)
     ArmDisarm(kRightHand);
     EXPECT_EQ(Sent(), Hex({"07 40000005 0000", "13 40000005 01 00000001"}));
     gActionCooldown = 0;
+}
+
+// A single click goes to each shown mobile but the player, then to each corpse, that overlaps the game area.
+TEST_F(GameCommands, AllNamesClicksWhatIsOnScreen)
+{
+    const std::array saved = {gGameplayWindowPixelWidth, gGameplayWindowPixelHeight, gViewLeft, gViewTop};
+    gViewLeft = 1000;
+    gViewTop = 2000;
+    gGameplayWindowPixelWidth = 640;
+    gGameplayWindowPixelHeight = 480;
+    const auto place = [](CDrawItem* pItem, Rect bounds) {
+        ASSERT_TRUE(pItem);
+        pItem->bounds = bounds;
+    };
+    place(pPlayerObject, {1300, 2200, 1340, 2280});
+    place(Move(0x0000A, {101, 100, 0}), {1630, 2470, 1680, 2540}); // overlaps the lower right corner
+    place(Move(0x0000B, {102, 100, 0}), {1641, 2200, 1700, 2280}); // right of the area
+    CMobile* pHidden = Move(0x0000C, {103, 100, 0});
+    place(pHidden, {1300, 2200, 1340, 2280});
+    pHidden->statusFlags = StatusFlag::Hidden;
+    place(Drop(Item(7), kCorpseGraphic, {101, 101, 0}), {960, 1950, 1000, 2000}); // touches the upper left corner
+    place(Drop(Item(8), kPebble, {101, 101, 0}), {1300, 2200, 1340, 2280});
+
+    SendAllNames();
+    EXPECT_EQ(Sent(), Hex({"09 0000000A", "09 40000007"}));
+    gGameplayWindowPixelWidth = saved[0];
+    gGameplayWindowPixelHeight = saved[1];
+    gViewLeft = saved[2];
+    gViewTop = saved[3];
 }
 
 TEST_F(GameCommands, TheWorldResetKeepsOnlyThePlayerAndLeavesNoLightBehind)
