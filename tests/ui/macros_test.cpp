@@ -1,5 +1,7 @@
 #include "ui/macros.h"
 
+#include "app/game_state.h"
+#include "net/handlers/targets.h"
 #include "shared/base/settings.h"
 #include "support/sandbox.h"
 
@@ -165,6 +167,35 @@ TEST_F(MacroTest, ReplacingTheListStopsPlayback)
     PlayMacro(0); // and a new one starts at once
     PlayTicks(5);
     EXPECT_TRUE(gUseCircleTrans);
+}
+
+TEST_F(MacroTest, WaitingForATargetGivesUpAfterAHundredTicks)
+{
+    CApp::ReplaceMacros(
+        {{.key = Key::F1, .actions = {Action(MacroType::WaitForTarg), Action(MacroType::CircleTrans)}}});
+    PlayMacro(0);
+    PlayTicks(101); // the wait's own tick, then counts 2 to 101
+    EXPECT_FALSE(gUseCircleTrans);
+    PlayTicks(1);
+    EXPECT_TRUE(gUseCircleTrans);
+}
+
+// LastTarget without a cursor is tried again each tick, and the eleventh failure ends the macro.
+TEST_F(MacroTest, ALastTargetWithoutCursorStopsTheMacroAfterElevenFailures)
+{
+    gInGame = true;
+    gTargeting = false;
+    for (const int failures : {10, 11}) {
+        CApp::ReplaceMacros({{.key = Key::F1, .actions = {Action(MacroType::LastTarget)}},
+                             {.key = Key::F1 + 1, .actions = {Action(MacroType::CircleTrans)}}});
+        PlayMacro(0);
+        PlayTicks(failures);
+        PlayMacro(1); // starts only once the first has stopped
+        PlayTicks(1);
+        EXPECT_EQ(gUseCircleTrans, failures == 11) << failures;
+        gUseCircleTrans = false;
+    }
+    gInGame = false;
 }
 
 } // namespace
