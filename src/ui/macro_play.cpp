@@ -6,6 +6,7 @@
 #include "app/main_window.h"
 #include "net/builders.h"
 #include "net/client_sock.h"
+#include "net/handlers/status.h"
 #include "net/handlers/targets.h"
 #include "render/dirty_rects.h"
 #include "shared/base/gumps_desktop.h"
@@ -92,6 +93,10 @@ void Walk(int index)
 {
     if (!gInGame)
         return;
+    if (gFollowSerial != 0 && pPlayerObject) {
+        gFollowSerial = 0;
+        pPlayerObject->AddBark("Stopped following.", 0, kMessageFont);
+    }
     RequestWalk(index, Pace::ByPointer, true);
 }
 

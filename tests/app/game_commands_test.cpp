@@ -1,6 +1,7 @@
 #include "app/game_state.h"
 #include "net/builders.h"
 #include "net/client_sock.h"
+#include "net/handlers/status.h"
 #include "net/handlers/targets.h"
 #include "net/wire.h"
 #include "render/back_buffer.h"
@@ -282,6 +283,19 @@ TEST_F(GameCommands, AllNamesClicksWhatIsOnScreen)
     gGameplayWindowPixelHeight = saved[1];
     gViewLeft = saved[2];
     gViewTop = saved[3];
+}
+
+// The macro's direction is in the pointer's numbering: NE, index 2, steps north-east, map direction 1.
+TEST_F(GameCommands, AWalkMacroStopsFollowingAndAsksForAStep)
+{
+    gFollowSerial = 0x0000A;
+    const Macro macro{.actions = {{.type = MacroType::Walk, .index = 2}}};
+    EXPECT_TRUE(ExecuteMacroAction(macro, 0));
+    EXPECT_EQ(gFollowSerial, 0u);
+    const std::vector<Wire> sent = Sent();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0][0], 0x02);
+    EXPECT_EQ(sent[0][1] & 7, 1);
 }
 
 TEST_F(GameCommands, TheWorldResetKeepsOnlyThePlayerAndLeavesNoLightBehind)
