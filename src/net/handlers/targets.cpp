@@ -5,8 +5,10 @@
 #include "net/builders.h"
 #include "net/client_sock.h"
 #include "shared/base/multcli.h"
+#include "ui/input_control_gump.h"
 #include "windows/character/target_gump.h"
 #include "world/dynamic_obj.h"
+#include "world/mobile.h"
 #include "world/player.h"
 
 namespace {
@@ -59,6 +61,8 @@ void SendTargetObject(CDrawItem* pTarget)
         response.serial = object.serial;
         response.graphic = object.graphic();
         if (!object.IsPlayer()) {
+            if (CMobile* pMobile = AsMobile(pTarget); pMobile && object.serial != gLastTargetSerial)
+                OpenTargetGump(*pMobile);
             gLastTargetKind = LastTargetKind::Object;
             gLastTargetSerial = object.serial;
         }
@@ -77,4 +81,5 @@ void SendTargetCancel()
     response.place = {kNoPlace, kNoPlace, 0};
     SendPacket(BuildTargetResponse(response));
     EndTarget();
+    gSelectPlayerControl = nullptr;
 }
