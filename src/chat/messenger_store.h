@@ -8,3 +8,11 @@ extern int gMessengerAccountNumber;
 
 void ClearMessageStore();
 void ClearAddressBook();
+
+#include "app/core/live_object.h"
+
+class CGump;
+
+// The list of mail messages, opened or brought to the front.
+void OpenMessageListGump();
+extern Weak<CGump> gMailGump;

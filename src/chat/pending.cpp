@@ -29,3 +29,7 @@ Size GetChatPaneSize(const CGump&)
 {
     return {};
 }
+
+Weak<CGump> gChatGump;
+Weak<CGump> gMailGump;
+void OpenMessageListGump() {}

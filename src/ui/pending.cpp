@@ -10,9 +10,6 @@ void CloseGenericGumpWithId(CGump&, uint32_t, uint32_t) {}
 
 void UpdateSpeechPrompt() {}
 
-void CApp::LoadMacros() {}
-void PlayMacro(int) {}
-void UpdateMacroPlayback() {}
 bool CInputWindow::HandleKeyDown(const platform::KeyEvent&)
 {
     return false;

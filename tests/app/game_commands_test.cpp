@@ -1,13 +1,20 @@
 #include "app/game_state.h"
 #include "net/builders.h"
 #include "net/client_sock.h"
+#include "net/handlers/status.h"
 #include "net/handlers/targets.h"
 #include "net/wire.h"
 #include "render/back_buffer.h"
+#include "render/draw_manager.h"
+#include "render/graphic_manager.h"
 #include "render/lights.h"
 #include "shared/base/mouse.h"
 #include "shared/base/multcli.h"
 #include "standin/server.h"
+#include "ui/macros.h"
+#include "windows/character/target_gump.h"
+#include "world/corpse.h"
+#include "world/layer.h"
 #include "world/player.h"
 #include "world/seasons.h"
 #include "world/world_fixture.h"
@@ -163,6 +170,132 @@ TEST_F(GameCommands, TargetedTextCommandsSendTheTargetOnlyWhenItSuitsTheCommand)
             expected.push_back(FromHex(pPacket));
         EXPECT_EQ(Sent(), expected) << what;
     }
+}
+
+// The server's cursor takes the player's pick, which becomes the last target, or is cancelled with Escape.
+TEST_F(GameCommands, TheServersTargetCursorIsAnsweredWithThePickOrCancelled)
+{
+    const auto ask = [] {
+        const Wire request = FromHex("6C 01 A1B2C3D4 02 000000000000000000000000");
+        HandleTargetCursor(Packet(request));
+        EXPECT_TRUE(gTargeting);
+        EXPECT_EQ(gTargetCallback, SendTargetObject);
+    };
+    CMobile* pHorse = Move(0x00012345, {101, 100, 0});
+    ASSERT_TRUE(pHorse);
+    ask();
+    gTargetCallback(pHorse);
+    EXPECT_FALSE(gTargeting);
+    EXPECT_EQ(gTargetFlag, 0);
+    EXPECT_EQ(gLastTargetKind, LastTargetKind::Object);
+    EXPECT_EQ(gLastTargetSerial, 0x00012345u);
+    EXPECT_EQ(Sent(), Hex({"6C 00 A1B2C3D4 02 00012345 0065 0064 0000 0190"}));
+
+    ask();
+    HandleSpecialKey(GumpKey::Escape);
+    EXPECT_FALSE(gTargeting);
+    EXPECT_EQ(Sent(), Hex({"6C 00 A1B2C3D4 02 00000000 FFFF FFFF 0000 0000"}));
+
+    HandleTargetCursor(Packet(FromHex("6C 01 A1B2"))); // cut short: no cursor
+    EXPECT_FALSE(gTargeting);
+    gLastTargetKind = LastTargetKind::None;
+    gLastTargetSerial = 0;
+}
+
+TEST_F(GameCommands, MacroActionsSendTheirRequestsOnlyInTheWorld)
+{
+    gLastTargetSerial = 0x00012345;
+    const std::pair<MacroAction, const char*> cases[] = {
+        {{.type = MacroType::Bow}, "12 0008 C7 626F77 00"},
+        {{.type = MacroType::Salute}, "12 000B C7 73616C757465 00"},
+        {{.type = MacroType::CastSpell, .index = 4}, "12 0006 56 35 00"},
+        {{.type = MacroType::LastSpell}, "12 0006 56 35 00"},
+        {{.type = MacroType::UseSkill, .index = 21}, "12 0009 24 32312030 00"},
+        {{.type = MacroType::OpenDoor}, "12 0005 58 00"},
+        {{.type = MacroType::AttackLast}, "05 00012345"},
+        {{.type = MacroType::Open, .index = 1}, "06 80000001"},
+        {{.type = MacroType::Open, .index = 4}, "34 EDEDEDED 05 00000001"},
+        {{.type = MacroType::Open, .index = 5}, "12 0005 43 00"},
+    };
+    for (const bool inWorld : {false, true}) {
+        gInGame = inWorld;
+        for (const auto& [action, pPacket] : cases) {
+            const Macro macro{.actions = {action}};
+            EXPECT_TRUE(ExecuteMacroAction(macro, 0));
+            const bool sendsAnyway = action.type == MacroType::AttackLast;
+            EXPECT_EQ(Sent(), inWorld || sendsAnyway ? Hex({pPacket}) : std::vector<Wire>{}) << pPacket;
+        }
+    }
+    gLastTargetSerial = 0;
+}
+
+// The right hand's weapon goes to the backpack, and back on the same layer once the server has put it there.
+TEST_F(GameCommands, ArmAndDisarmMoveTheWeaponBetweenHandAndBackpack)
+{
+    constexpr int kRightHand = 2;
+    Wear(Item(5), kPebble, *pPlayerObject, Layer::MainHand);
+    Wear(Item(6), kBag, *pPlayerObject, Layer::Backpack);
+    gActionCooldown = 0;
+    ArmDisarm(kRightHand);
+    EXPECT_EQ(gActionCooldown, 22);
+    EXPECT_EQ(gDragItemSerial, Item(5));
+    EXPECT_EQ(Sent(), Hex({"07 40000005 0000", "08 40000005 FFFF FFFF 00 40000006"}));
+    ArmDisarm(kRightHand); // too soon
+    EXPECT_EQ(Sent(), std::vector<Wire>{});
+
+    for (const int hand : {0, 1, 3}) { // no hand, and an empty left hand with nothing taken from it
+        gActionCooldown = 0;
+        ArmDisarm(hand);
+        EXPECT_EQ(Sent(), std::vector<Wire>{}) << hand;
+    }
+
+    Pack(Item(5), kPebble, Item(6));
+    gActionCooldown = 0;
+    ArmDisarm(kRightHand);
+    EXPECT_EQ(Sent(), Hex({"07 40000005 0000", "13 40000005 01 00000001"}));
+    gActionCooldown = 0;
+}
+
+// A single click goes to each shown mobile but the player, then to each corpse, that overlaps the game area.
+TEST_F(GameCommands, AllNamesClicksWhatIsOnScreen)
+{
+    const std::array saved = {gGameplayWindowPixelWidth, gGameplayWindowPixelHeight, gViewLeft, gViewTop};
+    gViewLeft = 1000;
+    gViewTop = 2000;
+    gGameplayWindowPixelWidth = 640;
+    gGameplayWindowPixelHeight = 480;
+    const auto place = [](CDrawItem* pItem, Rect bounds) {
+        ASSERT_TRUE(pItem);
+        pItem->bounds = bounds;
+    };
+    place(pPlayerObject, {1300, 2200, 1340, 2280});
+    place(Move(0x0000A, {101, 100, 0}), {1630, 2470, 1680, 2540}); // overlaps the lower right corner
+    place(Move(0x0000B, {102, 100, 0}), {1641, 2200, 1700, 2280}); // right of the area
+    CMobile* pHidden = Move(0x0000C, {103, 100, 0});
+    place(pHidden, {1300, 2200, 1340, 2280});
+    pHidden->statusFlags = StatusFlag::Hidden;
+    place(Drop(Item(7), kCorpseGraphic, {101, 101, 0}), {960, 1950, 1000, 2000}); // touches the upper left corner
+    place(Drop(Item(8), kPebble, {101, 101, 0}), {1300, 2200, 1340, 2280});
+
+    SendAllNames();
+    EXPECT_EQ(Sent(), Hex({"09 0000000A", "09 40000007"}));
+    gGameplayWindowPixelWidth = saved[0];
+    gGameplayWindowPixelHeight = saved[1];
+    gViewLeft = saved[2];
+    gViewTop = saved[3];
+}
+
+// The macro's direction is in the pointer's numbering: NE, index 2, steps north-east, map direction 1.
+TEST_F(GameCommands, AWalkMacroStopsFollowingAndAsksForAStep)
+{
+    gFollowSerial = 0x0000A;
+    const Macro macro{.actions = {{.type = MacroType::Walk, .index = 2}}};
+    EXPECT_TRUE(ExecuteMacroAction(macro, 0));
+    EXPECT_EQ(gFollowSerial, 0u);
+    const std::vector<Wire> sent = Sent();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0][0], 0x02);
+    EXPECT_EQ(sent[0][1] & 7, 1);
 }
 
 TEST_F(GameCommands, TheWorldResetKeepsOnlyThePlayerAndLeavesNoLightBehind)

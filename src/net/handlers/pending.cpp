@@ -52,7 +52,6 @@ void HandleHuedGraphicEffect(Packet) {}
 
 // targets.h
 void HandleMapPlot(Packet) {}
-void HandleTargetCursor(Packet) {}
 void HandleItemListMenu(Packet) {}
 void HandleOpenMapGump(Packet) {}
 void HandleMultiPlacement(Packet) {}
@@ -95,5 +94,3 @@ void HandleProfile(Packet) {}
 void HandleFeatureFlags(Packet) {}
 void HandleMessengerContact(Packet) {}
 void HandleGMHelpQueue(Packet) {}
-
-void SendTargetCancel() {}

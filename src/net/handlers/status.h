@@ -11,6 +11,9 @@ inline Serial gCombatOpponentSerial = 0;
 
 void HandleStatusInfo(Packet packet);
 void HandleFollow(Packet packet);
+
+// The mobile that the player follows; 0 for none.
+inline Serial gFollowSerial = 0;
 void HandleDeathStatus(Packet packet);
 void HandleMobileAttributes(Packet packet);
 void HandleCombatNotice(Packet packet);

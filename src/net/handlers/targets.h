@@ -32,3 +32,20 @@ inline uint8_t gTargetType = TargetCursorType::Object;
 inline uint8_t gTargetFlag = TargetCursorFlag::Neutral;
 
 void SendTargetCancel();
+
+// The pending request, echoed in the answer with its type and flag above.
+inline uint32_t gTargetCursorId = 0;
+
+// What the player last picked for the server, for the macros' "last target".
+enum class LastTargetKind { None, Object, Land, Static };
+inline LastTargetKind gLastTargetKind = LastTargetKind::None;
+struct LastTargetPoint {
+    int x = 0;
+    int y = 0;
+    int z = 0;
+    uint16_t graphic = 0;
+};
+inline LastTargetPoint gLastTargetPoint;
+
+// Answers the server's target cursor with what was clicked, or with nothing when the target is null.
+void SendTargetObject(CDrawItem* pTarget);

@@ -56,6 +56,10 @@ void RequestWarMode(WarRequest request);
 // Applies the mode that the server confirmed.
 void SetWarMode(bool war);
 
+// The wrestler's special moves, asked of the server.
+void SendWrestlingDisarm();
+void SendWrestlingStun();
+
 // Targets and text commands
 
 void StartTargetCursor();

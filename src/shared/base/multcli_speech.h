@@ -19,7 +19,11 @@ struct SpeechBudget {
 
 extern SpeechBudget gSpeechBudget;
 
+// The speech modes that the player's own lines are sent in.
+constexpr uint8_t kSayMode = 0;
 constexpr uint8_t kEmoteMode = 2;
+constexpr uint8_t kWhisperMode = 8;
+constexpr uint8_t kYellMode = 9;
 
 // A line that waits for the budget; the size value and the mode go back to the sender unchanged.
 struct QueuedSpeech {

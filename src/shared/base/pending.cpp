@@ -2,6 +2,8 @@
 
 #include "shared/base/animedit.h"
 #include "shared/base/gumps_desktop.h"
+#include "shared/base/mapgump.h"
+#include "shared/base/multcli.h"
 #include "shared/base/multcli_login.h"
 #include "shared/base/multcli_speech.h"
 
@@ -14,3 +16,6 @@ void CGumpManager::UpdatePendingDesktop() {}
 void animCrap::Update() {}
 
 void LoadAnimData() {}
+
+void SendWrestlingDisarm() {}
+void SendWrestlingStun() {}

@@ -6,3 +6,8 @@
 class CGump;
 
 extern Weak<CGump> gPartyChatGump;
+
+// The party's member list and its chat, opened or brought to the front.
+extern Weak<CGump> gPartyGump;
+void OpenPartyGump();
+void OpenPartyChatGump();

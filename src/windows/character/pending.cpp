@@ -41,3 +41,14 @@ bool IsPartyMember(Serial)
     return false;
 }
 void CloseTargetGump(int) {}
+
+std::string_view SkillName(int)
+{
+    return {};
+}
+
+Weak<CGump> gPartyGump;
+void OpenPartyGump() {}
+void OpenPartyChatGump() {}
+
+void OpenTargetGump(CMobile&) {}

@@ -1,0 +1,282 @@
+// The macro file: a key line with its name and Ctrl, Alt and Shift, the action lines, and "########" after each macro.
+
+#include "ui/macros.h"
+
+#include "app/character_folder.h"
+#include "app/core/report.h"
+#include "app/core/text_line.h"
+#include "platform/files.h"
+#include "windows/character/skill_names.h"
+#include "windows/items/spellbook_gump.h"
+
+#include <cstdlib>
+#include <optional>
+
+namespace {
+
+constexpr std::string_view kMacroFile = "macros.txt";
+constexpr std::string_view kKeyNameFile = "keynames.txt";
+constexpr std::string_view kMacroEnd = "########";
+constexpr size_t kMaxTextLength = 127;
+
+constexpr std::string_view kActionNames[kMacroTypeCount] = {
+    "NULL",       "Say",         "Emote",        "Whisper",    "Yell",     "Walk",        "War/Peace",  "Paste",
+    "Open",       "Close",       "Minimize",     "Maximize",   "OpenDoor", "UseSkill",    "LastSkill",  "CastSpell",
+    "LastSpell",  "LastObject",  "Bow",          "Salute",     "QuitGame", "AllNames",    "LastTarget", "TargetSelf",
+    "Arm/Disarm", "WaitForTarg", "TargetNext",   "AttackLast", "Delay",    "CircleTrans", "Command",    "CloseGumps",
+    "AlwaysRun",  "SaveDesktop", "KillGumpOpen", "WresDisarm", "WresStun",
+};
+
+constexpr std::string_view kDirectionNames[] = {"NW", "N", "NE", "E", "SE", "S", "SW", "W"};
+
+constexpr std::string_view kWindowNames[kWindowKindCount] = {
+    "Configuration", "Paperdoll", "Status",   "Journal", "Skills",        "Spellbook",
+    "Chat",          "Backpack",  "Overview", "Mail",    "PartyManifest", "PartyChat",
+};
+
+// Used when the game's data brings no "keynames.txt": the keys of a standard keyboard by scan code.
+constexpr std::string_view kBuiltInKeyNames[kKeyNameCount] = {
+    "",      "Esc",   "1",     "2",         "3",           "4",     "5",       "6",     "7",     "8",     "9",
+    "0",     "-",     "=",     "Backspace", "Tab",         "Q",     "W",       "E",     "R",     "T",     "Y",
+    "U",     "I",     "O",     "P",         "[",           "]",     "Enter",   "Ctrl",  "A",     "S",     "D",
+    "F",     "G",     "H",     "J",         "K",           "L",     ";",       "'",     "`",     "Shift", "\\",
+    "Z",     "X",     "C",     "V",         "B",           "N",     "M",       ",",     ".",     "/",     "Right Shift",
+    "Num *", "Alt",   "Space", "Caps Lock", "F1",          "F2",    "F3",      "F4",    "F5",    "F6",    "F7",
+    "F8",    "F9",    "F10",   "Pause",     "Scroll Lock", "Num 7", "Num 8",   "Num 9", "Num -", "Num 4", "Num 5",
+    "Num 6", "Num +", "Num 1", "Num 2",     "Num 3",       "Num 0", "Num Del", "",      "",      "",      "F11",
+    "F12",
+};
+
+std::vector<std::string_view> Words(std::string_view line)
+{
+    std::vector<std::string_view> words;
+    while (!line.empty()) {
+        const size_t end = line.find(' ');
+        if (end != 0)
+            words.push_back(line.substr(0, end));
+        line = end == std::string_view::npos ? std::string_view{} : line.substr(end + 1);
+    }
+    return words;
+}
+
+std::string JoinFrom(const std::vector<std::string_view>& words, size_t first)
+{
+    std::string text;
+    for (size_t at = first; at < words.size(); ++at) {
+        if (!text.empty())
+            text += ' ';
+        text += words[at];
+    }
+    return text;
+}
+
+template <typename NameOf>
+int IndexOf(std::string_view name, int count, NameOf nameOf)
+{
+    for (int index = 0; index < count; ++index) {
+        if (nameOf(index) == name)
+            return index;
+    }
+    return 0;
+}
+
+int IndexIn(std::span<const std::string_view> names, std::string_view name)
+{
+    return IndexOf(name, static_cast<int>(names.size()), [&](int index) { return names[index]; });
+}
+
+std::string_view NameIn(std::span<const std::string_view> names, int index)
+{
+    return index >= 0 && index < static_cast<int>(names.size()) ? names[index] : std::string_view{};
+}
+
+bool EqualsNoCase(std::string_view a, std::string_view b)
+{
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+           });
+}
+
+// The virtual key of a scan code: the first key that has it without being extended.
+uint8_t KeyOfScanCode(int scanCode)
+{
+    for (int code = 1; code < 256; ++code) {
+        if (platform::ScanCodeOf(static_cast<uint8_t>(code)) == scanCode)
+            return static_cast<uint8_t>(code);
+    }
+    return 0;
+}
+
+struct KeyLine {
+    uint8_t key = 0;
+    platform::Modifiers held;
+};
+
+// The flags are the last three '0' or '1' characters, so the name before them may hold spaces and digits.
+std::optional<KeyLine> ParseKeyLine(std::string_view line)
+{
+    size_t flagsAt = line.size();
+    for (int found = 0; found < 3;) {
+        if (flagsAt == 0)
+            return std::nullopt;
+        --flagsAt;
+        found += line[flagsAt] == '0' || line[flagsAt] == '1';
+    }
+    const std::string_view name = line.substr(0, flagsAt == 0 ? 0 : flagsAt - 1);
+    int scanCode = -1;
+    for (int at = 0; at < kKeyNameCount && scanCode < 0; ++at)
+        scanCode = !gKeyNames[at].empty() && gKeyNames[at] == name ? at : -1;
+    const uint8_t key = scanCode < 0 ? 0 : KeyOfScanCode(scanCode);
+    if (key == 0)
+        return std::nullopt;
+    const std::vector<std::string_view> flags = Words(line.substr(flagsAt));
+    const auto flag = [&](size_t at) { return at < flags.size() && std::atoi(std::string(flags[at]).c_str()) != 0; };
+    return KeyLine{.key = key, .held = {.ctrl = flag(0), .shift = flag(2), .alt = flag(1)}};
+}
+
+std::string_view KeyNameOf(uint8_t key)
+{
+    const uint16_t scanCode = platform::ScanCodeOf(key) & ~platform::kExtendedKey;
+    return scanCode < kKeyNameCount ? std::string_view(gKeyNames[scanCode]) : std::string_view{};
+}
+
+} // namespace
+
+void LoadKeyNames()
+{
+    const std::optional<std::string> content = platform::ReadWholeFile(kKeyNameFile);
+    std::string_view rest = content ? std::string_view(*content) : std::string_view{};
+    for (int at = 0; at < kKeyNameCount; ++at)
+        gKeyNames[at] = content ? std::string(ReadTextLine(rest)) : std::string(kBuiltInKeyNames[at]);
+}
+
+MacroAction ParseMacroAction(std::string_view line)
+{
+    const std::vector<std::string_view> words = Words(line);
+    MacroAction action;
+    if (words.empty())
+        return action;
+    const int type = IndexIn(kActionNames, words[0]);
+    action.type = static_cast<MacroType>(type);
+    const std::string_view next = words.size() > 1 ? words[1] : std::string_view{};
+    switch (action.type) {
+    case MacroType::Say:
+    case MacroType::Emote:
+    case MacroType::Whisper:
+    case MacroType::Yell:
+    case MacroType::Delay:
+        action.text = JoinFrom(words, 1).substr(0, kMaxTextLength);
+        break;
+    case MacroType::Walk:
+        action.index = IndexIn(kDirectionNames, next);
+        break;
+    case MacroType::Open:
+    case MacroType::Close:
+    case MacroType::Minimize:
+    case MacroType::Maximize:
+        action.index = IndexIn(kWindowNames, next);
+        break;
+    case MacroType::UseSkill:
+        action.index = IndexOf(JoinFrom(words, 1), gNumSkills, SkillName);
+        break;
+    case MacroType::CastSpell:
+        action.index = IndexOf(JoinFrom(words, 1), kSpellCount, SpellName);
+        break;
+    case MacroType::ArmDisarm:
+        action.index = EqualsNoCase(next, "LeftHand") ? 1 : 2;
+        break;
+    default:
+        break;
+    }
+    return action;
+}
+
+std::string FormatMacroAction(const MacroAction& action)
+{
+    std::string line = std::string(NameIn(kActionNames, static_cast<int>(action.type))) + ' ';
+    switch (action.type) {
+    case MacroType::Say:
+    case MacroType::Emote:
+    case MacroType::Whisper:
+    case MacroType::Yell:
+    case MacroType::Delay:
+        return line + action.text;
+    case MacroType::Walk:
+        return line + std::string(NameIn(kDirectionNames, action.index));
+    case MacroType::Open:
+    case MacroType::Close:
+    case MacroType::Minimize:
+    case MacroType::Maximize:
+        return line + std::string(NameIn(kWindowNames, action.index));
+    case MacroType::UseSkill:
+        return line + std::string(SkillName(action.index));
+    case MacroType::CastSpell:
+        return line + std::string(SpellName(action.index));
+    case MacroType::ArmDisarm:
+        return line + (action.index == 1 ? "LeftHand" : "RightHand");
+    default:
+        return line;
+    }
+}
+
+std::vector<Macro> ParseMacros(std::string_view content)
+{
+    std::vector<Macro> macros;
+    bool skipping = false;
+    Macro* pMacro = nullptr;
+    while (!content.empty()) {
+        const std::string_view line = ReadTextLine(content);
+        const bool end = line.starts_with('#');
+        if (skipping || pMacro) {
+            if (end)
+                skipping = false, pMacro = nullptr;
+            else if (pMacro && pMacro->actions.size() < kMaxMacroActions && !line.empty())
+                pMacro->actions.push_back(ParseMacroAction(line));
+            continue;
+        }
+        if (line.empty())
+            continue;
+        if (const std::optional<KeyLine> key = ParseKeyLine(line)) {
+            pMacro = &macros.emplace_back(Macro{.key = key->key, .held = key->held});
+        } else {
+            skipping = !end;
+        }
+    }
+    return macros;
+}
+
+std::string FormatMacros(const std::vector<Macro>& macros)
+{
+    std::string text;
+    for (const Macro& macro : macros) {
+        text += std::string(KeyNameOf(macro.key)) + ' ' + std::to_string(macro.held.ctrl) + ' ' +
+                std::to_string(macro.held.alt) + ' ' + std::to_string(macro.held.shift) + '\n';
+        for (const MacroAction& action : macro.actions)
+            text += FormatMacroAction(action) + '\n';
+        text += std::string(kMacroEnd) + '\n';
+    }
+    return text;
+}
+
+void CApp::LoadMacros()
+{
+    if (gNumSkills != 0)
+        LoadSkillNames();
+    LoadKeyNames();
+    std::optional<std::string> content;
+    if (const std::optional<std::string> own = CharacterFilePath(kMacroFile))
+        content = platform::ReadWholeFile(*own);
+    if (!content)
+        content = platform::ReadWholeFile(kMacroFile);
+    if (content)
+        ReplaceMacros(ParseMacros(*content));
+}
+
+void CApp::SaveMacros()
+{
+    const std::string text = FormatMacros(gMacroList);
+    const std::optional<std::string> own = CharacterFilePath(kMacroFile);
+    if ((own && platform::ReplaceFile(*own, text)) || platform::ReplaceFile(kMacroFile, text))
+        return;
+    ZOReport::fatal("CApp::SaveMacros: cannot open file 'macros.txt' for writing.\n");
+}
