@@ -339,6 +339,8 @@ void ReconnectToLoginServer(CGump& window)
 {
     if (gClientSock)
         gClientSock->Close();
+    // A new socket, so that no cipher, mode or half-read packet of the last login is carried into this one.
+    gClientSock = std::make_shared<CClientSock>();
     if (ConnectWithProgressBox(window))
         VerifyAccount(gAcctID, gAcctPassword, gNextLoginKey);
 }

@@ -136,9 +136,12 @@ TEST_F(ReturnToMenu, ALaterScreenLogsInAgainWithTheAccountGivenBefore)
 {
     LogIn();
     CGump& later = OpenTopLevel<CGump>("later screen", Point{}, Size{640, 480});
+    const std::weak_ptr<CClientSock> old = gClientSock;
     server.Forget();
     ReconnectToLoginServer(later);
     client.Pass();
+    EXPECT_TRUE(old.expired()) << "a fresh connection";
+    EXPECT_TRUE(gClientSock->isOpen());
     EXPECT_EQ(server.connectionCount(), 2);
     ASSERT_EQ(server.Count(0x80), 1u);
     const standin::Received login = server.Last(0x80);
