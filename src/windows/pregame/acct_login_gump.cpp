@@ -292,7 +292,9 @@ void AcctLoginAccept(CGump& window)
     gAcctID = TextOf(form.pAccount);
     gAcctPassword = TextOf(form.pPassword);
     const bool ticked = form.pSavePassword && form.pSavePassword->state;
-    const bool remember = ticked && !gForgetAcctPassword;
+    // A disabled box never counts. An enabled one counts as it is now, also when an earlier accept on this form went
+    // without it: a box ticked again after a failed login would otherwise be ignored.
+    const bool remember = ticked && !form.pSavePassword->disabled;
     gRememberAcctPW = remember;
     gForgetAcctPassword = !remember;
 
