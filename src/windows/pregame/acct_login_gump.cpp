@@ -292,7 +292,9 @@ void AcctLoginAccept(CGump& window)
     gAcctID = TextOf(form.pAccount);
     gAcctPassword = TextOf(form.pPassword);
     const bool ticked = form.pSavePassword && form.pSavePassword->state;
-    const bool remember = ticked && !gForgetAcctPassword;
+    // A disabled box never counts. An enabled one counts as it is now, also when an earlier accept on this form went
+    // without it: a box ticked again after a failed login would otherwise be ignored.
+    const bool remember = ticked && !form.pSavePassword->disabled;
     gRememberAcctPW = remember;
     gForgetAcctPassword = !remember;
 
@@ -339,6 +341,8 @@ void ReconnectToLoginServer(CGump& window)
 {
     if (gClientSock)
         gClientSock->Close();
+    // A new socket, so that no cipher, mode or half-read packet of the last login is carried into this one.
+    gClientSock = std::make_shared<CClientSock>();
     if (ConnectWithProgressBox(window))
         VerifyAccount(gAcctID, gAcctPassword, gNextLoginKey);
 }

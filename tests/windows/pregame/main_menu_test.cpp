@@ -187,6 +187,24 @@ TEST_F(MainMenu, AcceptWithoutAServerTellsSoAndItsButtonShowsTheFormAgainAsTyped
     EXPECT_EQ(Form().pPassword->text(), "pw");
 }
 
+// Logging in again from a later screen fails the same way, and the message brings that screen back, not the form.
+TEST_F(MainMenu, ALaterScreenThatReachesNoServerIsShownAgainByTheMessage)
+{
+    OpenMainMenu();
+    CGump& later = OpenTopLevel<CGump>("later screen", Point{}, Size{640, 480});
+    const Weak<CGump> screen = &later;
+    ReconnectToLoginServer(later);
+    EXPECT_FALSE(later.visible);
+    ASSERT_TRUE(gWaitingGump);
+    EXPECT_EQ(gWaitingGump->hiddenGump.get(), &later);
+    EXPECT_EQ(CountTopLevel<CWaitingGump>(), 1u) << "the box of the connect has gone";
+
+    Key(GumpKey::Enter);
+    EXPECT_FALSE(gWaitingGump);
+    ASSERT_TRUE(screen);
+    EXPECT_TRUE(later.visible);
+}
+
 TEST_F(MainMenu, EscapeOnTheFormLeavesOneFreshMenuFilledFromTheAccount)
 {
     gAcctID = "carol";

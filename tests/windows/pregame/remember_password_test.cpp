@@ -124,3 +124,29 @@ TEST_F(RememberedPassword, EmptyFieldsAreSentAsTheyAre)
     for (size_t at = 1; at < login.size(); ++at)
         EXPECT_EQ(login.u8(at), 0) << at;
 }
+
+// An accept without the tick, and then one with it, on the same form: the second one counts.
+TEST_F(RememberedPassword, ATickGivenAgainAfterAnAcceptWithoutItCounts)
+{
+    WriteFile("zo.cfg", "ClientFirstLaunch=no\r\nRememberAcctPW=yes\r\n");
+    standin::Server server(sandbox.installFolder());
+    Scenario client;
+    client.OnEveryPass([&] { server.Poll(); });
+    const Point box = Form().pSavePassword->screenPosition() + Point{4, 4};
+    client.Click(box);
+    ASSERT_FALSE(Form().pSavePassword->state);
+    client.Type(u"hunter2\talice\r");
+    ASSERT_EQ(server.Count(0x80), 1u);
+    EXPECT_EQ(ReadFile("zo.cfg").find("AcctPassword"), std::string::npos);
+
+    client.Type(u"\r"); // closes the box of the step, which shows the form again
+    ASSERT_TRUE(gAcctLoginGump->visible);
+    client.Click(box);
+    ASSERT_TRUE(Form().pSavePassword->state);
+    client.Type(u"\r");
+    client.Pass();
+    EXPECT_EQ(server.Count(0x80), 2u);
+    const std::string saved = ReadFile("zo.cfg");
+    EXPECT_NE(saved.find("RememberAcctPW=yes"), std::string::npos) << saved;
+    EXPECT_NE(saved.find("AcctPassword={gcm}"), std::string::npos) << saved;
+}

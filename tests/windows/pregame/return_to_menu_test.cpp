@@ -1,6 +1,9 @@
 #include "app/character_folder.h"
 #include "app/game_state.h"
+#include "chat/messenger_store.h"
 #include "net/client_sock.h"
+#include "net/login_lists.h"
+#include "platform/keys.h"
 #include "render/graphic_manager.h"
 #include "shared/base/gumps_manager.h"
 #include "shared/base/mapgump.h"
@@ -15,8 +18,11 @@
 #include "windows/pregame/acct_login_gump.h"
 #include "windows/pregame/main_menu_gump.h"
 #include "windows/pregame/pregame_flow.h"
+#include "world/player.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 
 using headless::gDevices;
 
@@ -130,9 +136,12 @@ TEST_F(ReturnToMenu, ALaterScreenLogsInAgainWithTheAccountGivenBefore)
 {
     LogIn();
     CGump& later = OpenTopLevel<CGump>("later screen", Point{}, Size{640, 480});
+    const std::weak_ptr<CClientSock> old = gClientSock;
     server.Forget();
     ReconnectToLoginServer(later);
     client.Pass();
+    EXPECT_TRUE(old.expired()) << "a fresh connection";
+    EXPECT_TRUE(gClientSock->isOpen());
     EXPECT_EQ(server.connectionCount(), 2);
     ASSERT_EQ(server.Count(0x80), 1u);
     const standin::Received login = server.Last(0x80);
@@ -152,4 +161,58 @@ TEST_F(ReturnToMenu, AcceptOnAnOpenConnectionSendsTheLoginAtOnce)
     client.Pass();
     EXPECT_EQ(server.connectionCount(), 1);
     EXPECT_EQ(server.Count(0x80), 1u);
+}
+
+// What the next login must not take over from the last one: the player's stats and the messenger's account.
+TEST_F(ReturnToMenu, FromTheWorldTheStatsAndTheMessengerAccountAreForgotten)
+{
+    LogIn();
+    ASSERT_TRUE(pPlayerObject);
+    pPlayerObject->strength = 50;
+    pPlayerObject->dexterity = 40;
+    pPlayerObject->intelligence = 30;
+    gMessengerAccountNumber = 12;
+    gInGame = true;
+    gOnGameServer = true;
+    ReturnToMainMenu();
+    client.Pass();
+    EXPECT_EQ(pPlayerObject->strength, -1);
+    EXPECT_EQ(pPlayerObject->dexterity, -1);
+    EXPECT_EQ(pPlayerObject->intelligence, -1);
+    EXPECT_EQ(gMessengerAccountNumber, -1);
+    EXPECT_FALSE(gOnGameServer);
+    EXPECT_EQ(gDevices.windowSize, (platform::Extent{640, 480}));
+}
+
+// The account pages are opened in the browser, which cannot be seen over a full screen; the menu stays as it was.
+TEST_F(ReturnToMenu, EachWebButtonLeavesFullScreenAndTheMenuStays)
+{
+    const Point buttons[] = {{20, 150}, {20, 210}, {20, 440}}; // account site, registration, support
+    for (const Point at : buttons) {
+        SCOPED_TRACE(at.y);
+        client.Press(platform::Key::Enter, {.alt = true});
+        ASSERT_TRUE(gDevices.fullScreen);
+        const Weak<CGump> menu = gMainMenuGump;
+        client.Click(at);
+        EXPECT_FALSE(gDevices.fullScreen);
+        EXPECT_TRUE(menu);
+        ASSERT_TRUE(gAcctLoginGump);
+        EXPECT_TRUE(gAcctLoginGump->visible);
+        EXPECT_EQ(Count([](const CGump& gump) { return dynamic_cast<const CWaitingGump*>(&gump) != nullptr; }), 0u);
+    }
+}
+
+// The exit button ends the client there and then, with nothing written to its settings.
+TEST(ExitButton, EndsTheProcessWithCodeZeroAndWritesNothing)
+{
+    const SampleSandbox sandbox;
+    const ProcessEnd end = InSeparateProcess([] {
+        Scenario client; // made in the new process: a scenario's thread does not come along through the split
+        client.Type(u"typed");
+        WriteFile("before.cfg", ReadFile("zo.cfg"));
+        client.Click({560, 10});
+        std::_Exit(3); // still running
+    });
+    EXPECT_EQ(end.exitCode, 0) << end.errorOutput;
+    EXPECT_EQ(ReadFile("zo.cfg"), ReadFile("before.cfg"));
 }
