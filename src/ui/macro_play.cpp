@@ -36,7 +36,6 @@ constexpr uint8_t kUseSkillCommand = 36;
 constexpr uint8_t kCastSpellCommand = 86;
 constexpr uint8_t kActionCommand = 199;
 
-
 struct Playback {
     bool playing = false;
     size_t macro = 0;
