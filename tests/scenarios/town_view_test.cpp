@@ -6,9 +6,11 @@
 #include "render/back_buffer.h"
 #include "render/dirty_rects.h"
 #include "render/draw_manager.h"
+#include "render/graphic_manager.h"
 #include "render/pictures.h"
 #include "sampledata/content/town_population.h"
 #include "shared/base/gumps_manager.h"
+#include "shared/base/mapgump.h"
 #include "shared/base/objects.h"
 #include "support/gallery.h"
 #include "support/sandbox.h"
@@ -44,9 +46,12 @@ class Town : public testing::Test {
 protected:
     explicit Town(std::string_view settings = "") : sandbox(settings)
     {
-        // Only what a frame needs of a connection: there is no server to log in to yet.
+        // Only what a frame needs of a connection: there is no server to log in to here.
         gClientSock = std::make_shared<CClientSock>();
-        CGumpManager::CloseAllGumps();
+        // As the end of a login does: the pre-game screens go, and the game area is shown.
+        CGumpManager::ResetGumps();
+        if (GraphicManager::pMapGump)
+            GraphicManager::pMapGump->visible = true;
     }
 
     ~Town() override

@@ -6,6 +6,7 @@
 #include "render/graphic_manager.h"
 #include "sampledata/content/town_population.h"
 #include "shared/base/gumps_manager.h"
+#include "shared/base/mapgump.h"
 #include "shared/base/objects.h"
 #include "support/gallery.h"
 #include "support/sandbox.h"
@@ -37,7 +38,10 @@ protected:
     TownBarks()
     {
         gClientSock = std::make_shared<CClientSock>();
-        CGumpManager::CloseAllGumps();
+        // As the end of a login does: the pre-game screens go, and the game area is shown.
+        CGumpManager::ResetGumps();
+        if (GraphicManager::pMapGump)
+            GraphicManager::pMapGump->visible = true;
         pPlayerObject->SetGraphic(town::body::Man);
         pPlayerObject->standing = true;
         pPlayerObject->PlaceInWorld(At(town::kPlayerStart));
