@@ -154,6 +154,28 @@ TEST_F(GameAreaActions, ShiftClickOnAMobileAsksForWhatItSees)
     EXPECT_EQ(server->Count(kSingleClick), 0u);
 }
 
+// Following and the list of what a mobile sees are about mobiles: on an item Alt gives the ordinary click and Shift
+// gives nothing.
+TEST_F(GameAreaActions, AltAndShiftOnAnItem)
+{
+    EnterWorld();
+    constexpr uint32_t kItem = 0x40000400;
+    server->Send(standin::WorldItem(kItem, 1003, {kMarket.x + 2, kMarket.y, 0}));
+    client->RunFrame();
+    const CDrawItem* pItem = CObjectManager::FindObject(kItem);
+    ASSERT_NE(pItem, nullptr);
+
+    ClickHolding(kAltKey, {.alt = true}, pItem);
+    ASSERT_EQ(server->Count(kSingleClick), 1u);
+    EXPECT_EQ(server->Last(kSingleClick).u32(1), kItem);
+    EXPECT_FALSE(pPlayerObject->following);
+
+    server->Forget();
+    ClickHolding(kShiftKey, {.shift = true}, pItem);
+    EXPECT_EQ(server->Count(kSingleClick), 0u);
+    EXPECT_EQ(server->Count(kTextCommand), 0u);
+}
+
 TEST_F(GameAreaActions, InWarModeADoubleClickOnAnInnocentAsksBeforeItAttacks)
 {
     EnterWorld();

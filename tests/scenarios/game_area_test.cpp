@@ -6,6 +6,7 @@
 #include "render/draw_manager.h"
 #include "render/graphic_manager.h"
 #include "render/highlights.h"
+#include "shared/base/gumps_manager.h"
 #include "shared/base/mapgump.h"
 #include "shared/base/mouse.h"
 #include "shared/base/objects.h"
@@ -15,6 +16,7 @@
 #include "support/sandbox.h"
 #include "support/scenario.h"
 #include "support/screen_points.h"
+#include "windows/pregame/pregame_flow.h"
 #include "world/direction.h"
 #include "world/map_manager.h"
 #include "world/path_manager.h"
@@ -261,6 +263,25 @@ TEST_F(GameArea, DraggingAnEdgeMovesTheGameAreaInsideTheWindow)
 
     // After the drag the edge lets go: the next click goes to the game area.
     EXPECT_EQ(MouseManager::GetCapture(), nullptr);
+}
+
+// The one game area and its frame outlive a return to the menu, hidden there, and show again on the next entry.
+TEST_F(GameArea, TheGameAreaOutlivesAReturnToTheMenu)
+{
+    EnterWorld();
+    const Weak<CGump> gameArea = GraphicManager::pMapGump.get();
+    const Weak<CGump> edge = gTopEdgeGump.get();
+    ReturnToMainMenu();
+    client->Pass();
+    ASSERT_TRUE(gameArea && edge);
+    EXPECT_EQ(GraphicManager::pMapGump.get(), gameArea.get());
+    EXPECT_FALSE(gameArea->visible);
+    EXPECT_EQ(FindTopLevelGump(&CGump::IsMapGump), gameArea.get());
+
+    walker.reset();
+    EnterWorld();
+    EXPECT_EQ(GraphicManager::pMapGump.get(), gameArea.get());
+    EXPECT_TRUE(gameArea->visible);
 }
 
 TEST_F(GameArea, TheFramedGameAreaInTheTown)

@@ -128,8 +128,9 @@ void CMapGump::ClickObject(Point at)
         return;
     CMobile* pMobile = AsMobile(pObject);
     const platform::Modifiers held = platform::HeldModifiers();
-    if (held.alt && !held.ctrl) {
-        if (pMobile && pPlayerObject)
+    // Alt on anything but a mobile is an ordinary click.
+    if (held.alt && !held.ctrl && pMobile) {
+        if (pPlayerObject)
             ToggleFollowing(*pMobile);
     } else if (!held.shift) {
         if (const CDynamicObj* pDynamic = AsDynamic(pObject))
