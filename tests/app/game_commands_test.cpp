@@ -3,6 +3,7 @@
 #include "net/client_sock.h"
 #include "net/handlers/status.h"
 #include "net/handlers/targets.h"
+#include "net/sent_packets.h"
 #include "net/wire.h"
 #include "render/back_buffer.h"
 #include "render/draw_manager.h"
@@ -37,36 +38,8 @@ protected:
     }
     void TearDown() override { gClientSock.reset(); }
 
-    // Everything sent since the last call. A keep-alive goes last and marks the end, so that nothing sent can still be
-    // on its way.
-    std::vector<Wire> Sent()
-    {
-        SendPacket(BuildKeepAlive());
-        const Wire marker = FromHex("73 00");
-        const auto markerCame = [&] {
-            return !server->received().empty() && server->received().back().bytes == marker;
-        };
-        for (int pass = 0; pass < 100'000 && !markerCame(); ++pass) {
-            gClientSock->SelectPoll();
-            server->Poll();
-        }
-        EXPECT_TRUE(markerCame());
-        std::vector<Wire> sent;
-        for (const standin::Received& packet : server->received())
-            sent.push_back(packet.bytes);
-        if (!sent.empty())
-            sent.pop_back();
-        server->Forget();
-        return sent;
-    }
-
-    static std::vector<Wire> Hex(std::initializer_list<const char*> packets)
-    {
-        std::vector<Wire> wires;
-        for (const char* pText : packets)
-            wires.push_back(FromHex(pText));
-        return wires;
-    }
+    std::vector<Wire> Sent() { return SentSinceLastCall(*server); }
+    static std::vector<Wire> Hex(std::initializer_list<const char*> packets) { return HexPackets(packets); }
 
     std::optional<standin::Server> server;
 };

@@ -1,6 +1,7 @@
 #include "net/builders.h"
 #include "net/client_sock.h"
 #include "net/handlers/speech.h"
+#include "net/sent_packets.h"
 #include "net/wire.h"
 #include "shared/base/multcli.h"
 #include "shared/base/multcli_speech.h"
@@ -44,35 +45,8 @@ protected:
         gPrompt = {};
     }
 
-    // Everything sent since the last call; a keep-alive goes last and marks the end.
-    std::vector<Wire> Sent()
-    {
-        SendPacket(BuildKeepAlive());
-        const Wire marker = FromHex("73 00");
-        const auto markerCame = [&] {
-            return !server->received().empty() && server->received().back().bytes == marker;
-        };
-        for (int pass = 0; pass < 100'000 && !markerCame(); ++pass) {
-            gClientSock->SelectPoll();
-            server->Poll();
-        }
-        EXPECT_TRUE(markerCame());
-        std::vector<Wire> sent;
-        for (const standin::Received& packet : server->received())
-            sent.push_back(packet.bytes);
-        if (!sent.empty())
-            sent.pop_back();
-        server->Forget();
-        return sent;
-    }
-
-    static std::vector<Wire> Hex(std::initializer_list<const char*> packets)
-    {
-        std::vector<Wire> wires;
-        for (const char* pText : packets)
-            wires.push_back(FromHex(pText));
-        return wires;
-    }
+    std::vector<Wire> Sent() { return SentSinceLastCall(*server); }
+    static std::vector<Wire> Hex(std::initializer_list<const char*> packets) { return HexPackets(packets); }
 
     // One slow step of the tick at that time.
     static void Tick(uint32_t now)
