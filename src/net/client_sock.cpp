@@ -37,6 +37,12 @@ void Reconnect()
     gClientSock = std::make_shared<CClientSock>();
     if (gSession)
         gSession->connection = gClientSock;
+    // Connected through a backup alone, there is no login server to go back to: the client stops wanting the
+    // connection, the box stays, and a new login from the form tries the backups again.
+    if (!HasServers(ServerList::Login)) {
+        gConnectionActive = false;
+        return;
+    }
     if (gClientSock->Connect(ChooseServer(ServerList::Login)))
         VerifyAccount(gAcctID, gAcctPassword, gNextLoginKey);
 }

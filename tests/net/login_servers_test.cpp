@@ -26,11 +26,8 @@ TEST(LoginServers, WithBothListsEmptyNothingIsTriedAndTheConnectionIsNotWanted)
     EXPECT_FALSE(ConnectToLoginServer());
     EXPECT_FALSE(gConnectionActive);
     EXPECT_EQ(gSession, nullptr);
-    EXPECT_FALSE(gTearingDown) << "no server was chosen on the way";
-
-    // As a reconnect does after a backup server's connection was lost.
     EXPECT_EQ(ChooseServer(ServerList::Login), platform::Endpoint{});
-    EXPECT_TRUE(gTearingDown);
+    EXPECT_FALSE(gTearingDown) << "the client is not shutting down";
 }
 
 // Listens, so that a connect to it succeeds, and says whether one came.

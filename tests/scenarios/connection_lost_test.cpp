@@ -1,3 +1,4 @@
+#include "app/core/exit_list.h"
 #include "app/game_state.h"
 #include "net/client_sock.h"
 #include "shared/base/gumps.h"
@@ -110,4 +111,36 @@ TEST_F(ConnectionLost, ARefusedLoginIsNotRetried)
     EXPECT_FALSE(gConnectionActive);
     EXPECT_EQ(server->connectionCount(), 1);
     EXPECT_EQ(Boxes(), 1u) << "the refusal's own, and none for the lost connection";
+}
+
+// With backup servers alone there is no login server to reconnect to. The client stops trying, and stays able to log
+// in again from the form, to the backups.
+TEST(ConnectionLostOnABackup, TheClientStopsTryingAndANewLoginGoesToTheBackupAgain)
+{
+    Sandbox sandbox;
+    sandbox.UseSampleData();
+    WriteFile("zo.cfg", "ClientFirstLaunch=no\n");
+    standin::Server server(sandbox.installFolder());
+    WriteFile("login.cfg", "BackupLoginServer=127.0.0.1," + std::to_string(server.endpoint().port) + "\n");
+    Scenario client;
+    client.OnEveryPass([&server] { server.Poll(); });
+
+    client.Type(u"pw\tzed\r");
+    client.Pass();
+    ASSERT_EQ(server.Count(0x80), 1u);
+    server.HangUp();
+    client.Run(2000);
+    EXPECT_FALSE(gTearingDown);
+    EXPECT_FALSE(gConnectionActive) << "nothing more is tried";
+    EXPECT_EQ(server.connectionCount(), 1);
+    const uint32_t before = gDevices.tickCount;
+    client.Pass();
+    EXPECT_LT(gDevices.tickCount - before, kLostPassMilliseconds) << "a pass no longer waits for a connection";
+
+    server.Forget();
+    client.Type(u"\r"); // closes the box, which shows the form again
+    client.Type(u"\r");
+    client.Pass();
+    EXPECT_EQ(server.connectionCount(), 2);
+    EXPECT_EQ(server.Count(0x80), 1u);
 }

@@ -85,11 +85,15 @@ protected:
     std::optional<Scenario> client;
 };
 
+// Without the keep-alives, which come on the clock.
 std::string Names(const standin::Server& server)
 {
+    constexpr uint8_t kKeepAlive = 0x73;
     std::string text;
-    for (const uint8_t id : server.Ids())
-        text += Format("%02X ", id);
+    for (const uint8_t id : server.Ids()) {
+        if (id != kKeepAlive)
+            text += Format("%02X ", id);
+    }
     return text;
 }
 
@@ -111,9 +115,12 @@ TEST_P(LoginSequence, FromTheLoginServerToTheWorldOverEitherKindOfRelay)
         server->Send(Make(0x55));
     });
 
-    ASSERT_TRUE(ConnectToLoginServer());
-    VerifyAccount(gAcctID, gAcctPassword, gNextLoginKey);
+    // From the start the player's hands alone: the form has the password field in front, and Tab swaps the two.
+    gAcctID.clear();
+    gAcctPassword.clear();
+    client->Type(u"lantern\ttraveller\r");
     ASSERT_TRUE(client->RunUntil([] { return gGameServers.size() == 1; }));
+    EXPECT_EQ(server->seed(), gDevices.localAddress) << "the first connection is seeded with the client's address";
     EXPECT_EQ(gGameServers[0].name, "Lakeside");
     EXPECT_EQ(gNextLoginKey, 0x5A);
     EXPECT_EQ(gDevices.windowTitle, "Zorlan Online - traveller ");
@@ -140,6 +147,7 @@ TEST_P(LoginSequence, FromTheLoginServerToTheWorldOverEitherKindOfRelay)
     client->RunFrame();
 
     EXPECT_EQ(Names(*server), "80 A4 A0 91 5D A7 BB 34 BD BF BF ");
+    EXPECT_EQ(server->seed(), sameHost ? gDevices.localAddress : kRelayKey) << "a new connection takes the relay's key";
     const standin::Received login = server->Last(0x80);
     EXPECT_EQ(login.text(1, 30), "traveller");
     EXPECT_EQ(login.text(31, 30), "lantern");

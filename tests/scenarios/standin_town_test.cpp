@@ -1,6 +1,7 @@
 // The stand-in program's town, reached the way a player reaches it: the real login from the account to the world,
 // against the stand-in's host.
 #include "app/game_state.h"
+#include "net/client_sock.h"
 #include "net/login_lists.h"
 #include "shared/base/multcli_login.h"
 #include "shared/base/objects.h"
@@ -9,7 +10,10 @@
 #include "support/gallery.h"
 #include "support/sandbox.h"
 #include "support/scenario.h"
+#include "windows/pregame/acct_login_gump.h"
 #include "windows/pregame/login_gump.h"
+#include "windows/pregame/main_menu_gump.h"
+#include "windows/pregame/pregame_flow.h"
 #include "windows/pregame/shard_map_gump.h"
 #include "world/corpse.h"
 #include "world/mobile.h"
@@ -138,6 +142,38 @@ TEST_F(StandInTown, StepsAreAcknowledgedAndWhatComesIntoSightIsSent)
     ASSERT_TRUE(client->RunUntil([] { return FindMobile(0x10C) != nullptr; }));
     EXPECT_EQ(FindMobile(0x10C)->position, (Location{1032, 1068, 0}));
     EXPECT_EQ(server->Count(0x22), 0u);
+}
+
+// By the keys alone from the start, and twice back to the menu and in again. The form keeps the account that it was
+// given, and the password field is in front each time.
+TEST_F(StandInTown, FromTheWorldBackToTheMenuAndInAgainTwiceByKeysAlone)
+{
+    for (int entry = 1; entry <= 3; ++entry) {
+        SCOPED_TRACE(entry);
+        server->Forget();
+        client->Type(entry == 1 ? u"pw\tvisitor\r" : u"pw\r");
+        ASSERT_TRUE(client->RunUntil([] { return gShardMapGump != nullptr; }));
+        client->Press(13);
+        ASSERT_TRUE(client->RunUntil([] { return gLoginGump && gLoginGump->visible; }));
+        client->Press(13);
+        ASSERT_TRUE(client->RunUntil([] { return gInGame; }));
+        EXPECT_EQ(server->Last(0x80).text(1, 30), "visitor");
+        EXPECT_EQ(server->Last(0x80).text(31, 30), "pw");
+        EXPECT_EQ(server->Count(0x5D), 1u);
+        EXPECT_EQ(server->connectionCount(), 2 * entry) << "a fresh login connection, and the game server's after it";
+        EXPECT_EQ(pPlayerObject->position, kMarket);
+        EXPECT_NE(FindMobile(0x100), nullptr) << "the town is sent again";
+        if (entry == 3)
+            break;
+
+        ReturnToMainMenu(); // what the world's logout button does
+        client->Pass();
+        EXPECT_FALSE(gInGame);
+        EXPECT_FALSE(gClientSock->isOpen());
+        EXPECT_EQ(server->Count(0x01), 1u) << "the server is told once";
+        ASSERT_TRUE(gMainMenuGump && gAcctLoginGump);
+        EXPECT_TRUE(gAcctLoginGump->visible);
+    }
 }
 
 TEST_F(StandInTown, TheWanderersMoveOnTheStandInsClock)

@@ -12,7 +12,7 @@ constexpr uint32_t kPlayer = Arrival{}.serial;
 
 } // namespace
 
-Host::Host(Server& server) : server_(server), town_(server, kPlayer)
+Host::Host(Server& server, std::ostream* pLog) : server_(server), pLog_(pLog), town_(server, kPlayer)
 {
     server_.On(kDisconnectNotice, [this](const Received&) { server_.HangUp(); });
     server_.On(kKeepAlive, [this](const Received& packet) { server_.Send(packet.bytes); });
@@ -27,6 +27,12 @@ void Host::Arrive()
     walker_.emplace(server_, kPlayer, Place{start.x, start.y, start.z},
                     static_cast<uint8_t>(sample::town::kPlayerDirection));
     town_.Populate(walker_->place());
+    if (!pLog_)
+        return;
+    *pLog_ << "zo-standin: a player entered the town at " << walker_->place() << std::endl;
+    walker_->OnAcknowledged([log = pLog_](uint8_t sequence, Place at) {
+        *log << "zo-standin: step " << int{sequence} << " acknowledged: " << at << std::endl;
+    });
 }
 
 void Host::Advance(uint32_t milliseconds)

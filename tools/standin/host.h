@@ -8,12 +8,14 @@
 #include "standin/world.h"
 
 #include <optional>
+#include <ostream>
 
 namespace standin {
 
 class Host {
 public:
-    explicit Host(Server& server);
+    // With a log, a line for each arrival and for each acknowledged step tells an onlooker how far a player got.
+    explicit Host(Server& server, std::ostream* pLog = nullptr);
     Host(const Host&) = delete;
     Host& operator=(const Host&) = delete;
 
@@ -28,6 +30,7 @@ private:
     void Arrive();
 
     Server& server_;
+    std::ostream* pLog_;
     Town town_;
     std::optional<Walker> walker_;
 };

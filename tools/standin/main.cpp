@@ -1,5 +1,6 @@
 // zo-standin DIR: serves the client of that install folder until it is stopped. Its first line of output says that it
-// listens, and that the folder's "login.cfg" names its port.
+// listens, and that the folder's "login.cfg" names its port; then a line comes for each player who enters the town and
+// for each of their steps that is acknowledged.
 
 #include "standin/host.h"
 
@@ -18,7 +19,7 @@ int main(int argc, char** argv)
         std::cerr << "zo-standin: " << server.failure() << "\n";
         return 1;
     }
-    standin::Host host(server);
+    standin::Host host(server, &std::cout);
     std::cout << "zo-standin: listening on 127.0.0.1 port " << server.endpoint().port << std::endl;
 
     using Clock = std::chrono::steady_clock;

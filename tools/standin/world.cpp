@@ -58,6 +58,11 @@ Make UpdateMobile(uint32_t serial, uint16_t body, Place at, uint8_t direction, u
     return AddPlace(packet, at).u8(at.z).u8(direction).u16(0).u8(0).u8(notoriety);
 }
 
+std::ostream& operator<<(std::ostream& out, Place place)
+{
+    return out << place.x << ',' << place.y << ',' << place.z;
+}
+
 Make MoveAck(uint8_t sequence, uint8_t notoriety)
 {
     Make packet(kMoveAck);
@@ -105,6 +110,8 @@ void Walker::Walk(const Received& request)
     }
     facing_ = direction;
     server_.Send(MoveAck(sequence, kInnocent));
+    if (acknowledged_)
+        acknowledged_(sequence, place_);
 }
 
 } // namespace standin

@@ -5,6 +5,7 @@
 #include "standin/server.h"
 
 #include <functional>
+#include <ostream>
 
 namespace standin {
 
@@ -15,6 +16,9 @@ struct Place {
 
     bool operator==(const Place&) const = default;
 };
+
+// As "x,y,z".
+std::ostream& operator<<(std::ostream& out, Place place);
 
 // Directions count clockwise from north, 0 to 7.
 Place Step(Place from, int direction);
@@ -46,6 +50,9 @@ public:
     // The body that the player update gives the player: a man's until the host says otherwise.
     void SetBody(uint16_t body) { body_ = body; }
 
+    // Told of each step that is acknowledged, with its sequence number and where the player then stands.
+    void OnAcknowledged(std::function<void(uint8_t sequence, Place at)> told) { acknowledged_ = std::move(told); }
+
     // Tells the client where the player is.
     void PlacePlayer();
 
@@ -62,6 +69,7 @@ private:
     uint16_t body_;
     bool rejecting_ = false;
     std::function<int(Place)> heightAt_;
+    std::function<void(uint8_t, Place)> acknowledged_;
 };
 
 } // namespace standin

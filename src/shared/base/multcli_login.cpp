@@ -1,6 +1,5 @@
 #include "shared/base/multcli_login.h"
 
-#include "app/core/exit_list.h"
 #include "app/core/report.h"
 #include "app/core/strings.h"
 #include "app/game_state.h"
@@ -108,6 +107,11 @@ platform::Endpoint ResolveHostAddress(std::string_view text)
     return {addresses[gAddressRotor++], port};
 }
 
+bool HasServers(ServerList which)
+{
+    return !ListOf(which).entries.empty();
+}
+
 platform::Endpoint ChooseServer(ServerList which)
 {
     ZOReport::trace("File:%s, Function:ChooseServer: begin.\n", __FILE__);
@@ -117,12 +121,11 @@ platform::Endpoint ChooseServer(ServerList which)
         gClientSock->SuppressLoginCipher(false);
     }
 
-    // Nothing was ever configured to go to: the client gives up, and the stale choice of an earlier call is not reused.
+    // Nothing was ever configured to go to, and the stale choice of an earlier call is not reused. The caller gives up:
+    // marking the client as shutting down would leave a running client that sends nothing and cannot be closed.
     const LoginServerList& list = ListOf(which);
-    if (list.entries.empty()) {
-        gTearingDown = true;
+    if (list.entries.empty())
         return {};
-    }
     const LoginServerEntry& entry = list.entries[list.current];
     return entry.host.empty() ? entry.numeric : ResolveHostAddress(entry.host);
 }

@@ -37,8 +37,9 @@ platform::Endpoint ResolveHostAddress(std::string_view text);
 
 enum class ServerList { Login, Backup };
 
-// The list's current entry. An empty list gives address 0 and sets gTearingDown.
+// The list's current entry. An empty list gives address 0.
 platform::Endpoint ChooseServer(ServerList list);
+bool HasServers(ServerList list);
 
 // Tries each login server from a random one on, and then each backup server. True when the connection is open.
 bool ConnectToLoginServer();

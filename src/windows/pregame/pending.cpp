@@ -4,12 +4,6 @@
 #include "windows/pregame/credits_screen.h"
 #include "windows/pregame/login_gump.h"
 #include "windows/pregame/shard_gump.h"
-#include "windows/pregame/shard_map_gump.h"
-
-CGump* CreateServerChoiceList(int, std::string_view)
-{
-    return nullptr;
-}
 
 void OpenProfessionGump() {}
 

@@ -12,6 +12,7 @@
 #include "ui/choice_list_gump.h"
 #include "ui/input_control_gump.h"
 #include "windows/pregame/main_menu_gump.h"
+#include "windows/pregame/server_choice_gump.h"
 #include "windows/pregame/shard_gump.h"
 
 #include <string>
@@ -63,6 +64,14 @@ const GameServer* NamedServerWithIndex(int index)
 CShardMapGump* Screen()
 {
     return static_cast<CShardMapGump*>(gShardMapGump.get());
+}
+
+// The list of the shard screen or of the older list's holder.
+CScrollChoiceGump* ServerChoicesOf(CGump& screen)
+{
+    if (&screen == gServerChoiceGump.get())
+        return static_cast<CServerChoiceGump&>(screen).GetChoiceList();
+    return static_cast<CShardMapGump&>(screen).GetChoiceList();
 }
 
 } // namespace
@@ -126,9 +135,7 @@ void CShardMapGump::SelectShard(int serverId)
 {
     const GameServer* pServer = NamedServerWithIndex(serverId);
     Servername = pServer ? pServer->name : std::string();
-    saveConfigDirective(ConfigKey::LastServerID, std::to_string(serverId));
-    SendPacket(BuildSelectServer(static_cast<uint16_t>(serverId)));
-    gSelectedServer = serverId;
+    SendServerChoice(serverId);
     if (CScrollChoiceGump* pChoices = GetChoiceList())
         pChoices->closedWithoutChoice = false;
     delete this;
@@ -156,15 +163,22 @@ CGump* CreateShardMapGump()
     return new CShardMapGump();
 }
 
+void SendServerChoice(int serverId)
+{
+    saveConfigDirective(ConfigKey::LastServerID, std::to_string(serverId));
+    SendPacket(BuildSelectServer(static_cast<uint16_t>(serverId)));
+    gSelectedServer = serverId;
+}
+
 void AddServerChoice(CGump& screen, std::string_view text, int id, Hue hue)
 {
-    if (CScrollChoiceGump* pChoices = static_cast<CShardMapGump&>(screen).GetChoiceList())
+    if (CScrollChoiceGump* pChoices = ServerChoicesOf(screen))
         pChoices->AddChoice(id, text, hue);
 }
 
 void RedrawServerChoices(CGump& screen)
 {
-    if (CScrollChoiceGump* pChoices = static_cast<CShardMapGump&>(screen).GetChoiceList())
+    if (CScrollChoiceGump* pChoices = ServerChoicesOf(screen))
         pChoices->Redraw();
 }
 
@@ -188,6 +202,8 @@ void SelectShard(CGump& shardScreen, int serverId, std::string_view /*name*/)
 {
     if (&shardScreen == gShardMapGump.get())
         static_cast<CShardMapGump&>(shardScreen).SelectShard(serverId);
+    else if (&shardScreen == gServerChoiceGump.get())
+        static_cast<CServerChoiceGump&>(shardScreen).Choose(serverId);
 }
 
 void ShardPlayLast(CGump& /*screen*/)

@@ -47,8 +47,11 @@ inline Weak<CGump> gShardMapGump;
 // Makes the screen; null when it cannot be made.
 CGump* CreateShardMapGump();
 
-// The older list: a plain list box of the gump art, under a caption.
+// The older list: a plain list box of the gump art, under a caption. It replaces an older list that is still up.
 CGump* CreateServerChoiceList(int art, std::string_view caption);
+
+// Remembers the server as the one played last and asks the login server for it.
+void SendServerChoice(int serverId);
 
 // One line of the server list of either screen; the id is what choosing it sends.
 void AddServerChoice(CGump& screen, std::string_view text, int id, Hue hue);
