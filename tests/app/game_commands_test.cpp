@@ -157,6 +157,9 @@ TEST_F(GameCommands, TheServersTargetCursorIsAnsweredWithThePickOrCancelled)
     CMobile* pHorse = Move(0x00012345, {101, 100, 0});
     ASSERT_TRUE(pHorse);
     ask();
+    gTargetCallback(nullptr); // a click on nothing
+    EXPECT_TRUE(gTargeting);
+    EXPECT_TRUE(Sent().empty());
     gTargetCallback(pHorse);
     EXPECT_FALSE(gTargeting);
     EXPECT_EQ(gTargetFlag, 0);
