@@ -7,6 +7,7 @@
 #include "shared/base/config.h"
 #include "shared/base/gumps_manager.h"
 #include "shared/base/multcli_login.h"
+#include "shared/base/multcli_speech.h"
 #include "shared/base/objects.h"
 #include "shared/base/settings.h"
 #include "standin/host.h"
@@ -205,6 +206,15 @@ TEST_F(StandInTown, WhatThePeopleSayStandsOverThemFollowsThemAndIsKept)
     ASSERT_TRUE(bark);
     EXPECT_NE(pMira->bounds.centre().x, beforeX);
     EXPECT_EQ(bark->position.x - before.x, pMira->bounds.centre().x - beforeX);
+
+    // The player's own words come back from the stand-in, in either form.
+    SendUnicodeSpeech(u"Gr\u00FC\u00DF dich, Mira!", 0, kSayMode);
+    ASSERT_TRUE(client->RunUntil([] { return pPlayerObject->pBarks != nullptr; }));
+    EXPECT_EQ(pPlayerObject->pBarks->wideText(), u"Gr\u00FC\u00DF dich, Mira!");
+    EXPECT_EQ(TextManager::JournalLines().back().wideText, u"Zorlan Player: Gr\u00FC\u00DF dich, Mira!");
+    SendSpeech("Fine day.", 0, kSayMode);
+    ASSERT_TRUE(client->RunUntil([] { return pPlayerObject->pBarks->wideText() == u"Fine day."; }));
+    EXPECT_FALSE(pPlayerObject->pBarks->isUnicode());
 
     CGumpManager::OpenGump(nullptr, GumpType::Journal);
     say(0x100, "Aldo", u"A room is ten gold a night, breakfast included.");
