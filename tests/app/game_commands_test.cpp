@@ -261,6 +261,29 @@ TEST_F(GameCommands, AllNamesClicksWhatIsOnScreen)
     gViewTop = saved[3];
 }
 
+// Each TargetNext takes the mobile after the last one taken, wrapping at the end; when that one has gone, the one
+// after the head of the list.
+TEST_F(GameCommands, TargetNextWalksTheMobileListAndWraps)
+{
+    Move(0x0000A, {101, 100, 0});
+    Move(0x0000B, {102, 100, 0});
+    Move(0x0000C, {103, 100, 0});
+    std::vector<Serial> order;
+    for (const CMobile* pMobile : gMobiles)
+        order.push_back(pMobile->serial);
+    ASSERT_EQ(order.size(), 4u); // the player too
+    gTargetNextSerial = 0;
+    for (size_t step = 0; step <= order.size(); ++step) {
+        TargetNextMobile();
+        EXPECT_EQ(gTargetNextSerial, order[step % order.size()]) << step;
+    }
+    ASSERT_NE(order[0], pPlayerObject->serial);
+    FindMobile(order[0])->Release();
+    TargetNextMobile();
+    EXPECT_EQ(gTargetNextSerial, order[2]);
+    gTargetNextSerial = 0;
+}
+
 // The macro's direction is in the pointer's numbering: NE, index 2, steps north-east, map direction 1.
 TEST_F(GameCommands, AWalkMacroStopsFollowingAndAsksForAStep)
 {
