@@ -207,6 +207,15 @@ TEST_F(StandInTown, WhatThePeopleSayStandsOverThemFollowsThemAndIsKept)
     EXPECT_NE(pMira->bounds.centre().x, beforeX);
     EXPECT_EQ(bark->position.x - before.x, pMira->bounds.centre().x - beforeX);
 
+    // A message by number, with its two arguments filled in; they come low byte first.
+    standin::Make message(0xC1);
+    message.u32(kMira).u16(400).u8(0).u16(53).u16(3).u32(0x0007A125).text("Mira", 30);
+    for (const char16_t c : std::u16string_view(u"Zorlan\tAnn"))
+        message.u8(c & 0xFF).u8(c >> 8);
+    server->Send(message.u16(0));
+    ASSERT_TRUE(client->RunUntil([&] { return pMira->pBarks->wideText() != u"Good morning, #*#& it!"; }));
+    EXPECT_EQ(pMira->pBarks->wideText(), u"Welcome to Zorlan, Ann!");
+
     // The player's own words come back from the stand-in, in either form.
     SendUnicodeSpeech(u"Gr\u00FC\u00DF dich, Mira!", 0, kSayMode);
     ASSERT_TRUE(client->RunUntil([] { return pPlayerObject->pBarks != nullptr; }));
