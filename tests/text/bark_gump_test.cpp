@@ -192,6 +192,16 @@ TEST_F(Barks, RightButtonDeletesOneAndTheRestStaysOverTheSpeaker)
     ASSERT_TRUE(older);
     EXPECT_EQ(older->position.y + older->size.height, olderBottom);
     EXPECT_EQ(speaker->pBarks, older.get());
+
+    // A right press on its own goes to the window behind a text; one while the left button holds the text reaches it.
+    const Point on = older->screenRect().centre();
+    RightClick(on);
+    ASSERT_TRUE(older);
+    Press(on);
+    RightClick(on);
+    EXPECT_FALSE(older);
+    Release(on);
+    EXPECT_EQ(speaker->pBarks, nullptr);
 }
 
 TEST_F(Barks, ASingleClickWhileTargetingPicksTheSpeaker)
