@@ -12,6 +12,8 @@
 #include "shared/base/mouse.h"
 #include "shared/base/multcli.h"
 #include "standin/server.h"
+#include "text/bark_gump.h"
+#include "text/text_manager.h"
 #include "ui/macros.h"
 #include "windows/character/target_gump.h"
 #include "world/corpse.h"
@@ -282,6 +284,25 @@ TEST_F(GameCommands, TargetNextWalksTheMobileListAndWraps)
     TargetNextMobile();
     EXPECT_EQ(gTargetNextSerial, order[2]);
     gTargetNextSerial = 0;
+}
+
+// A double click on the text over a mobile is one on the mobile: at war it attacks.
+TEST_F(GameCommands, ADoubleClickOnTextOverAMobileAttacksItAtWar)
+{
+    CMobile* pOrc = Move(0x0000A, {101, 100, 0});
+    ASSERT_TRUE(pOrc);
+    pOrc->SetNotoriety(Notoriety::Enemy);
+    pPlayerObject->warMode = true;
+    CBarkGump* pBark = ShowBark(pOrc, "Grr!", 0, kSystemFont, nullptr, false);
+    ASSERT_TRUE(pBark);
+    const Weak<CGump> bark = pBark;
+    pBark->HandleLButtonDown({});
+    pBark->HandleLButtonUp({});
+    pBark->HandleLButtonDown({});
+    pBark->HandleLButtonUp({});
+    EXPECT_EQ(Sent(), Hex({"05 0000000A"}));
+    pPlayerObject->warMode = false;
+    delete bark.get();
 }
 
 // The macro's direction is in the pointer's numbering: NE, index 2, steps north-east, map direction 1.
