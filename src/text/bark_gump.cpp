@@ -8,6 +8,7 @@
 #include "render/draw_manager.h"
 #include "render/graphic_manager.h"
 #include "shared/base/gumps_manager.h"
+#include "shared/base/mapgump.h"
 #include "shared/base/mouse.h"
 #include "shared/base/objects.h"
 #include "shared/base/settings.h"
@@ -33,6 +34,9 @@ constexpr Pixel kOutlineColour = 1;
 constexpr int kUnicodeOutlineRoom = 2;
 
 CBarkGump* gSystemBarks = nullptr;
+
+// Set while a text is made whose journal line begins "You see: ".
+bool gMakingLabel = false;
 
 void ClearFrame(PixelView target)
 {
@@ -111,6 +115,7 @@ CBarkGump::CBarkGump(Deferred, CObj* pOwner, Hue hue, int font, CGump* pAttached
 {
     owner = pOwner;
     helpTextId = kNoHelpText;
+    label_ = gMakingLabel;
     Link();
 }
 
@@ -174,6 +179,9 @@ Point CBarkGump::FirstPoint() const
         const CGump* pWindow = CGumpManager::FindGumpDisplayingItem(pOwner);
         return pWindow ? pWindow->screenPosition() + pWindow->grab : Point{};
     }
+    // What the player has just clicked on says its name where the click was.
+    if (label_ && !pOwner->IsMobile() && !pOwner->IsCorpse() && GraphicManager::pMapGump)
+        return GraphicManager::pMapGump->grab;
     return OwnerPoint(*pOwner);
 }
 
@@ -338,7 +346,7 @@ void CBarkGump::HandleLButtonUp(Point at)
         clickState_ = 0;
         if (IsPickable()) {
             const Weak<CGump> self = this;
-            CObjectManager::UseItem(*ownerObject());
+            DoubleClickObject(ownerObject());
             if (!self)
                 return;
         }
@@ -352,11 +360,15 @@ void CBarkGump::HandleRButtonUp(Point at)
     delete this;
 }
 
-// Picks the speaker while a target cursor is up.
+// Picks the speaker while a target cursor is up, after asking when that may flag the player.
 void CBarkGump::OnSingleClick()
 {
-    if (IsPickable() && gTargeting && gTargetCallback)
-        gTargetCallback(ownerObject());
+    if (!IsPickable() || !gTargeting || !gTargetCallback)
+        return;
+    CObj* pOwner = ownerObject();
+    if (CMobile* pMobile = AsMobile(pOwner); pMobile && AskBeforeTargeting(*pMobile))
+        return;
+    gTargetCallback(pOwner);
 }
 
 CUnicodeBarkGump::CUnicodeBarkGump(CObj* pOwner, std::u16string_view text, Hue hue, int font, const char* pLanguage,
@@ -396,19 +408,27 @@ CGump* OpenOwnerlessBark(std::string_view text, Hue hue, int font)
 
 CBarkGump* ShowBark(CObj* pOwner, std::string_view text, Hue hue, int font, CGump* pAttachedTo, bool persistent)
 {
+    const bool label = gJournalPrefix == JournalPrefix::YouSee;
     JournalText(text, hue);
     if (!CanShowOver(pOwner))
         return nullptr;
-    return new CBarkGump(pOwner, text, hue, font, pAttachedTo, persistent);
+    const bool before = std::exchange(gMakingLabel, label);
+    auto* pBark = new CBarkGump(pOwner, text, hue, font, pAttachedTo, persistent);
+    gMakingLabel = before;
+    return pBark;
 }
 
 CBarkGump* ShowUnicodeBark(CObj* pOwner, std::u16string_view text, Hue hue, int font, const char* pLanguage,
                            CGump* pAttachedTo)
 {
+    const bool label = gJournalPrefix == JournalPrefix::YouSee;
     JournalUnicodeText(text, hue);
     if (!CanShowOver(pOwner))
         return nullptr;
-    return new CUnicodeBarkGump(pOwner, text, hue, font, pLanguage, pAttachedTo);
+    const bool before = std::exchange(gMakingLabel, label);
+    auto* pBark = new CUnicodeBarkGump(pOwner, text, hue, font, pLanguage, pAttachedTo);
+    gMakingLabel = before;
+    return pBark;
 }
 
 // Other windows may call themselves overhead text, so the kind alone does not tell.

@@ -82,6 +82,7 @@ private:
     uint32_t start_ = 0;
     uint32_t duration_ = 0;
     bool persistent_ = false;
+    bool label_ = false; // a name shown for a click
     bool pressed_ = false;
     bool held_ = false;
     int clickState_ = 0;

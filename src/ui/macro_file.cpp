@@ -97,12 +97,67 @@ bool EqualsNoCase(std::string_view a, std::string_view b)
            });
 }
 
-// The virtual key of a scan code: the first key that has it without being extended.
+// Keys that the names of scan codes cannot tell apart from the key read back for their scan code: the keypad with
+// Num Lock on, and the second key of a pair beyond the keypad. They are saved and read by names of the client's own.
+struct OwnKeyName {
+    uint8_t key;
+    std::string_view name;
+};
+constexpr OwnKeyName kOwnKeyNames[] = {
+    {platform::Key::Numpad0, "Keypad 0"},
+    {platform::Key::Numpad0 + 1, "Keypad 1"},
+    {platform::Key::Numpad0 + 2, "Keypad 2"},
+    {platform::Key::Numpad0 + 3, "Keypad 3"},
+    {platform::Key::Numpad0 + 4, "Keypad 4"},
+    {platform::Key::Numpad0 + 5, "Keypad 5"},
+    {platform::Key::Numpad0 + 6, "Keypad 6"},
+    {platform::Key::Numpad0 + 7, "Keypad 7"},
+    {platform::Key::Numpad0 + 8, "Keypad 8"},
+    {platform::Key::Numpad0 + 9, "Keypad 9"},
+    {platform::Key::Decimal, "Keypad ."},
+    {platform::Key::Divide, "Keypad /"},
+    {platform::Key::PrintScreen, "Print Screen"},
+    {platform::Key::NumLock, "Num Lock"},
+    {platform::Key::LeftSystem, "Left System"},
+    {platform::Key::RightSystem, "Right System"},
+    {platform::Key::Menu, "Menu"},
+};
+
+bool IsKeypadDigit(uint8_t code)
+{
+    return (code >= platform::Key::Numpad0 && code <= platform::Key::Numpad0 + 9) || code == platform::Key::Decimal;
+}
+
+// The key that a scan code stands for, as the keypad's scan codes mean it with Num Lock off: a key of its own place
+// first, then the second key of the pair (Home for the keypad's 7), and a keypad digit last.
 uint8_t KeyOfScanCode(int scanCode)
 {
+    uint8_t second = 0;
+    uint8_t digit = 0;
     for (int code = 1; code < 256; ++code) {
-        if (platform::ScanCodeOf(static_cast<uint8_t>(code)) == scanCode)
-            return static_cast<uint8_t>(code);
+        const auto key = static_cast<uint8_t>(code);
+        const uint16_t place = platform::ScanCodeOf(key);
+        if ((place & ~platform::kExtendedKey) != scanCode || place == 0)
+            continue;
+        if (place & platform::kExtendedKey)
+            second = second ? second : key;
+        else if (IsKeypadDigit(key))
+            digit = digit ? digit : key;
+        else
+            return key;
+    }
+    return second ? second : digit;
+}
+
+uint8_t KeyOfName(std::string_view name)
+{
+    for (int at = 0; at < kKeyNameCount; ++at) {
+        if (!gKeyNames[at].empty() && gKeyNames[at] == name)
+            return KeyOfScanCode(at);
+    }
+    for (const OwnKeyName& own : kOwnKeyNames) {
+        if (own.name == name)
+            return own.key;
     }
     return 0;
 }
@@ -123,10 +178,7 @@ std::optional<KeyLine> ParseKeyLine(std::string_view line)
         found += line[flagsAt] == '0' || line[flagsAt] == '1';
     }
     const std::string_view name = line.substr(0, flagsAt == 0 ? 0 : flagsAt - 1);
-    int scanCode = -1;
-    for (int at = 0; at < kKeyNameCount && scanCode < 0; ++at)
-        scanCode = !gKeyNames[at].empty() && gKeyNames[at] == name ? at : -1;
-    const uint8_t key = scanCode < 0 ? 0 : KeyOfScanCode(scanCode);
+    const uint8_t key = KeyOfName(name);
     if (key == 0)
         return std::nullopt;
     const std::vector<std::string_view> flags = Words(line.substr(flagsAt));
@@ -134,9 +186,16 @@ std::optional<KeyLine> ParseKeyLine(std::string_view line)
     return KeyLine{.key = key, .held = {.ctrl = flag(0), .shift = flag(2), .alt = flag(1)}};
 }
 
+// The name that reads back as the same key.
 std::string_view KeyNameOf(uint8_t key)
 {
     const uint16_t scanCode = platform::ScanCodeOf(key) & ~platform::kExtendedKey;
+    if (scanCode != 0 && scanCode < kKeyNameCount && KeyOfScanCode(scanCode) == key)
+        return gKeyNames[scanCode];
+    for (const OwnKeyName& own : kOwnKeyNames) {
+        if (own.key == key)
+            return own.name;
+    }
     return scanCode < kKeyNameCount ? std::string_view(gKeyNames[scanCode]) : std::string_view{};
 }
 

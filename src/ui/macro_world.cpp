@@ -26,8 +26,6 @@ constexpr int kRightHand = 2;
 // The item last taken from each hand, to be put back; 0 for none.
 std::array<Serial, 3> gDisarmedItems{};
 
-Serial gTargetNextSerial = 0;
-
 void SystemLine(std::string_view text)
 {
     TextManager::ShowSystemMessage(0, kMessageFont, text);

@@ -1,6 +1,7 @@
 // Keyboard macros: a key bound to a few actions, played one a tick.
 #pragma once
 
+#include "app/core/types.h"
 #include "platform/keys.h"
 
 #include <array>
@@ -114,6 +115,9 @@ void CloseWindowByKind(int kind);
 void MinimizeWindowByKind(int kind);
 void RestoreWindowByKind(int kind);
 void SendAllNames();
+
+// The next mobile of the list after the one chosen last, or its head, shown in the current-target bar.
+inline Serial gTargetNextSerial = 0;
 void TargetNextMobile();
 
 void ArmDisarm(int hand);

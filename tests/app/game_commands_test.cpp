@@ -12,6 +12,8 @@
 #include "shared/base/mouse.h"
 #include "shared/base/multcli.h"
 #include "standin/server.h"
+#include "text/bark_gump.h"
+#include "text/text_manager.h"
 #include "ui/macros.h"
 #include "windows/character/target_gump.h"
 #include "world/corpse.h"
@@ -157,6 +159,9 @@ TEST_F(GameCommands, TheServersTargetCursorIsAnsweredWithThePickOrCancelled)
     CMobile* pHorse = Move(0x00012345, {101, 100, 0});
     ASSERT_TRUE(pHorse);
     ask();
+    gTargetCallback(nullptr); // a click on nothing
+    EXPECT_TRUE(gTargeting);
+    EXPECT_TRUE(Sent().empty());
     gTargetCallback(pHorse);
     EXPECT_FALSE(gTargeting);
     EXPECT_EQ(gTargetFlag, 0);
@@ -256,6 +261,48 @@ TEST_F(GameCommands, AllNamesClicksWhatIsOnScreen)
     gGameplayWindowPixelHeight = saved[1];
     gViewLeft = saved[2];
     gViewTop = saved[3];
+}
+
+// Each TargetNext takes the mobile after the last one taken, wrapping at the end; when that one has gone, the one
+// after the head of the list.
+TEST_F(GameCommands, TargetNextWalksTheMobileListAndWraps)
+{
+    Move(0x0000A, {101, 100, 0});
+    Move(0x0000B, {102, 100, 0});
+    Move(0x0000C, {103, 100, 0});
+    std::vector<Serial> order;
+    for (const CMobile* pMobile : gMobiles)
+        order.push_back(pMobile->serial);
+    ASSERT_EQ(order.size(), 4u); // the player too
+    gTargetNextSerial = 0;
+    for (size_t step = 0; step <= order.size(); ++step) {
+        TargetNextMobile();
+        EXPECT_EQ(gTargetNextSerial, order[step % order.size()]) << step;
+    }
+    ASSERT_NE(order[0], pPlayerObject->serial);
+    FindMobile(order[0])->Release();
+    TargetNextMobile();
+    EXPECT_EQ(gTargetNextSerial, order[2]);
+    gTargetNextSerial = 0;
+}
+
+// A double click on the text over a mobile is one on the mobile: at war it attacks.
+TEST_F(GameCommands, ADoubleClickOnTextOverAMobileAttacksItAtWar)
+{
+    CMobile* pOrc = Move(0x0000A, {101, 100, 0});
+    ASSERT_TRUE(pOrc);
+    pOrc->SetNotoriety(Notoriety::Enemy);
+    pPlayerObject->warMode = true;
+    CBarkGump* pBark = ShowBark(pOrc, "Grr!", 0, kSystemFont, nullptr, false);
+    ASSERT_TRUE(pBark);
+    const Weak<CGump> bark = pBark;
+    pBark->HandleLButtonDown({});
+    pBark->HandleLButtonUp({});
+    pBark->HandleLButtonDown({});
+    pBark->HandleLButtonUp({});
+    EXPECT_EQ(Sent(), Hex({"05 0000000A"}));
+    pPlayerObject->warMode = false;
+    delete bark.get();
 }
 
 // The macro's direction is in the pointer's numbering: NE, index 2, steps north-east, map direction 1.

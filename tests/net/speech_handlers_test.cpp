@@ -3,6 +3,7 @@
 
 #include "app/filter_lists.h"
 #include "net/handlers/speech.h"
+#include "shared/base/config.h"
 #include "shared/base/settings.h"
 #include "text/text_manager.h"
 
@@ -171,4 +172,7 @@ TEST_F(SpeechHandlers, AnOldNoticeOnlyMovesTheNoticeNumber)
     const std::vector<uint8_t> overrun = FromHex("A6 000C 00 00000009 0005 6869");
     HandleTipWindow(Packet(overrun));
     EXPECT_EQ(gLastTip, 4);
+    // Both numbers are kept for the next run.
+    EXPECT_EQ(getZOCfgDirective(ConfigKey::LastTip), "4");
+    EXPECT_EQ(getZOCfgDirective(ConfigKey::CurrentVer), "3");
 }

@@ -1,15 +1,23 @@
 // The stand-in program's town, reached the way a player reaches it: the real login from the account to the world,
 // against the stand-in's host.
+#include "app/filter_lists.h"
 #include "app/game_state.h"
 #include "net/client_sock.h"
 #include "net/login_lists.h"
+#include "render/draw_manager.h"
+#include "shared/base/config.h"
+#include "shared/base/gumps_manager.h"
 #include "shared/base/multcli_login.h"
+#include "shared/base/multcli_speech.h"
 #include "shared/base/objects.h"
 #include "shared/base/settings.h"
 #include "standin/host.h"
+#include "standin/packets.h"
 #include "support/gallery.h"
 #include "support/sandbox.h"
 #include "support/scenario.h"
+#include "text/bark_gump.h"
+#include "text/text_manager.h"
 #include "windows/pregame/acct_login_gump.h"
 #include "windows/pregame/login_gump.h"
 #include "windows/pregame/main_menu_gump.h"
@@ -192,4 +200,80 @@ TEST_F(StandInTown, TheWanderersMoveOnTheStandInsClock)
     EXPECT_EQ(FindMobile(0x101)->position, (Location{1041, 1049, 0}));
     client->RunFrame();
     SaveScreenToGallery("standin_town_wanderers");
+}
+
+TEST_F(StandInTown, WhatThePeopleSayStandsOverThemFollowsThemAndIsKept)
+{
+    setConfigDirective(ConfigKey::JournalSaveFile, "journal.txt");
+    LogIn();
+    constexpr Serial kMira = 0x101;
+    constexpr Serial kWenna = 0x103;
+    gObsceneWords = {u"darn"};
+    gIgnoreList = {{.name = "Wenna", .serial = kWenna}};
+    const auto say = [this](Serial serial, const char* pName, std::u16string_view text) {
+        server->Send(
+            standin::Make(0xAE).u32(serial).u16(400).u8(0).u16(53).u16(3).text("enu", 4).text(pName, 30).unicode(text));
+    };
+    CMobile* pMira = FindMobile(kMira);
+    ASSERT_TRUE(pMira);
+    say(kMira, "Mira", u"Good morning, darn it!");
+    ASSERT_TRUE(client->RunUntil([&] { return pMira->pBarks != nullptr; }));
+    const Weak<CGump> bark = pMira->pBarks;
+    EXPECT_EQ(pMira->pBarks->wideText(), u"Good morning, #*#& it!");
+    const Point over{pMira->bounds.centre().x - gViewLeft, pMira->bounds.top - gViewTop + 4};
+    EXPECT_NEAR(bark->position.x + bark->size.width / 2, over.x, 1);
+    EXPECT_EQ(bark->position.y + bark->size.height, over.y);
+    EXPECT_EQ(TextManager::JournalLines().back().wideText, u"Mira: Good morning, #*#& it!");
+
+    // An ignored speaker shows nothing, not even in the journal.
+    const size_t journalled = TextManager::JournalLines().size();
+    say(kWenna, "Wenna", u"Out of my way!");
+    client->RunFrame();
+    client->RunFrame();
+    EXPECT_EQ(FindMobile(kWenna)->pBarks, nullptr);
+    EXPECT_EQ(TextManager::JournalLines().size(), journalled);
+
+    // Mira walks west on the stand-in's clock, and her words go with her.
+    const Point before = bark->position;
+    const int beforeX = pMira->bounds.centre().x;
+    host->Advance(1000);
+    ASSERT_TRUE(client->RunUntil([&] { return pMira->position.x == 1043; }));
+    client->RunFrame();
+    ASSERT_TRUE(bark);
+    EXPECT_NE(pMira->bounds.centre().x, beforeX);
+    EXPECT_EQ(bark->position.x - before.x, pMira->bounds.centre().x - beforeX);
+
+    // A message by number, with its two arguments filled in; they come low byte first.
+    standin::Make message(0xC1);
+    message.u32(kMira).u16(400).u8(0).u16(53).u16(3).u32(0x0007A125).text("Mira", 30);
+    for (const char16_t c : std::u16string_view(u"Zorlan\tAnn"))
+        message.u8(c & 0xFF).u8(c >> 8);
+    server->Send(message.u16(0));
+    ASSERT_TRUE(client->RunUntil([&] { return pMira->pBarks->wideText() != u"Good morning, #*#& it!"; }));
+    EXPECT_EQ(pMira->pBarks->wideText(), u"Welcome to Zorlan, Ann!");
+
+    // The player's own words come back from the stand-in, in either form.
+    SendUnicodeSpeech(u"Gr\u00FC\u00DF dich, Mira!", 0, kSayMode);
+    ASSERT_TRUE(client->RunUntil([] { return pPlayerObject->pBarks != nullptr; }));
+    EXPECT_EQ(pPlayerObject->pBarks->wideText(), u"Gr\u00FC\u00DF dich, Mira!");
+    EXPECT_EQ(TextManager::JournalLines().back().wideText, u"Zorlan Player: Gr\u00FC\u00DF dich, Mira!");
+    SendSpeech("Fine day.", 0, kSayMode);
+    ASSERT_TRUE(client->RunUntil([] { return pPlayerObject->pBarks->wideText() == u"Fine day."; }));
+    EXPECT_FALSE(pPlayerObject->pBarks->isUnicode());
+
+    CGumpManager::OpenGump(nullptr, GumpType::Journal);
+    say(0x100, "Aldo", u"A room is ten gold a night, breakfast included.");
+    say(0x105, "Brother Oswin", u"Peace be with you.");
+    client->RunFrame();
+    SaveScreenToGallery("speech_in_town");
+
+    // One line lives four seconds.
+    client->Run(4'100);
+    EXPECT_FALSE(bark);
+    EXPECT_NE(ReadFile("journal.txt").find("Mira: Good morning, #*#& it!\n"), std::string::npos);
+    gObsceneWords.clear();
+    gIgnoreList.clear();
+    gSaveJournal = false;
+    gJournalSaveFile.clear();
+    TextManager::CloseJournalFile();
 }

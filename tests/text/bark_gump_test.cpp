@@ -7,13 +7,16 @@
 #include "render/draw_manager.h"
 #include "render/graphic_manager.h"
 #include "shared/base/gumps_manager.h"
+#include "shared/base/mapgump.h"
 #include "shared/base/settings.h"
 #include "support/headless/devices.h"
 #include "text/bark_gump.h"
 #include "text/text_manager.h"
 #include "text/unicode_font.h"
 #include "ui/gump_fixture.h"
+#include "ui/yes_no_gump.h"
 #include "world/container.h"
+#include "world/corpse.h"
 #include "world/mobile.h"
 
 namespace {
@@ -40,6 +43,15 @@ protected:
         speaker->Release();
         TextManager::shutdown();
         GumpFixture::TearDown();
+    }
+
+    static CGump* OpenQuestion()
+    {
+        for (CGump* pGump : TopLevelGumps()) {
+            if (dynamic_cast<CYesNoGump*>(pGump))
+                return pGump;
+        }
+        return nullptr;
     }
 
     static std::string NewestJournalLine() { return TextManager::JournalLines().back().text; }
@@ -180,6 +192,16 @@ TEST_F(Barks, RightButtonDeletesOneAndTheRestStaysOverTheSpeaker)
     ASSERT_TRUE(older);
     EXPECT_EQ(older->position.y + older->size.height, olderBottom);
     EXPECT_EQ(speaker->pBarks, older.get());
+
+    // A right press on its own goes to the window behind a text; one while the left button holds the text reaches it.
+    const Point on = older->screenRect().centre();
+    RightClick(on);
+    ASSERT_TRUE(older);
+    Press(on);
+    RightClick(on);
+    EXPECT_FALSE(older);
+    Release(on);
+    EXPECT_EQ(speaker->pBarks, nullptr);
 }
 
 TEST_F(Barks, ASingleClickWhileTargetingPicksTheSpeaker)
@@ -195,6 +217,77 @@ TEST_F(Barks, ASingleClickWhileTargetingPicksTheSpeaker)
     EXPECT_EQ(pPicked, speaker);
     gTargeting = false;
     gTargetCallback = nullptr;
+}
+
+TEST_F(Barks, ASingleClickThatWouldFlagThePlayerAsksFirst)
+{
+    static CDrawItem* pPicked = nullptr;
+    gTargetCallback = [](CDrawItem* pTarget) { pPicked = pTarget; };
+    speaker->SetNotoriety(Notoriety::Innocent);
+    struct Case {
+        uint8_t flag;
+        bool notorietyQuery;
+        bool asks;
+    };
+    const Case kCases[] = {
+        {TargetCursorFlag::Harmful, true, true},
+        {TargetCursorFlag::Harmful, false, false},
+        {TargetCursorFlag::Beneficial, true, false},
+        {TargetCursorFlag::Neutral, true, false},
+    };
+    for (const Case& c : kCases) {
+        pPicked = nullptr;
+        gTargeting = true;
+        gTargetFlag = c.flag;
+        gNotorietyQuery = c.notorietyQuery;
+        CBarkGump* pBark = ShowBark(speaker, "Spare a coin?", 0, kFont, nullptr, false);
+        ASSERT_TRUE(pBark);
+        pBark->OnSingleClick();
+        CGump* pQuestion = OpenQuestion();
+        const bool asked = pQuestion != nullptr;
+        EXPECT_EQ(asked, c.asks) << int{c.flag};
+        EXPECT_EQ(pPicked, c.asks ? nullptr : speaker) << int{c.flag};
+        if (asked) {
+            EXPECT_FALSE(gTargeting);
+            EXPECT_EQ(gConfirmTargetSerial, speaker->serial);
+            delete pQuestion;
+        }
+    }
+    gNotorietyQuery = true;
+    gTargeting = false;
+    gTargetFlag = TargetCursorFlag::Neutral;
+    gTargetCallback = nullptr;
+}
+
+TEST_F(Barks, ANameAskedForByAClickStandsWhereTheClickWas)
+{
+    if (!GraphicManager::pMapGump)
+        GraphicManager::pMapGump = new CMapGump;
+    GraphicManager::pMapGump->grab = {150, 120};
+    CDynamicObj* pStool = new CDynamicObj(0x40000003, 0xA2A, 0);
+    pStool->bounds = {400, 300, 420, 330};
+    auto* pCorpse = new CCorpse(0x40000004, 0x2006);
+    pCorpse->bounds = {500, 300, 540, 330};
+
+    gJournalPrefix = JournalPrefix::YouSee;
+    CBarkGump* pLabel = ShowBark(pStool, "a stool", 0, kFont, nullptr, false);
+    ASSERT_TRUE(pLabel);
+    EXPECT_EQ(pLabel->position.x, 150 - pLabel->size.width / 2);
+    EXPECT_EQ(pLabel->position.y + pLabel->size.height, 120);
+    EXPECT_EQ(NewestJournalLine(), "You see: a stool");
+    // Said by the stool itself, the text stands over it; so does a corpse's name, and a mobile's.
+    CBarkGump* pSaid = ShowBark(pStool, "creak", 0, kFont, nullptr, false);
+    ASSERT_TRUE(pSaid);
+    EXPECT_EQ(pSaid->position.x, 410 - pSaid->size.width / 2);
+    for (CObj* pOwner : {static_cast<CObj*>(pCorpse), static_cast<CObj*>(speaker)}) {
+        gJournalPrefix = JournalPrefix::YouSee;
+        CBarkGump* pName = ShowBark(pOwner, "a name", 0, kFont, nullptr, false);
+        ASSERT_TRUE(pName);
+        EXPECT_EQ(pName->position.x, pOwner->bounds.centre().x - pName->size.width / 2);
+        EXPECT_EQ(pName->position.y + pName->size.height, pOwner->bounds.top + 4);
+    }
+    pStool->Release();
+    pCorpse->Release();
 }
 
 TEST_F(Barks, TextOverAMobileLightsUpUnderThePointer)

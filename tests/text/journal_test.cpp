@@ -2,6 +2,7 @@
 
 #include "app/core/strings.h"
 #include "shared/base/gumps_manager.h"
+#include "shared/base/hue.h"
 #include "shared/base/settings.h"
 #include "support/gallery.h"
 #include "text/font_manager.h"
@@ -223,6 +224,9 @@ TEST_F(Journal, SuppressedTextsAddNothing)
 
 TEST_F(Journal, Gallery)
 {
+    // With the sample's hues, so that the lines show in the colours they have in play.
+    const auto plainHues = gHueTable;
+    HueManager::startup();
     CGump& journal = OpenJournal();
     journal.position = {40, 40};
     AddLines(4);
@@ -231,6 +235,7 @@ TEST_F(Journal, Gallery)
     TextManager::AddUnicodeMessage(u"Tomas: Gr\u00FC\u00DF dich! Sch\u00F6nes Wetter heute.", 90);
     TextManager::AddMessage("You see: a bench", 0);
     SaveToGallery("journal_window", DrawFrame());
+    gHueTable = plainHues;
 }
 
 } // namespace

@@ -96,6 +96,41 @@ TEST_F(MacroTest, KeyNamesComeFromKeyNamesFileWhenThereIsOne)
     EXPECT_EQ(ReadFile("macros.txt"), "First Function 2 1 0 1\nSay two words\n########\nkey16 0 0 0\n########\n");
 }
 
+TEST_F(MacroTest, EveryKeySurvivesSaveAndLoadAlsoWhereTwoKeysShareAScanCode)
+{
+    std::vector<Macro> everyKey;
+    for (int code = 1; code < 256; ++code) {
+        if (platform::ScanCodeOf(static_cast<uint8_t>(code)) != 0)
+            everyKey.push_back({.key = static_cast<uint8_t>(code), .actions = {Action(MacroType::Bow)}});
+    }
+    ASSERT_GT(everyKey.size(), 90u);
+    for (const bool namesFile : {false, true}) {
+        if (namesFile) {
+            std::string names;
+            for (int scanCode = 0; scanCode < kKeyNameCount; ++scanCode)
+                names += "key" + std::to_string(scanCode) + "\n";
+            WriteFile("keynames.txt", names);
+        }
+        CApp::LoadMacros();
+        CApp::ReplaceMacros(everyKey);
+        CApp::SaveMacros();
+        CApp::ReplaceMacros({});
+        CApp::LoadMacros();
+        EXPECT_EQ(gMacroList, everyKey) << (namesFile ? "with keynames.txt" : "with the built-in names");
+    }
+    // The keypad's scan codes name the keys that it sends with Num Lock off; with it on, the keys have names of
+    // their own.
+    const std::string saved = ReadFile("macros.txt");
+    for (const char* pLine : {"key71 0 0 0\nBow", "key76 0 0 0\nBow", "Keypad 7 0 0 0\nBow"})
+        EXPECT_NE(saved.find(pLine), std::string::npos) << pLine;
+    WriteFile("macros.txt", "key71 0 0 0\nBow\n#\nkey76 0 0 0\nBow\n#\nKeypad 7 0 0 0\nBow\n#\n");
+    CApp::LoadMacros();
+    ASSERT_EQ(gMacroList.size(), 3u);
+    EXPECT_EQ(gMacroList[0].key, Key::Home);
+    EXPECT_EQ(gMacroList[1].key, Key::Clear);
+    EXPECT_EQ(gMacroList[2].key, Key::Numpad0 + 7);
+}
+
 TEST_F(MacroTest, ActionLinesAreReadByTheirNames)
 {
     const std::pair<std::string, MacroAction> cases[] = {

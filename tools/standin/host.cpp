@@ -2,6 +2,7 @@
 
 #include "sampledata/content/town_population.h"
 #include "standin/login.h"
+#include "standin/speech.h"
 
 namespace standin {
 namespace {
@@ -9,6 +10,7 @@ namespace {
 constexpr uint8_t kDisconnectNotice = 0x01;
 constexpr uint8_t kKeepAlive = 0x73;
 constexpr uint32_t kPlayer = Arrival{}.serial;
+constexpr const char* kPlayerName = "Zorlan Player"; // as the character list names the one character
 
 } // namespace
 
@@ -16,6 +18,7 @@ Host::Host(Server& server, std::ostream* pLog) : server_(server), pLog_(pLog), t
 {
     server_.On(kDisconnectNotice, [this](const Received&) { server_.HangUp(); });
     server_.On(kKeepAlive, [this](const Received& packet) { server_.Send(packet.bytes); });
+    EchoSpeech(server_, kPlayer, Arrival{}.body, kPlayerName);
     ServeLogins(server_, [this] { Arrive(); });
 }
 

@@ -75,6 +75,13 @@ void ReadPrompt(Packet packet, bool unicode)
     gPromptPending = true;
 }
 
+// Kept in the configuration, so that the next login asks for the tip after it and shows an old notice no more.
+void RememberNumber(int& setting, ConfigKey key, int number)
+{
+    setting = number;
+    saveConfigDirective(key, std::to_string(number));
+}
+
 } // namespace
 
 std::optional<AsciiSpeech> ReadAsciiSpeech(Packet packet)
@@ -210,16 +217,16 @@ void HandleTipWindow(Packet packet)
     constexpr uint8_t kTip = 0;
     constexpr uint8_t kNotice = 1;
     if (kind == kNotice && number <= gCurrentVer) {
-        gCurrentVer = number;
+        RememberNumber(gCurrentVer, ConfigKey::CurrentVer, number);
         return;
     }
     const std::string_view body(reinterpret_cast<const char*>(text.data()), text.size());
     OpenTipsWindow(TipLines(body.substr(0, std::min(body.find('\0'), body.size()))),
                    kind == kTip ? TipKind::Tip : TipKind::Notice);
     if (kind == kTip)
-        gLastTip = number;
+        RememberNumber(gLastTip, ConfigKey::LastTip, number);
     else if (kind == kNotice)
-        gCurrentVer = number;
+        RememberNumber(gCurrentVer, ConfigKey::CurrentVer, number);
 }
 
 void HandlePopupHelpText(Packet packet)

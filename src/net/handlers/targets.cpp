@@ -45,10 +45,9 @@ void HandleTargetCursor(Packet packet)
 
 void SendTargetObject(CDrawItem* pTarget)
 {
-    if (!pTarget) {
-        SendTargetCancel();
+    // A click on nothing leaves the cursor up for another try.
+    if (!pTarget)
         return;
-    }
     const Location& at = pTarget->position;
     TargetResponse response = PendingResponse(TargetType::Location);
     response.place = {at.x, at.y, at.z};

@@ -47,5 +47,5 @@ struct LastTargetPoint {
 };
 inline LastTargetPoint gLastTargetPoint;
 
-// Answers the server's target cursor with what was clicked, or with nothing when the target is null.
+// Answers the server's target cursor with what was clicked; a null target changes nothing.
 void SendTargetObject(CDrawItem* pTarget);

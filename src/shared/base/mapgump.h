@@ -7,6 +7,7 @@
 #include "shared/base/gumps.h"
 
 class CDrawItem;
+class CMobile;
 
 class CMapGump : public CGump {
 public:
@@ -57,6 +58,8 @@ void DoubleClickObject(CDrawItem* pObject);
 inline Serial gConfirmTargetSerial = 0;
 inline Serial gConfirmAttackSerial = 0;
 void ConfirmCriminalAction(Serial serial);
+// When the pending target would flag the player, the cursor goes and the question is asked instead; true then.
+bool AskBeforeTargeting(CMobile& mobile);
 void ConfirmAttack(Serial serial);
 void ConfirmAttackYes(CGump& question);
 void ConfirmCriminalYes(CGump& question);

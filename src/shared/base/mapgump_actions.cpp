@@ -37,15 +37,8 @@ bool NeedsConfirmation(const CMobile& mobile)
 void AnswerTarget(Point at)
 {
     CDrawItem* pObject = DrawManager::GetItemAtScreenLoc(at, gTargetType != TargetCursorType::Location);
-    if (CMobile* pMobile = AsMobile(pObject); pMobile && NeedsConfirmation(*pMobile)) {
-        gTargeting = false;
-        gTargetFlag = TargetCursorFlag::Neutral;
-        ResetCursor(0);
-        gMobileUnderMouse = nullptr;
-        pMobile->Invalidate();
-        ConfirmCriminalAction(pMobile->serial);
+    if (CMobile* pMobile = AsMobile(pObject); pMobile && AskBeforeTargeting(*pMobile))
         return;
-    }
     const Weak<CDrawItem> object = pObject;
     gTargetCallback(pObject);
     if (object)
@@ -188,6 +181,19 @@ void CMapGump::DragObject(Point at)
     dragStarted = false;
     clickState = 0;
     CObjectManager::GetObject(*pItem, 0);
+}
+
+bool AskBeforeTargeting(CMobile& mobile)
+{
+    if (!NeedsConfirmation(mobile))
+        return false;
+    gTargeting = false;
+    gTargetFlag = TargetCursorFlag::Neutral;
+    ResetCursor(0);
+    gMobileUnderMouse = nullptr;
+    mobile.Invalidate();
+    ConfirmCriminalAction(mobile.serial);
+    return true;
 }
 
 void ConfirmCriminalAction(Serial serial)

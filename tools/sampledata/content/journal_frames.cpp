@@ -13,7 +13,7 @@ constexpr int kMiddlePiece = 30;
 
 void AddJournalBackground(DataSet& set)
 {
-    const Canvas whole = Panel({kWidth, 2 * kEndPiece + 2 * kMiddlePiece}, palette::kStone, palette::kWood);
+    const Canvas whole = Panel({kWidth, 2 * kEndPiece + 2 * kMiddlePiece}, palette::kSlate, palette::kWood);
     const int bottom = whole.bounds().bottom;
     set.AddGump(2080, whole.Cropped({0, 0, kWidth, kEndPiece}));
     set.AddGump(2081, whole.Cropped({0, kEndPiece, kWidth, kEndPiece + kMiddlePiece}));
