@@ -1,16 +1,13 @@
 // The stand-in program's town, reached the way a player reaches it: the real login from the account to the world,
 // against the stand-in's host.
 #include "app/game_state.h"
-#include "net/login_lists.h"
-#include "shared/base/multcli_login.h"
 #include "shared/base/objects.h"
 #include "shared/base/settings.h"
 #include "standin/host.h"
 #include "support/gallery.h"
 #include "support/sandbox.h"
 #include "support/scenario.h"
-#include "windows/pregame/login_gump.h"
-#include "windows/pregame/shard_map_gump.h"
+#include "support/town_login.h"
 #include "world/corpse.h"
 #include "world/mobile.h"
 #include "world/player.h"
@@ -35,21 +32,7 @@ protected:
         client->OnEveryPass([this] { server->Poll(); });
     }
 
-    // As the screens do it: any account, the one shard, the one character.
-    void LogIn()
-    {
-        ASSERT_TRUE(ConnectToLoginServer());
-        VerifyAccount("visitor", "", gNextLoginKey);
-        ASSERT_TRUE(client->RunUntil([] { return !gGameServers.empty(); }));
-        // The shard screen must be left by a choice: closed without one, it goes back to the main menu and hangs up.
-        ASSERT_TRUE(gShardMapGump);
-        client->Press(13);
-        ASSERT_TRUE(client->RunUntil([] { return !gCharacterListNames[0].empty(); }));
-        ASSERT_TRUE(gLoginGump && gLoginGump->visible);
-        client->Press(13);
-        ASSERT_TRUE(client->RunUntil([] { return gInGame; }));
-        client->RunFrame();
-    }
+    void LogIn() { LogInToTown(*client); }
 
     static int WornCount(const CMobile& mobile)
     {
