@@ -1,5 +1,6 @@
 // The speech line in the stand-in's town: what the player types on the keyboard, read off the wire as the stand-in
 // gets it, in both forms of the line.
+#include "app/core/strings.h"
 #include "app/main_window.h"
 #include "net/sent_packets.h"
 #include "net/wire.h"
@@ -12,7 +13,10 @@
 #include "support/sandbox.h"
 #include "support/scenario.h"
 #include "support/town_login.h"
+#include "text/bark_gump.h"
+#include "text/text_manager.h"
 #include "ui/input_window.h"
+#include "world/player.h"
 
 #include <gtest/gtest.h>
 
@@ -109,6 +113,20 @@ TEST_P(SpeechLine, AColonAndASpaceMakeAnEmoteBetweenStars)
     EXPECT_EQ(gInputWindow->mode(), kEmoteMode);
     client->Press(Key::Enter);
     EXPECT_EQ(Sent(speechId()), expected);
+}
+
+TEST_P(SpeechLine, TheStandInSaysTheLineBackOverThePlayersHead)
+{
+    TypeLine(u"Good morning!");
+    ASSERT_TRUE(client->RunUntil([] { return pPlayerObject->pBarks != nullptr; }));
+    EXPECT_EQ(pPlayerObject->pBarks->wideText(), u"Good morning!");
+    EXPECT_EQ(pPlayerObject->pBarks->isUnicode(), unicode());
+    ASSERT_FALSE(TextManager::JournalLines().empty());
+    const JournalLine& line = TextManager::JournalLines().back();
+    EXPECT_EQ(unicode() ? Narrow(line.wideText) : line.text, "Zorlan Player: Good morning!");
+    client->Type(u"; and to you");
+    client->RunFrame();
+    SaveScreenToGallery(unicode() ? "speech_line_echo_unicode" : "speech_line_echo");
 }
 
 TEST_P(SpeechLine, AThirdLineOverTheSpamLimitWaitsAndFollowsInOrder)

@@ -2,6 +2,7 @@
 
 #include "sampledata/content/town_population.h"
 #include "standin/login.h"
+#include "standin/speech_echo.h"
 
 namespace standin {
 namespace {
@@ -17,6 +18,7 @@ Host::Host(Server& server) : server_(server), town_(server, kPlayer)
     server_.On(kDisconnectNotice, [this](const Received&) { server_.HangUp(); });
     server_.On(kKeepAlive, [this](const Received& packet) { server_.Send(packet.bytes); });
     ServeLogins(server_, [this] { Arrive(); });
+    EchoSpeech(server_, {.serial = kPlayer, .body = Arrival{}.body, .name = std::string(kCharacterName)});
 }
 
 // Each login starts from the market, with the town as it was at the start.
