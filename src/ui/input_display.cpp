@@ -1,4 +1,5 @@
 // What the speech line shows: the mode's prefix, the text and, while no window has the focus, the caret.
+#include "app/game_state.h"
 #include "shared/base/gumps_manager.h"
 #include "shared/base/multcli.h"
 #include "shared/base/multcli_speech.h"
@@ -81,12 +82,22 @@ void UpdateSpeechPrompt()
         gInputWindow->UpdatePrompt();
 }
 
-void CInputWindow::UpdatePrompt()
+std::u16string CInputWindow::WithCaret() const
 {
     std::u16string shown = text_;
     if (!gFocusGump)
         shown.push_back(kCaret);
-    const Look look = mode_ == kPartyMode ? PartyLook(text_, shown) : ModeLook(mode_, shown);
+    return shown;
+}
+
+// Outside the world the line shows nothing: what was typed before a return to the main menu would otherwise stand
+// over the login screens, in front of them once a field there takes the focus.
+void CInputWindow::UpdatePrompt()
+{
+    const std::u16string shown = WithCaret();
+    Look look = mode_ == kPartyMode ? PartyLook(text_, shown) : ModeLook(mode_, shown);
+    if (!gInGame)
+        look.text.clear();
     if (CInputGump* pGump = inputGump_) {
         if (look.unicode)
             pGump->RedrawUnicode(look.text, look.hue, look.font);
@@ -105,8 +116,6 @@ void CInputWindow::Redraw(Hue hue, int font)
         UpdatePrompt();
         return;
     }
-    std::u16string shown = text_;
-    if (!gFocusGump)
-        shown.push_back(kCaret);
-    pGump->Redraw(UnicodeToAscii(ModeLook(mode_, shown).text), hue, font);
+    // Outside the world the frame rate stands alone.
+    pGump->Redraw(gInGame ? UnicodeToAscii(ModeLook(mode_, WithCaret()).text) : "", hue, font);
 }

@@ -69,6 +69,8 @@ private:
     void SendLine();
     void Append(char16_t character);
     void EndLine();
+    // The text, and the caret while no window has the focus.
+    std::u16string WithCaret() const;
 
     std::u16string text_;
     int mode_ = 0;

@@ -5,6 +5,7 @@
 #include "net/sent_packets.h"
 #include "net/wire.h"
 #include "platform/keys.h"
+#include "shared/base/gumps_manager.h"
 #include "shared/base/multcli.h"
 #include "shared/base/multcli_speech.h"
 #include "standin/host.h"
@@ -15,7 +16,11 @@
 #include "support/town_login.h"
 #include "text/bark_gump.h"
 #include "text/text_manager.h"
+#include "ui/input_control_gump.h"
+#include "ui/input_gump.h"
 #include "ui/input_window.h"
+#include "windows/pregame/acct_login_gump.h"
+#include "windows/pregame/pregame_flow.h"
 #include "world/player.h"
 
 #include <gtest/gtest.h>
@@ -202,4 +207,19 @@ TEST_P(SpeechLine, TheArrowKeysWalkOnlyWhileTheLineIsEmpty)
     ASSERT_EQ(gInputWindow->text(), u"");
     client->Press(Key::Up);
     EXPECT_EQ(Sent(kWalkRequest).size(), 1u);
+}
+
+TEST_P(SpeechLine, NothingOfTheLineIsLeftOverTheMainMenu)
+{
+    client->Type(u": abc");
+    ReturnToMainMenu();
+    client->RunFrame();
+    ASSERT_TRUE(gAcctLoginGump);
+    // The account name takes the focus, which redraws the line in front of the form.
+    client->Click(static_cast<CAcctLoginGump*>(gAcctLoginGump.get())->pAccount->screenRect().centre());
+    ASSERT_NE(gFocusGump.get(), nullptr);
+    client->RunFrame();
+    const PixelView shown = gInputWindow->inputGump()->frame(0);
+    for (int y = 0; y < shown.height; ++y)
+        EXPECT_EQ(std::count(shown.row(y), shown.row(y) + shown.width, Pixel{0}), shown.width) << "row " << y;
 }

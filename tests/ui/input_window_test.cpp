@@ -371,6 +371,16 @@ TEST_F(InputLine, TheFrameCounterShowsTheRateInFrontOfTheLine)
     EXPECT_TRUE(SamePixels(Shown(), Lettered(" 25 fps h_", kSpeechHue, kLineFont)));
     Type(u"i"); // no time has passed
     EXPECT_TRUE(SamePixels(Shown(), Lettered("  0 fps hi_", kSpeechHue, kLineFont)));
+
+    // The frame routine redraws the line in the speech hue and font, and outside the world the rate stands alone.
+    Type(u"\r: hi");
+    headless::gDevices.Advance(20);
+    RedrawSpeechInput();
+    EXPECT_TRUE(SamePixels(Shown(), Lettered(" 50 fps Emote: hi_", kSpeechHue, kLineFont)));
+    gInGame = false;
+    headless::gDevices.Advance(50);
+    RedrawSpeechInput();
+    EXPECT_TRUE(SamePixels(Shown(), Lettered(" 20 fps ", kSpeechHue, kLineFont)));
 }
 
 TEST_F(InputLine, TheLineOutlivesAResetOfTheWindowsAndIsNeverClosed)
