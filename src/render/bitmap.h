@@ -50,6 +50,19 @@ public:
 
     void Clear(Pixel colour = 0) { std::fill(pixels_.begin(), pixels_.end(), colour); }
 
+    // How many pixels it holds, which may be more than its size shows.
+    size_t capacity() const { return pixels_.size(); }
+
+    // Takes another size within the pixels that it holds; false, and unchanged, when they are too few.
+    bool Reshape(Size size)
+    {
+        const Size wanted{std::max(size.width, 0), std::max(size.height, 0)};
+        if (static_cast<size_t>(wanted.width) * wanted.height > pixels_.size())
+            return false;
+        size_ = wanted;
+        return true;
+    }
+
 private:
     Size size_;
     TaggedArray<Pixel> pixels_;

@@ -23,6 +23,7 @@
 #include "windows/pregame/main_menu_gump.h"
 #include "windows/pregame/pregame_flow.h"
 #include "windows/pregame/shard_map_gump.h"
+#include "support/town_login.h"
 #include "world/corpse.h"
 #include "world/mobile.h"
 #include "world/player.h"
@@ -47,21 +48,7 @@ protected:
         client->OnEveryPass([this] { server->Poll(); });
     }
 
-    // As the screens do it: any account, the one shard, the one character.
-    void LogIn()
-    {
-        ASSERT_TRUE(ConnectToLoginServer());
-        VerifyAccount("visitor", "", gNextLoginKey);
-        ASSERT_TRUE(client->RunUntil([] { return !gGameServers.empty(); }));
-        // The shard screen must be left by a choice: closed without one, it goes back to the main menu and hangs up.
-        ASSERT_TRUE(gShardMapGump);
-        client->Press(13);
-        ASSERT_TRUE(client->RunUntil([] { return !gCharacterListNames[0].empty(); }));
-        ASSERT_TRUE(gLoginGump && gLoginGump->visible);
-        client->Press(13);
-        ASSERT_TRUE(client->RunUntil([] { return gInGame; }));
-        client->RunFrame();
-    }
+    void LogIn() { LogInToTown(*client); }
 
     static int WornCount(const CMobile& mobile)
     {

@@ -2,7 +2,7 @@
 
 #include "sampledata/content/town_population.h"
 #include "standin/login.h"
-#include "standin/speech.h"
+#include "standin/speech_echo.h"
 
 namespace standin {
 namespace {
@@ -10,7 +10,6 @@ namespace {
 constexpr uint8_t kDisconnectNotice = 0x01;
 constexpr uint8_t kKeepAlive = 0x73;
 constexpr uint32_t kPlayer = Arrival{}.serial;
-constexpr const char* kPlayerName = "Zorlan Player"; // as the character list names the one character
 
 } // namespace
 
@@ -18,8 +17,8 @@ Host::Host(Server& server, std::ostream* pLog) : server_(server), pLog_(pLog), t
 {
     server_.On(kDisconnectNotice, [this](const Received&) { server_.HangUp(); });
     server_.On(kKeepAlive, [this](const Received& packet) { server_.Send(packet.bytes); });
-    EchoSpeech(server_, kPlayer, Arrival{}.body, kPlayerName);
     ServeLogins(server_, [this] { Arrive(); });
+    EchoSpeech(server_, {.serial = kPlayer, .body = Arrival{}.body, .name = std::string(kCharacterName)});
 }
 
 // Each login starts from the market, with the town as it was at the start.

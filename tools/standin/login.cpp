@@ -100,7 +100,7 @@ void ServeLogins(Server& server, std::function<void()> arrives)
     });
     server.On(kSelectServer, [&server](const Received&) { server.Relay(kRelayKey); });
     server.On(kGameServerLogin, [&server](const Received&) {
-        server.Send(CharacterList({"Zorlan Player"}, {{"Sample Town", "The Market"}}));
+        server.Send(CharacterList({std::string(kCharacterName)}, {{"Sample Town", "The Market"}}));
     });
     server.On(kPlayCharacter, [&server, arrives](const Received&) {
         server.Send(EnterWorld({.x = static_cast<uint16_t>(sample::town::kPlayerStart.x),

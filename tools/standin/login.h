@@ -20,6 +20,9 @@ Make ServerList(uint8_t loginKey, const std::vector<ShardEntry>& shards);
 Make CharacterList(const std::vector<std::string>& names,
                    const std::vector<std::pair<std::string, std::string>>& cities = {});
 
+// The one character that every account has.
+inline constexpr std::string_view kCharacterName = "Zorlan Player";
+
 struct Arrival {
     uint32_t serial = 0x00001234;
     uint16_t body = 0x0190;

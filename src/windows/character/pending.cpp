@@ -34,12 +34,12 @@ void LoadSkillNames() {}
 void ShowWarModeOnPaperdoll(CGump&, bool) {}
 
 void InvalidatePaperdoll(CGump&) {}
-void ClearParty() {}
-
-bool IsPartyMember(Serial)
-{
-    return false;
-}
+void SendPartyAddMember(Serial) {}
+void SendPartyRemoveMember(Serial) {}
+void SendPartyTellMember(Serial, std::u16string_view) {}
+void SendPartyMessage(std::u16string_view) {}
+void SendPartyAccept() {}
+void SendPartyDecline() {}
 void CloseTargetGump(int) {}
 
 std::string_view SkillName(int)

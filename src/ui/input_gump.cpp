@@ -1,0 +1,110 @@
+#include "ui/input_gump.h"
+
+#include "app/core/report.h"
+#include "app/core/strings.h"
+#include "platform/clock.h"
+#include "render/graphic_manager.h"
+#include "shared/base/mouse.h"
+#include "shared/base/settings.h"
+#include "text/font_manager.h"
+#include "text/unicode_font.h"
+#include "text/unicode_string.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr const char* kFrameTag = "pixelFrameMemory";
+constexpr Size kLeastSize{2, 1};
+constexpr int kUnicodeMargin = 1; // room for the outline on each side
+constexpr Pixel kOutlineColour = 1;
+constexpr uint32_t kMillisecondsPerSecond = 1000;
+
+uint32_t gPreviousRedrawTick = 0;
+
+// Whole frames a second since the previous single-byte redraw; 0 when no time has passed.
+int FrameRate()
+{
+    const uint32_t now = platform::TickCount();
+    const uint32_t elapsed = now - std::exchange(gPreviousRedrawTick, now);
+    return elapsed == 0 ? 0 : static_cast<int>(kMillisecondsPerSecond / elapsed);
+}
+
+} // namespace
+
+CInputGump::CInputGump(std::u16string_view text, Hue hue, int font, bool unicode)
+    : CGump({0, gGameplayWindowPixelHeight}, nullptr, 1, {})
+{
+    typeLabel = "input gump";
+    AddToParent(nullptr);
+    if (unicode)
+        RedrawUnicode(text, hue, font);
+    else
+        Redraw(UnicodeToAscii(text), hue, font);
+}
+
+PixelView CInputGump::PrepareFrame(Size extent, const char* pCaller)
+{
+    size = extent;
+    position = {0, gGameplayWindowPixelHeight - size.height};
+    if (frames.empty())
+        frames.resize(1);
+    Bitmap& buffer = frames[0];
+    if (!buffer.Reshape(size))
+        buffer = Bitmap(size, kFrameTag);
+    ZOReport::trace("%s: %d bytes of pixelFrameMemory at address %p\n", pCaller,
+                    static_cast<int>(buffer.capacity() * sizeof(Pixel)),
+                    static_cast<const void*>(buffer.view().pPixels));
+    buffer.Clear();
+    currentFrame = 0;
+    return buffer.view();
+}
+
+void CInputGump::Redraw(std::string_view text, Hue hue, int font)
+{
+    BringToFront(true);
+    std::string shown(text);
+    if (gFrameCounter)
+        shown = Format("%3d fps %s", FrameRate(), shown.c_str());
+
+    // A font that is not loaded keeps the size that the line had.
+    Size extent = size;
+    const TextMetrics measured = FontManager::CalcInfo(font, shown);
+    if (FontManager::IsFontLoaded(font))
+        extent = {std::max(measured.width, kLeastSize.width), std::max(measured.height, kLeastSize.height)};
+    const PixelView target = PrepareFrame(extent, "CInputGump::Redraw");
+    // The clip is the whole frame: the caret is the last glyph, and one that crosses the clip's edge is left out.
+    FontManager::DrawStringBufLine({0, measured.baseLine}, {.font = font, .hue = hue}, shown, target, target.bounds());
+}
+
+void CInputGump::RedrawUnicode(std::u16string_view text, Hue hue, int /*font*/)
+{
+    BringToFront(true);
+    const UnicodeFontScope barkFont(gBarkFontNumber);
+    const Size measured = UnicodeCalcInfo(text);
+    const Size extent{std::max(measured.width + 2 * kUnicodeMargin, kLeastSize.width),
+                      std::max(measured.height + 2 * kUnicodeMargin, kLeastSize.height)};
+    const PixelView target = PrepareFrame(extent, "CInputGump::RedrawUnicode");
+    UnicodeDrawString(target, text, {kUnicodeMargin, kUnicodeMargin}, UnicodeHueColor(hue), target.bounds());
+    OutlineGlyphs(target, kOutlineColour);
+}
+
+void CInputGump::HandleLButtonDown(Point)
+{
+    MouseManager::ReleaseCapture(this);
+}
+
+void CInputGump::HandleLButtonUp(Point)
+{
+    MouseManager::ReleaseCapture(this);
+}
+
+void CInputGump::HandleRButtonDown(Point)
+{
+    MouseManager::ReleaseCapture(this);
+}
+
+void CInputGump::HandleRButtonUp(Point)
+{
+    MouseManager::ReleaseCapture(this);
+}
