@@ -28,8 +28,10 @@ int HalfOf(int offset)
 
 int ScaledVolume(int logicalVolume, float volumeFactor)
 {
-    const float level = 1.0f + static_cast<float>(logicalVolume) / -kQuietLogicalVolume;
-    return static_cast<int>(kQuietLogicalVolume * (1.0f - volumeFactor * level));
+    // -2500 × (1 - factor × (1 + v / 2500)), rearranged so that whole results come out whole before the cut
+    const double attenuation = kQuietLogicalVolume + double{volumeFactor} * (logicalVolume - kQuietLogicalVolume);
+    constexpr double kRoundingSlack = 1e-3;
+    return static_cast<int>(attenuation - kRoundingSlack);
 }
 
 CStreamBuf::CStreamBuf()
