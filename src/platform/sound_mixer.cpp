@@ -79,6 +79,29 @@ int16_t Clamp(float sample)
     return static_cast<int16_t>(std::clamp(std::lround(sample), -32768L, 32767L));
 }
 
+SoundResult SwitchEffects(bool on)
+{
+    if (!gEffectsMix)
+        return SoundResult::NoDevice;
+    const std::lock_guard lock(gLock);
+    gEffectsOn = on;
+    return SoundResult::Ok;
+}
+
+// Calls `write`(ring offset, done, count) for the one or two stretches of the ring that so many bytes from `offset`
+// cover.
+template <typename Write>
+void ForEachStretch(const Slot& slot, int offset, size_t length, Write write)
+{
+    const size_t size = slot.ring.size();
+    for (size_t at = static_cast<size_t>(offset) % size, done = 0; done < length;) {
+        const size_t count = std::min(length - done, size - at);
+        write(at, done, count);
+        done += count;
+        at = (at + count) % size;
+    }
+}
+
 Slot* SlotOf(int slot)
 {
     return slot >= 0 ? &gSlots[slot] : nullptr;
@@ -158,20 +181,12 @@ SoundResult SetEffectsFormat(const SoundFormat& format)
 
 SoundResult StartEffects()
 {
-    if (!gEffectsMix)
-        return SoundResult::NoDevice;
-    const std::lock_guard lock(gLock);
-    gEffectsOn = true;
-    return SoundResult::Ok;
+    return SwitchEffects(true);
 }
 
 SoundResult StopEffects()
 {
-    if (!gEffectsMix)
-        return SoundResult::NoDevice;
-    const std::lock_guard lock(gLock);
-    gEffectsOn = false;
-    return SoundResult::Ok;
+    return SwitchEffects(false);
 }
 
 void CloseEffectsMix()
@@ -303,14 +318,9 @@ void SoundBuffer::Write(int offset, std::span<const uint8_t> bytes)
     if (!pSlot)
         return;
     const std::lock_guard lock(gLock);
-    const size_t size = pSlot->ring.size();
-    size_t at = static_cast<size_t>(offset) % size;
-    for (size_t done = 0; done < bytes.size();) {
-        const size_t count = std::min(bytes.size() - done, size - at);
+    ForEachStretch(*pSlot, offset, bytes.size(), [&](size_t at, size_t done, size_t count) {
         std::copy_n(bytes.begin() + done, count, pSlot->ring.begin() + at);
-        done += count;
-        at = (at + count) % size;
-    }
+    });
 }
 
 void SoundBuffer::WriteSilence(int offset, int length)
@@ -319,13 +329,8 @@ void SoundBuffer::WriteSilence(int offset, int length)
     if (!pSlot)
         return;
     const std::lock_guard lock(gLock);
-    const size_t size = pSlot->ring.size();
-    for (size_t at = static_cast<size_t>(offset) % size, left = length; left > 0;) {
-        const size_t count = std::min(left, size - at);
-        std::fill_n(pSlot->ring.begin() + at, count, 0);
-        left -= count;
-        at = (at + count) % size;
-    }
+    ForEachStretch(*pSlot, offset, length,
+                   [&](size_t at, size_t, size_t count) { std::fill_n(pSlot->ring.begin() + at, count, 0); });
 }
 
 } // namespace platform
