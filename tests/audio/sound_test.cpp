@@ -170,6 +170,18 @@ TEST_F(Sound, TheNinthSoundTakesTheQuietestBufferButTheAmbientOne)
     EXPECT_NEAR(Now().first, expected, 4);
 }
 
+TEST_F(Sound, ASoundThatTakesTheFadingLoopsBufferIsNotFadedWithIt)
+{
+    SoundManager::SetAmbientSound(kLevelA);
+    Update(15);
+    SoundManager::SetAmbientSound(kLevelB); // A fades out from -2200 in buffer 0
+    for (int id = 1; id <= 6; ++id)
+        ASSERT_EQ(SoundManager::PlaySound(id), id + 1);
+    ASSERT_EQ(SoundManager::PlaySound(9), 0) << "the quietest but for the ambient loop";
+    Update(1);
+    EXPECT_NEAR(Now().first, 9000 + 21000 + Attenuated(8000, -2480), 2);
+}
+
 TEST_F(Sound, AmbientLoopsCrossFade)
 {
     SoundManager::SetAmbientSound(kLevelA);
@@ -250,6 +262,39 @@ TEST_F(Sound, WithoutADeviceTheClientRunsSilent)
     SoundManager::SetAmbientSound(kLevelB);
     SoundManager::Update();
     EXPECT_TRUE(gDevices.boxes.empty());
+}
+
+} // namespace
+
+namespace {
+
+TEST(SoundErrors, TheBoxNamesTheFailureItKnows)
+{
+    struct Case {
+        std::string_view text;
+        platform::SoundResult code;
+        std::string_view detail;
+        std::string_view shown;
+    };
+    const Case cases[] = {
+        {"Failed to create sound buffer", platform::SoundResult::OutOfMemory, "",
+         "Failed to create sound buffer (DSERR_OUTOFMEMORY) "},
+        {"DirectSound SetPan failed.", platform::SoundResult::InvalidArgument, "",
+         "DirectSound SetPan failed. (DSERR_INVALIDPARAM) "},
+        {"Failed to create primary sound buffer", platform::SoundResult::NoDevice, "x",
+         "Failed to create primary sound buffer (DSERR_NODRIVER) x"},
+        {"Failed to start playing primary buffer", platform::SoundResult::Ok, "",
+         "Failed to start playing primary buffer  "},
+    };
+    for (const Case& test : cases)
+        SoundManager::ShowDirectSoundError(test.text, test.code, test.detail);
+    ASSERT_EQ(gDevices.boxes.size(), std::size(cases));
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        EXPECT_EQ(gDevices.boxes[i].text, cases[i].shown);
+        EXPECT_EQ(gDevices.boxes[i].caption, "DirectSound Error");
+    }
+    SoundManager::ShowDirectSoundError(std::string(3000, 'a'), platform::SoundResult::Ok, "");
+    EXPECT_EQ(gDevices.boxes.back().text.size(), 2047u);
 }
 
 } // namespace
