@@ -2,6 +2,7 @@
 
 #include "platform/clock.h"
 #include "platform/input.h"
+#include "platform/sound_mix.h"
 
 #include <deque>
 #include <mutex>
@@ -73,6 +74,7 @@ std::optional<Message> PollMessage()
 {
     if (gDrained) {
         ReadInputDevices();
+        PostSoundMessages();
         RunTimer();
     }
     const std::lock_guard lock(gQueueLock);

@@ -43,6 +43,9 @@ struct Devices {
     std::optional<std::string> clipboard;
     std::vector<Box> boxes;
 
+    bool soundDevice = false; // the client runs silent unless a test gives it a device
+    bool soundOutputOpen = false;
+
     // Called whenever the client turns to its input devices, and whenever it waits for time to pass.
     std::function<void()> onReadInput;
     std::function<void()> onSleep;
@@ -55,5 +58,8 @@ struct Devices {
 };
 
 extern Devices gDevices;
+
+// What the sound device plays next: so many frames, left and right interleaved, as the mixer makes them.
+std::vector<int16_t> PlaySound(int frames);
 
 } // namespace headless

@@ -1,0 +1,177 @@
+// The music, judged by what the mixer plays.
+
+#include "app/core/exit_list.h"
+#include "app/files/file_manager.h"
+#include "audio/listening.h"
+#include "audio/music_manager.h"
+#include "platform/messages.h"
+#include "shared/base/settings.h"
+#include "support/headless/devices.h"
+#include "support/sandbox.h"
+#include "world/player.h"
+
+#include <gmock/gmock.h>
+#include <set>
+
+using headless::gDevices;
+using testing::ElementsAre;
+
+namespace {
+
+constexpr int kSlice = 2048; // frames: about a tenth of a second
+
+class Music : public testing::Test {
+protected:
+    Music()
+    {
+        gDevices.soundDevice = true;
+        gMusic = true;
+        gMusicVol = 255;
+    }
+
+    ~Music() override
+    {
+        MusicManager::shutdown();
+        delete std::exchange(pPlayerObject, nullptr);
+    }
+
+    static void Start()
+    {
+        FileManager::startup();
+        MusicManager::CMusicManager();
+    }
+
+    // Hands each SongEnded message to the music, as the main window does.
+    static void DeliverMessages()
+    {
+        while (const std::optional<platform::Message> message = platform::PollMessage()) {
+            if (message->kind == platform::MessageKind::SongEnded)
+                MusicManager::PlayNextSong();
+        }
+    }
+
+    // The notes heard, one a slice, each run of the same note counted once.
+    static std::vector<double> Listen(int slices)
+    {
+        std::vector<double> notes;
+        for (int slice = 0; slice < slices; ++slice) {
+            const double note = HeardNote(headless::PlaySound(kSlice));
+            if (note != 0 && (notes.empty() || notes.back() != note))
+                notes.push_back(note);
+            DeliverMessages();
+        }
+        return notes;
+    }
+
+    Sandbox sandbox;
+};
+
+TEST_F(Music, TheSampleSongsAreSynthesisedAndTellWhenTheyEnd)
+{
+    sandbox.UseSampleData();
+    Start();
+    EXPECT_EQ(Loudness(headless::PlaySound(kSlice)), 0);
+    ASSERT_TRUE(MusicManager::PlaySong(MusicManager::kLoginSong, true, false));
+    double loudest = 0;
+    bool ended = false;
+    for (int slice = 0; slice < 40 * 22048 / kSlice && !ended; ++slice) {
+        loudest = std::max(loudest, Loudness(headless::PlaySound(kSlice)));
+        while (const std::optional<platform::Message> message = platform::PollMessage())
+            ended = ended || message->kind == platform::MessageKind::SongEnded;
+    }
+    EXPECT_GT(loudest, 300);
+    EXPECT_TRUE(ended);
+}
+
+TEST_F(Music, OnTheLoginScreenTheFirstSongIsFollowedByTheFirstOfAll)
+{
+    WriteSong(8, kKeyA4, 0.6);
+    WriteSong(0, kKeyA3, 0.6);
+    WriteSong(1, kKeyA5, 0.6);
+    Start();
+    ASSERT_TRUE(MusicManager::PlaySong(MusicManager::kLoginSong, true, false));
+    EXPECT_THAT(Listen(40), ElementsAre(kA4, kA3, kA5)) << "song 2 is missing, so the music stops";
+}
+
+TEST_F(Music, WarModePicksACombatSong)
+{
+    WriteSong(38, kKeyA3, 5);
+    WriteSong(39, kKeyA4, 5);
+    WriteSong(40, kKeyA5, 5);
+    WriteSong(3, kKeyA4, 5);
+    std::set<double> heard;
+    for (const uint32_t seed : {1, 2, 3, 4, 5, 6}) {
+        gDevices.randomState = seed;
+        Start();
+        pPlayerObject = new CPlayerMobile(1, Body::Man);
+        pPlayerObject->warMode = true;
+        MusicManager::Update();
+        const std::vector<double> notes = Listen(2);
+        ASSERT_EQ(notes.size(), 1u);
+        heard.insert(notes[0]);
+        MusicManager::shutdown();
+        delete std::exchange(pPlayerObject, nullptr);
+    }
+    EXPECT_GE(heard.size(), 2u);
+}
+
+TEST_F(Music, ASongAskedForWhileAnotherPlaysWaitsForItsFade)
+{
+    WriteSong(8, kKeyA4, 30);
+    WriteSong(0, kKeyA3, 30);
+    struct Case {
+        int volume;
+        int callsToStart; // the fade takes 10 a call from the volume, and ends when it would go below 0
+    };
+    for (const Case test : {Case{255, 26}, Case{100, 11}, Case{25, 3}}) {
+        SCOPED_TRACE(test.volume);
+        gMusicVol = test.volume;
+        Start();
+        ASSERT_TRUE(MusicManager::PlaySong(8, true, false));
+        ASSERT_TRUE(MusicManager::PlaySong(0, true, true));
+        const double fullLoudness = Loudness(headless::PlaySound(2 * kSlice));
+        int calls = 0;
+        double lastLoudness = fullLoudness;
+        for (std::vector<int16_t> heard; calls < 40;) {
+            MusicManager::Update();
+            ++calls;
+            heard = headless::PlaySound(2 * kSlice); // long enough for the new note to settle
+            if (HeardNote(heard) == kA3)
+                break;
+            EXPECT_EQ(HeardNote(heard), test.volume > 10 * calls ? kA4 : 0) << "call " << calls;
+            lastLoudness = Loudness(heard);
+        }
+        EXPECT_EQ(calls, test.callsToStart);
+        // The last level of the fade against the full one: (volume - 10 × (calls - 1)) / volume.
+        const double lastLevel = (test.volume - 10.0 * (test.callsToStart - 1)) / test.volume;
+        EXPECT_NEAR(lastLoudness / fullLoudness, lastLevel, 0.1);
+        MusicManager::shutdown();
+    }
+}
+
+TEST_F(Music, TheCurrentSongIsNeverRestartedAndOnlyKnownSongsPlay)
+{
+    WriteSong(8, kKeyA4, 0.3);
+    Start();
+    EXPECT_FALSE(MusicManager::PlaySong(49, true, true));
+    EXPECT_TRUE(MusicManager::PlaySong(8, true, false));
+    Listen(10);
+    EXPECT_TRUE(MusicManager::PlaySong(8, true, true));
+    EXPECT_LT(Loudness(headless::PlaySound(kSlice)), 5) << "it ended, and stays ended";
+
+    MusicManager::Enable(false);
+    EXPECT_TRUE(MusicManager::PlaySong(3, true, true));
+    shutdownSequenceStarted = true;
+    EXPECT_FALSE(MusicManager::PlaySong(3, true, true));
+    shutdownSequenceStarted = false;
+}
+
+TEST_F(Music, WithoutADeviceTheSongsFailQuietly)
+{
+    gDevices.soundDevice = false;
+    WriteSong(8, kKeyA4, 1);
+    Start();
+    EXPECT_FALSE(MusicManager::PlaySong(8, true, false));
+}
+
+} // namespace
