@@ -14,6 +14,7 @@
 #include "text/font_manager.h"
 #include "text/language_manager.h"
 #include "text/text_manager.h"
+#include "text/translation.h"
 #include "text/unicode_font.h"
 #include "world/dynamic_obj.h"
 #include "world/mobile.h"
@@ -148,6 +149,11 @@ CObj* CBarkGump::ownerObject() const
 std::u16string CBarkGump::wideText() const
 {
     return Widen(text_);
+}
+
+std::string_view CBarkGump::language() const
+{
+    return LanguageManager::getUserLanguageCodeString();
 }
 
 // Right and bottom are the last pixels that a text may cover.
@@ -352,11 +358,22 @@ void CBarkGump::HandleRButtonUp(Point at)
     delete this;
 }
 
-// Picks the speaker while a target cursor is up.
+// Picks the speaker while a target cursor is up; a text in another language than the player's is also sent off to be
+// translated, and the translation stands over the speaker when it comes.
 void CBarkGump::OnSingleClick()
 {
-    if (IsPickable() && gTargeting && gTargetCallback)
+    if (IsPickable() && gTargeting && gTargetCallback) {
+        const Weak<CGump> self = this;
         gTargetCallback(ownerObject());
+        if (!self)
+            return;
+    }
+    if (!gClickTranslate || !LanguageTranslationServer::setTargetLanguageCode(language()))
+        return;
+    CObj* pOwner = ownerObject();
+    const CDynamicObj* pSpeaker = AsDynamic(pOwner);
+    LanguageTranslationServer::requestTranslation({}, wideText(), BarkTranslationDone, pOwner,
+                                                  static_cast<int32_t>(pSpeaker ? pSpeaker->serial : 0));
 }
 
 CUnicodeBarkGump::CUnicodeBarkGump(CObj* pOwner, std::u16string_view text, Hue hue, int font, const char* pLanguage,
@@ -448,6 +465,11 @@ void OnBarkTranslated(Serial serial, std::u16string_view translated)
     if (CDynamicObj* pObject = CObjectManager::FindObject(serial))
         ShowUnicodeBark(pObject, translated, kBarkHoverHue, gBarkFontNumber,
                         std::string(LanguageManager::getUserLanguageCodeString()).c_str(), nullptr);
+}
+
+void BarkTranslationDone(void*, int32_t value, std::u16string_view prefix, std::u16string_view text)
+{
+    OnBarkTranslated(static_cast<Serial>(value), std::u16string(prefix) + std::u16string(text));
 }
 
 CBarkGump* OlderBark(const CBarkGump& bark)
