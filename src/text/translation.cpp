@@ -61,7 +61,6 @@ struct Link {
     std::optional<CSimpleSock> socket;
     platform::ChildProcess server;
     std::vector<TranslationRequest> pending; // newest first
-    std::vector<uint8_t> sendBuffer;
     std::vector<uint8_t> received;
     int32_t lastId = 0;
 };
@@ -86,11 +85,13 @@ uint32_t LanguageWord(const std::string& code)
     return third << 16 | static_cast<uint32_t>(LanguageManager::getLanguageId(code.c_str()));
 }
 
+// What was asked on the link is never answered now.
 void Disconnect()
 {
     gLink.connected = false;
     gLink.socket.reset();
     gLink.received.clear();
+    gLink.pending.clear();
 }
 
 bool Send(const TranslationRequest& request)
@@ -104,9 +105,7 @@ bool Send(const TranslationRequest& request)
     for (const char16_t unit : request.text)
         message.u16le(unit);
     message.u16le(0);
-    const Bytes bytes = message.written();
-    gLink.sendBuffer.assign(bytes.begin(), bytes.end());
-    if (gLink.socket->Send(gLink.sendBuffer))
+    if (gLink.socket->Send(message.written()))
         return true;
     // A message sent in part would make the server misread all that follows.
     ZOReport::warning("LanguageTranslationServer::Packet::send: cannot send. closing the link.\n");
@@ -223,6 +222,11 @@ void update()
     if (!gLink.installed || !gTranslationSettings.enabled || !gLink.connected)
         return;
     const Bytes arrived = gLink.socket->Receive();
+    if (gLink.socket->hasEnded()) {
+        ZOReport::warning("LanguageTranslationServer::update: the server has closed the link.\n");
+        Disconnect();
+        return;
+    }
     gLink.received.insert(gLink.received.end(), arrived.begin(), arrived.end());
     while (const std::optional<Reply> reply = TakeReply(gLink.received)) {
         Answer(*reply);
@@ -237,7 +241,6 @@ void shutdown()
         return;
     gLink.server.End();
     Disconnect();
-    gLink.pending.clear();
     gLink.serverRunning = false;
     gLink.userCode.clear();
     gLink.installed = false;

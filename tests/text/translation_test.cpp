@@ -127,6 +127,17 @@ TEST_F(TranslationLink, NothingIsAskedForTheUsersOwnLanguageOrAnEmptyLine)
     EXPECT_EQ(Ask(u"Ja", &first, 1), 1);
 }
 
+TEST_F(TranslationLink, OnceTheServerHasGoneRequestsAreRefused)
+{
+    Start();
+    ASSERT_TRUE(LTS::setTargetLanguageCode("deu"));
+    ASSERT_EQ(Ask(u"Hallo", &first, 1), 1);
+    translator.Poll();
+    translator.HangUp();
+    LTS::update();
+    EXPECT_EQ(Ask(u"Hallo", &first, 1), -1);
+}
+
 // Without a server to talk to, every request is refused, so the speech shows as it came.
 TEST_F(TranslationLink, WithoutAServerEveryRequestIsRefused)
 {

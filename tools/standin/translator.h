@@ -29,6 +29,7 @@ public:
     // Accepts a connection in place of the old one, and reads the requests on it.
     void Poll();
     bool connected() const { return connection_.isOpen(); }
+    void HangUp() { connection_.Close(); }
     const std::vector<TranslationAsked>& requests() const { return requests_; }
 
     // The reply's bytes, to send whole or in pieces.
