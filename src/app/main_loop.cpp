@@ -38,6 +38,7 @@ int RunMainLoop()
             gClientSock->SelectPoll();
         PollGMSLink();
         SoundManager::Update();
+        LanguageTranslationServer::update();
 
         const TickSchedule::Due due = schedule.Advance(platform::TickCount(), gTickInterval);
         if (due == TickSchedule::Due::Behind && gFrameSkipping)

@@ -26,6 +26,7 @@ bool CSimpleSock::Send(Bytes bytes)
 Bytes CSimpleSock::Receive()
 {
     const platform::Transfer read = socket_.Receive(received_);
+    ended_ |= !read.error && read.count == 0;
     return Succeeded(read.error) ? Bytes(received_).first(read.count) : Bytes();
 }
 

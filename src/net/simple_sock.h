@@ -21,6 +21,8 @@ public:
     Bytes Receive();
 
     bool isOpen() const { return socket_.isOpen(); }
+    // The peer has closed the connection.
+    bool hasEnded() const { return ended_; }
     platform::SocketError lastError() const { return lastError_; }
 
 private:
@@ -31,4 +33,5 @@ private:
     platform::Endpoint peer_;
     std::array<uint8_t, 1024> received_{};
     platform::SocketError lastError_;
+    bool ended_ = false;
 };

@@ -15,6 +15,7 @@
 #include "text/font_manager.h"
 #include "text/language_manager.h"
 #include "text/text_manager.h"
+#include "text/translation.h"
 #include "text/unicode_font.h"
 #include "world/dynamic_obj.h"
 #include "world/mobile.h"
@@ -153,6 +154,11 @@ CObj* CBarkGump::ownerObject() const
 std::u16string CBarkGump::wideText() const
 {
     return Widen(text_);
+}
+
+std::string_view CBarkGump::language() const
+{
+    return LanguageManager::getUserLanguageCodeString();
 }
 
 // Right and bottom are the last pixels that a text may cover.
@@ -360,15 +366,26 @@ void CBarkGump::HandleRButtonUp(Point at)
     delete this;
 }
 
-// Picks the speaker while a target cursor is up, after asking when that may flag the player.
+// Picks the speaker while a target cursor is up, after asking when that may flag the player; a text in another
+// language than the player's is also sent off to be translated, and the translation stands over the speaker when it
+// comes.
 void CBarkGump::OnSingleClick()
 {
-    if (!IsPickable() || !gTargeting || !gTargetCallback)
+    if (IsPickable() && gTargeting && gTargetCallback) {
+        CObj* pTarget = ownerObject();
+        if (CMobile* pMobile = AsMobile(pTarget); pMobile && AskBeforeTargeting(*pMobile))
+            return;
+        const Weak<CGump> self = this;
+        gTargetCallback(pTarget);
+        if (!self)
+            return;
+    }
+    if (!gClickTranslate || !LanguageTranslationServer::setTargetLanguageCode(language()))
         return;
     CObj* pOwner = ownerObject();
-    if (CMobile* pMobile = AsMobile(pOwner); pMobile && AskBeforeTargeting(*pMobile))
-        return;
-    gTargetCallback(pOwner);
+    const CDynamicObj* pSpeaker = AsDynamic(pOwner);
+    LanguageTranslationServer::requestTranslation({}, wideText(), BarkTranslationDone, pOwner,
+                                                  static_cast<int32_t>(pSpeaker ? pSpeaker->serial : 0));
 }
 
 CUnicodeBarkGump::CUnicodeBarkGump(CObj* pOwner, std::u16string_view text, Hue hue, int font, const char* pLanguage,
@@ -468,6 +485,11 @@ void OnBarkTranslated(Serial serial, std::u16string_view translated)
     if (CDynamicObj* pObject = CObjectManager::FindObject(serial))
         ShowUnicodeBark(pObject, translated, kBarkHoverHue, gBarkFontNumber,
                         std::string(LanguageManager::getUserLanguageCodeString()).c_str(), nullptr);
+}
+
+void BarkTranslationDone(void*, int32_t value, std::u16string_view prefix, std::u16string_view text)
+{
+    OnBarkTranslated(static_cast<Serial>(value), std::u16string(prefix) + std::u16string(text));
 }
 
 CBarkGump* OlderBark(const CBarkGump& bark)

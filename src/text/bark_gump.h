@@ -52,6 +52,8 @@ public:
     Hue hue() const { return hue_; }
     virtual bool isUnicode() const { return false; }
     virtual std::u16string wideText() const;
+    // The code of the text's language; a single-byte text is in the player's.
+    virtual std::string_view language() const;
 
     Weak<CGump> attachedTo;
 
@@ -98,6 +100,7 @@ public:
     void DrawText(Hue hue) override;
     bool isUnicode() const override { return true; }
     std::u16string wideText() const override { return text_; }
+    std::string_view language() const override { return language_; }
 
 private:
     std::u16string text_;
@@ -132,6 +135,9 @@ CBarkGump* ShowUnicodeBark(CObj* pOwner, std::u16string_view text, Hue hue, int 
 
 // A translation that has come back: it stands over the object with that serial, if it is still there.
 void OnBarkTranslated(Serial serial, std::u16string_view translated);
+
+// The callback of a request to translate what an object says: the request's value is the object's serial.
+void BarkTranslationDone(void* pUserData, int32_t value, std::u16string_view prefix, std::u16string_view text);
 
 CBarkGump* OlderBark(const CBarkGump& bark);
 bool IsPersistentBark(const CBarkGump& bark);

@@ -181,7 +181,8 @@ void startup()
         SetUserCode(*code);
         setLanguageDefaults();
     }
-    LanguageTranslationServer::install(gUserCode);
+    LanguageTranslationServer::install();
+    LanguageTranslationServer::setUserLanguageCode(gUserCode);
     ZOReport::trace("LanguageManager::findSupportedLanguages.\n");
     preLoad();
     ZOReport::trace("LanguageManager::startup: user language set to '%s'.\n", gUserCode.c_str());

@@ -18,6 +18,7 @@
 #include "text/text_manager.h"
 #include "ui/yes_no_gump.h"
 #include "windows/character/target_gump.h"
+#include "windows/items/spells.h"
 #include "windows/pregame/pregame_buttons.h"
 #include "world/player.h"
 #include "world/walking.h"
@@ -50,7 +51,6 @@ Playback gPlayback;
 
 // What the "last" actions repeat.
 int gLastSkill = -1;
-int gLastSpell = -1;
 
 void SystemLine(std::string_view text)
 {

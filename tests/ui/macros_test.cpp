@@ -3,7 +3,10 @@
 #include "app/game_state.h"
 #include "net/handlers/targets.h"
 #include "shared/base/settings.h"
+#include "support/data_files.h"
 #include "support/sandbox.h"
+#include "windows/character/skill_names.h"
+#include "windows/items/spells.h"
 
 #include <gtest/gtest.h>
 
@@ -76,6 +79,38 @@ TEST_F(MacroTest, AllActionsSurviveSaveAndLoadWithTheBuiltInKeyNames)
     CApp::ReplaceMacros({});
     CApp::LoadMacros();
     EXPECT_EQ(gMacroList, AllActions());
+}
+
+// Skills and spells are saved by name, so each must be found again by its own name.
+TEST_F(MacroTest, EverySkillAndSpellSurvivesSaveAndLoad)
+{
+    sandbox.UseSampleData();
+    StartDataCache();
+    LoadSkillNames();
+    ASSERT_EQ(gNumSkills, 49);
+    std::vector<MacroAction> actions;
+    for (int skill = 0; skill < gNumSkills; ++skill)
+        actions.push_back(Action(MacroType::UseSkill, skill));
+    for (int spell = 0; spell < kSpellCount; ++spell)
+        actions.push_back(Action(MacroType::CastSpell, spell));
+    std::vector<Macro> macros;
+    for (size_t at = 0; at < actions.size(); ++at) {
+        if (at % kMaxMacroActions == 0)
+            macros.push_back({.key = static_cast<uint8_t>('A' + macros.size())});
+        macros.back().actions.push_back(actions[at]);
+    }
+    CApp::LoadMacros();
+    CApp::ReplaceMacros(macros);
+    CApp::SaveMacros();
+    const std::string saved = ReadFile("macros.txt");
+    for (const std::string_view line :
+         {"\nUseSkill Alchemy\n", "\nUseSkill Speaking with Spirits\n", "\nCastSpell Clumsy\n",
+          "\nCastSpell Summ. Creature\n", "\nCastSpell Water Elemental\n"})
+        EXPECT_NE(saved.find(line), std::string::npos) << line;
+
+    CApp::ReplaceMacros({});
+    CApp::LoadMacros();
+    EXPECT_EQ(gMacroList, macros);
 }
 
 TEST_F(MacroTest, KeyNamesComeFromKeyNamesFileWhenThereIsOne)

@@ -7,6 +7,8 @@ namespace {
 
 constexpr uint8_t kRelay = 0x8C;
 
+} // namespace
+
 platform::SocketError ListenOnFreePort(platform::Socket& socket)
 {
     if (const platform::SocketError error = socket.Open(platform::Socket::Kind::Tcp))
@@ -16,8 +18,6 @@ platform::SocketError ListenOnFreePort(platform::Socket& socket)
         return error;
     return socket.Listen();
 }
-
-} // namespace
 
 Server::Server(const std::string& installFolder)
     : keys_(platform::ReadWholeFile(installFolder + "/cipher.cfg").value_or(""))

@@ -13,6 +13,9 @@
 
 namespace standin {
 
+// On 127.0.0.1, without blocking.
+platform::SocketError ListenOnFreePort(platform::Socket& socket);
+
 class Server {
 public:
     using Handler = std::function<void(const Received&)>;

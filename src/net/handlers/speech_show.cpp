@@ -7,6 +7,7 @@
 #include "shared/base/settings.h"
 #include "text/bark_gump.h"
 #include "text/text_manager.h"
+#include "text/translation.h"
 #include "world/obj.h"
 
 namespace {
@@ -37,6 +38,17 @@ void RememberSpeaker(std::string_view name, JournalPrefix prefix)
 {
     gJournalSpeaker = name;
     gJournalPrefix = prefix;
+}
+
+// A line in another language waits for its translation, which then stands over the speaker in its place and goes to
+// the journal under the speaker's name.
+bool RequestTranslation(const SpeechHeader& header, CDynamicObj& speaker, std::u16string_view text,
+                        std::string_view language)
+{
+    if (!gAutoTranslate || !LanguageTranslationServer::setTargetLanguageCode(language))
+        return false;
+    return LanguageTranslationServer::requestTranslation({}, text, BarkTranslationDone, &speaker, speaker.serial,
+                                                         {header.name, JournalPrefix::Speaker}) >= 0;
 }
 
 } // namespace
@@ -133,7 +145,8 @@ void ShowUnicodeSpeech(const UnicodeSpeech& line)
         ReplaceUnicodeSpeechOverObject(*pObject, text, header.hue, header.font, line.language, nullptr);
         return;
     default:
-        // Automatic translation has no link to ask yet, so every line shows as it came.
+        if (RequestTranslation(header, *pObject, text, line.language))
+            return;
         RememberSpeaker(header.name, JournalPrefix::Speaker);
         ShowUnicodeSpeechOverObject(*pObject, text, header.hue, header.font, line.language, nullptr);
         return;

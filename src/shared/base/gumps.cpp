@@ -7,6 +7,7 @@
 #include "shared/base/gumps_manager.h"
 #include "shared/base/mouse.h"
 #include "text/bark_gump.h"
+#include "text/translation.h"
 #include "ui/icon_grid.h"
 #include "windows/character/status_gump.h"
 #include "windows/commerce/shop_gump.h"
@@ -71,6 +72,7 @@ CGump::~CGump()
             delete pFirstChild_;
     }
     Unlink();
+    LanguageTranslationServer::forgetRequestsFor(this);
 }
 
 CGump*& CGump::FrontOfSiblings()

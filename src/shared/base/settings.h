@@ -181,7 +181,7 @@ inline TranslationSettings gTranslationSettings;
 inline bool gTranslationServer = true;
 inline bool gTranslationServerAutomatic = true;
 inline bool gAutoTranslate = true;
-inline bool gClickTranslate = false;
+inline bool gClickTranslate = true; // until TranslationServerAutomatic is read, both ask
 
 // Conference chat
 

@@ -4,7 +4,6 @@
 #include "windows/character/party.h"
 #include "windows/character/party_chat_gump.h"
 #include "windows/character/skill_groups.h"
-#include "windows/character/skill_names.h"
 #include "windows/character/status_gump.h"
 #include "windows/character/target_gump.h"
 
@@ -30,7 +29,6 @@ Weak<CGump> gPartyChatGump;
 
 void LoadSkillGroups() {}
 
-void LoadSkillNames() {}
 void ShowWarModeOnPaperdoll(CGump&, bool) {}
 
 void InvalidatePaperdoll(CGump&) {}
@@ -41,11 +39,6 @@ void SendPartyMessage(std::u16string_view) {}
 void SendPartyAccept() {}
 void SendPartyDecline() {}
 void CloseTargetGump(int) {}
-
-std::string_view SkillName(int)
-{
-    return {};
-}
 
 Weak<CGump> gPartyGump;
 void OpenPartyGump() {}

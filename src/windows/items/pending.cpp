@@ -18,8 +18,3 @@ void RedrawContainerItem(CGump&, const CDynamicObj&) {}
 void RedrawContainerItems(CGump&, const Rect&) {}
 
 void RenderSpellbookPages(CGump&) {}
-
-std::string_view SpellName(int)
-{
-    return {};
-}

@@ -1,12 +1,8 @@
 // An open spellbook.
 #pragma once
 
+#include "windows/items/spells.h"
+
 class CGump;
 
 void RenderSpellbookPages(CGump& spellbook);
-
-#include <string_view>
-
-// The spell's name, without its words of power; empty past the table.
-constexpr int kSpellCount = 64;
-std::string_view SpellName(int index);

@@ -1,6 +1,7 @@
 #include "support/headless/devices.h"
 
 #include "platform/clock.h"
+#include "platform/process.h"
 #include "platform/screen.h"
 
 #include <algorithm>
@@ -139,6 +140,28 @@ void MessageBox(std::string_view text, std::string_view caption, BoxIcon)
 {
     const headless::Box& box = gDevices.boxes.emplace_back(headless::Box{std::string(text), std::string(caption)});
     std::fprintf(stderr, "%s\n", box.text.c_str());
+}
+
+// A program's id is its place among the launches, counted from 1.
+bool ChildProcess::Start(const std::vector<std::string>& arguments)
+{
+    if (id_ != 0 || arguments.empty() || gDevices.refusesLaunches)
+        return false;
+    gDevices.launches.push_back({arguments});
+    id_ = static_cast<int>(gDevices.launches.size());
+    return true;
+}
+
+bool ChildProcess::IsRunning()
+{
+    return id_ != 0 && gDevices.launches[id_ - 1].running;
+}
+
+void ChildProcess::End()
+{
+    if (id_ != 0)
+        gDevices.launches[id_ - 1].running = false;
+    id_ = 0;
 }
 
 } // namespace platform

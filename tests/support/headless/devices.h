@@ -17,6 +17,12 @@ struct Box {
     std::string caption;
 };
 
+// A program that the client started.
+struct Launch {
+    std::vector<std::string> arguments;
+    bool running = true;
+};
+
 struct Devices {
     uint32_t tickCount = 1'000'000;
     int64_t calendarMilliseconds = 946'684'800'000; // the start of the year 2000
@@ -42,6 +48,8 @@ struct Devices {
     bool mouseCaptured = false;
     std::optional<std::string> clipboard;
     std::vector<Box> boxes;
+    std::vector<Launch> launches;
+    bool refusesLaunches = false;
 
     bool soundDevice = false; // the client runs silent unless a test gives it a device
     bool soundOutputOpen = false;
