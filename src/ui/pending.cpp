@@ -1,6 +1,5 @@
 // Declared for their callers, and not built yet.
 
-#include "ui/drag_gump.h"
 #include "ui/generic_gump.h"
 #include "ui/icon_grid.h"
 #include "ui/input_window.h"
@@ -18,11 +17,6 @@ void CInputWindow::HandleChar(int) {}
 void CInputWindow::UpdatePrompt() {}
 void CInputWindow::Redraw(Hue, int) {}
 void SendHelpRequest() {}
-
-CGump* OpenDragGump()
-{
-    return nullptr;
-}
 
 #include "ui/tips_gump.h"
 void OpenTipsWindow(const std::vector<std::string>&, TipKind) {}

@@ -12,7 +12,7 @@ constexpr uint32_t kPlayer = Arrival{}.serial;
 
 } // namespace
 
-Host::Host(Server& server) : server_(server), town_(server, kPlayer)
+Host::Host(Server& server) : server_(server), town_(server, kPlayer), belongings_(server, town_, kPlayer)
 {
     server_.On(kDisconnectNotice, [this](const Received&) { server_.HangUp(); });
     server_.On(kKeepAlive, [this](const Received& packet) { server_.Send(packet.bytes); });
@@ -27,6 +27,7 @@ void Host::Arrive()
     walker_.emplace(server_, kPlayer, Place{start.x, start.y, start.z},
                     static_cast<uint8_t>(sample::town::kPlayerDirection));
     town_.Populate(walker_->place());
+    belongings_.Arrive();
 }
 
 void Host::Advance(uint32_t milliseconds)

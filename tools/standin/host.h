@@ -3,6 +3,7 @@
 // handlers.
 #pragma once
 
+#include "standin/belongings.h"
 #include "standin/server.h"
 #include "standin/town.h"
 #include "standin/world.h"
@@ -21,6 +22,7 @@ public:
     void Advance(uint32_t milliseconds);
 
     const Town& town() const { return town_; }
+    const Belongings& belongings() const { return belongings_; }
     // Nothing until a player has arrived.
     const std::optional<Walker>& walker() const { return walker_; }
 
@@ -29,6 +31,7 @@ private:
 
     Server& server_;
     Town town_;
+    Belongings belongings_;
     std::optional<Walker> walker_;
 };
 

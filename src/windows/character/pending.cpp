@@ -34,6 +34,13 @@ void LoadSkillNames() {}
 void ShowWarModeOnPaperdoll(CGump&, bool) {}
 
 void InvalidatePaperdoll(CGump&) {}
+void SetPaperdollTitle(CGump&, std::string_view, uint8_t) {}
+void SetPaperdollDropHighlight(CGump&, int) {}
+
+int GetPaperdollLayerAt(const CGump&, Point, bool)
+{
+    return -1;
+}
 void ClearParty() {}
 
 bool IsPartyMember(Serial)

@@ -1,9 +1,13 @@
 // An open spellbook.
 #pragma once
 
+class CDynamicObj;
 class CGump;
 
 void RenderSpellbookPages(CGump& spellbook);
+
+// Not yet linked to a parent; null when it cannot be made.
+CGump* NewSpellbookGump(CDynamicObj& book);
 
 #include <string_view>
 
