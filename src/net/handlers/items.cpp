@@ -8,6 +8,7 @@
 #include "render/skip_draw.h"
 #include "shared/base/gumps_desktop.h"
 #include "shared/base/gumps_manager.h"
+#include "shared/base/obj_mem.h"
 #include "shared/base/objects.h"
 #include "text/text_manager.h"
 #include "ui/icon_grid.h"
@@ -139,13 +140,9 @@ void PutBackHeldItem(CDynamicObj& item)
 
 void RestoreHeldItem()
 {
-    if (gDragItemSerial == 0)
-        return; // nothing has been picked up yet
-    if (CDynamicObj* pStale = CObjectManager::FindObject(gDragItemSerial)) {
-        if (pStale->IsMobile())
-            return;
-        pStale->Release();
-    }
+    // Nothing has been picked up yet, or the server has already said where the item is.
+    if (gDragItemSerial == 0 || CObjectManager::FindObject(gDragItemSerial))
+        return;
     CDynamicObj* pItem = CObjectManager::CreateItem(gDragItemSerial, gDragItemGraphic, gDragItemGraphicInc);
     pItem->hue = NormalizeHue(gDragItemHue);
     pItem->amount = gDragItemAmount;
@@ -267,7 +264,9 @@ void HandleEquipItem(Packet packet)
             pItem->frameOffset = fields.frameOffset;
         }
     } else {
-        pItem = CObjectManager::CreateItem(fields.item, fields.graphic & kGraphicMask, fields.frameOffset);
+        const Graphic graphic = fields.graphic & kGraphicMask;
+        pItem = IsContainerGraphic(graphic) ? new CContainerObj(fields.item, graphic, fields.frameOffset)
+                                            : NewDynamicObj(fields.item, graphic, fields.frameOffset);
     }
     pItem->hue = NormalizeHue(fields.hue);
     if (!wearer) {

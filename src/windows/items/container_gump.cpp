@@ -233,8 +233,9 @@ void CContainerGump::RedrawItems(const Rect& wanted)
         }
         const ItemArt art = ArtOf(item);
         SkipDrawHandler::DrawClipped(operation, art, area, at);
+        const bool plain = (item.hue & kHueNumberBits) == 0 && !IsHighlighted(item, hoverItem);
         if (item.IsDrawnDoubled())
-            SkipDrawHandler::DrawClipped(operation, art, area, at + kSecondCopy);
+            SkipDrawHandler::DrawClipped(plain ? PixelCopy : operation, art, area, at + kSecondCopy);
     }
     if (widen)
         CopyWidened(scratch.view(), picture, area);
