@@ -283,8 +283,6 @@ void CDragGump::HandleRButtonUp(Point at)
     pGameArea->HandleMouseMove(inGameArea);
     if (gameArea)
         gameArea->HandleRButtonUp(inGameArea);
-    // The game area lets go of a right-button capture; the item keeps the mouse.
-    MouseManager::SetCapture(this);
 }
 
 void CDragGump::HandleLButtonUp(Point at)

@@ -28,6 +28,7 @@ constexpr Graphic kPouch = 3702;
 constexpr Graphic kBottle = 400;
 constexpr Graphic kHat = 503;
 constexpr Graphic kGold = 3821;
+constexpr Graphic kBoard = 4006;
 constexpr uint8_t kEnterKey = 13;
 
 class Backpack : public testing::Test {
@@ -210,8 +211,8 @@ TEST_F(Backpack, TypingAnAmountPicksUpThatManyOfAStack)
     CGump* pStack = FindTopLevelGump(&CGump::IsStackGump);
     ASSERT_NE(pStack, nullptr);
     EXPECT_EQ(static_cast<CStackGump*>(pStack)->amountText, "50");
-    SaveScreenToGallery("stack_split_window");
 
+    client->MoveMouse(from + Point{200, 150}); // so that the pointer hides nothing
     client->Type(u"7");
     client->RunFrame();
     EXPECT_EQ(static_cast<CStackGump*>(pStack)->amountText, "7");
@@ -227,4 +228,52 @@ TEST_F(Backpack, TypingAnAmountPicksUpThatManyOfAStack)
         const CDynamicObj* pRest = ItemOfGraphic(*pWindow, kGold);
         return pRest && pRest->amount == 43;
     }));
+}
+
+TEST_F(Backpack, ABagAndAGameBoardInItOpenByADoubleClick)
+{
+    LogIn();
+    OpenBackpack();
+    CContainerGump* pWindow = BackpackWindow();
+    ASSERT_NE(pWindow, nullptr);
+    for (const Graphic graphic : {kPouch, kBoard}) {
+        const CDynamicObj* pItem = ItemOfGraphic(*pWindow, graphic);
+        ASSERT_NE(pItem, nullptr);
+        const Serial serial = pItem->serial;
+        client->DoubleClick(OnScreen(*pWindow, *pItem));
+        ASSERT_TRUE(client->RunUntil([&] {
+            const CContainerObj* pInner = FindContainer(serial);
+            return pInner && pInner->containerGump && !pInner->contents.empty();
+        }));
+        if (graphic == kPouch) { // taken by its top edge out of the way of the next
+            const Point edge = FindContainer(serial)->containerGump->GumpToScreenCoords({24, 12});
+            client->Drag(edge, edge + Point{380, 240});
+            client->RunFrame();
+        }
+    }
+    const CGump* pBoard = FindContainer(ItemOfGraphic(*pWindow, kBoard)->serial)->containerGump;
+    EXPECT_EQ(pBoard->gumpArt, 2330);
+    EXPECT_EQ(pBoard->size.height, 230) << "the picture and the strip above it";
+    client->MoveMouse({620, 460});
+    client->RunFrame();
+    SaveScreenToGallery("backpack_pouch_and_board");
+}
+
+TEST_F(Backpack, TheRightButtonWalksThePlayerWhileAnItemIsHeld)
+{
+    LogIn();
+    OpenBackpack();
+    CContainerGump* pWindow = BackpackWindow();
+    ASSERT_NE(pWindow, nullptr);
+    PickUp(OnScreen(*pWindow, *ItemOfGraphic(*pWindow, kBottle)));
+    ASSERT_TRUE(gDragGump);
+    const int startX = host->walker()->place().x;
+    const Point east{520, 380}; // down and to the right of the player
+    client->MoveMouse(east);
+    client->RightDown(east);
+    ASSERT_TRUE(client->RunUntil([&] { return host->walker()->place().x >= startX + 2; }));
+    client->RightUp(east);
+    client->Run(500);
+    EXPECT_TRUE(gDragGump) << "the bottle is still held";
+    EXPECT_EQ(server->Count(kDrop), 0u);
 }

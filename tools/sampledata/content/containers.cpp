@@ -34,7 +34,7 @@ constexpr Opening kOpenings[] = {
     {82, {0, 0, 110, 62}, palette::kParchment, "tray"},
 };
 
-constexpr Colour kInside = Rgb(0x3A2A1C);
+constexpr Colour kInside = Rgb(0x54402C);
 
 // A body with a bevelled rim, the opening where the items lie, and the container's name above it.
 Canvas ContainerPicture(const Opening& opening)
@@ -125,7 +125,7 @@ Canvas Piece(Colour colour, bool crowned)
 Canvas StackWindow()
 {
     Canvas window = Panel(kStackWindowSize);
-    Well(window, {24, 37, 96, 58});
+    Well(window, {24, 37, 96, 66}); // the amount, and the caret under its base line
     const int track = kSliderTop + 8;
     window.Fill({kSliderLeft, track - 2, kSliderEnd, track + 2}, palette::kDarkWood);
     Bevel(window, {kSliderLeft, track - 2, kSliderEnd, track + 2}, Relief::Sunken);
@@ -145,9 +145,9 @@ Canvas PouchItem()
 Canvas BoardItem()
 {
     Canvas picture = ItemPicture(6);
-    const Point foot = Project(picture, {0.5f, 0.5f, 0});
-    IsoBox(picture, {0.2f, 0.2f, 0}, {0.8f, 0.8f, 1}, palette::kDarkWood);
-    picture.Fill({foot.x - 2, foot.y - 3, foot.x + 3, foot.y}, palette::kParchment);
+    IsoBox(picture, {0.2f, 0.2f, 0}, {0.8f, 0.8f, 1}, palette::kWood);
+    for (const Spot square : {Spot{0.3f, 0.3f, 1}, Spot{0.5f, 0.5f, 1}, Spot{0.3f, 0.6f, 1}, Spot{0.6f, 0.3f, 1}})
+        IsoBox(picture, square, {square.x + 0.1f, square.y + 0.1f, 1.1f}, palette::kParchment);
     return picture;
 }
 

@@ -22,7 +22,7 @@ constexpr int kPieceKinds = 4; // white and red, plain and crowned
 
 constexpr int kStackWindowArt = 2140;
 constexpr int kStackOkayArt = 2141; // and its pressed form
-constexpr Size kStackWindowSize{160, 64};
+constexpr Size kStackWindowSize{160, 72};
 constexpr int kSliderLeft = 28;
 constexpr int kSliderTop = 16;
 constexpr int kSliderEnd = 136;
@@ -52,9 +52,9 @@ constexpr Belonging kBackpackContents[] = {
     {kCheckersGraphic, 1, 0, {70, 80}},
     {town::item::Gems, 12, 0, {50, 60}, 0}, // in the pouch
     {town::item::Apple, 5, 0, {70, 40}, 0},
-    {kFirstPieceGraphic, 1, 0, {40, 40}, 5}, // on the board
-    {kFirstPieceGraphic + 1, 1, 0, {220, 160}, 5},
-    {kFirstPieceGraphic + 2, 1, 0, {100, 100}, 5},
+    {kFirstPieceGraphic, 1, 0, {72, 33}, 5}, // on the board's squares, 23 apart from 49, 33
+    {kFirstPieceGraphic + 1, 1, 0, {95, 148}, 5},
+    {kFirstPieceGraphic + 2, 1, 0, {141, 79}, 5},
 };
 
 } // namespace sample
