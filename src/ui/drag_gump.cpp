@@ -4,6 +4,7 @@
 #include "audio/sound_manager.h"
 #include "chat/messenger_store.h"
 #include "net/builders.h"
+#include "render/colour.h"
 #include "render/draw_manager.h"
 #include "render/graphic_manager.h"
 #include "render/skip_draw.h"
@@ -22,6 +23,7 @@
 
 #include <cstdlib>
 #include <optional>
+#include <span>
 
 namespace {
 
@@ -80,10 +82,8 @@ bool IsHeldStack()
 void ConvertTo565(PixelView picture)
 {
     for (int y = 0; y < picture.height; ++y) {
-        for (int x = 0; x < picture.width; ++x) {
-            Pixel& pixel = picture.row(y)[x];
-            pixel = static_cast<Pixel>(((pixel >> 5) << 6) | (pixel & 0x1F));
-        }
+        for (Pixel& pixel : std::span(picture.row(y), static_cast<size_t>(picture.width)))
+            pixel = To565(pixel);
     }
 }
 
@@ -122,20 +122,6 @@ bool CanWearHeldItemOn(const CGump& paperdoll)
     return pMobile && (gDragItemTileFlags & TileFlag::Wearable) && !pMobile->worn(HeldItemLayer());
 }
 
-bool PictureFitsInto(const CObj& container, Size picture)
-{
-    const Rect area = GetContainerItemRect(GetContainerGumpArt(container.graphic()));
-    return area.width() >= picture.width && area.height() >= picture.height;
-}
-
-bool IsMatchingPile(const CDynamicObj& pile)
-{
-    const bool pileStacks = gItemTileData[pile.shownGraphic()].has(TileFlag::Stackable);
-    const bool heldStacks = gDragItemTileFlags & TileFlag::Stackable;
-    return pile.amount != 0 && pileStacks && gDragItemAmount != 0 && heldStacks && pile.graphic() == gDragItemGraphic &&
-           pile.hue == gDragItemHue;
-}
-
 int MeanEastSouthHeight(Point tile)
 {
     const CornerHeights corners = MapManager::GetCornerHeights(tile);
@@ -156,6 +142,20 @@ std::optional<int> RestingHeight(const CDrawItem& under)
             return std::nullopt;
     }
     return 0;
+}
+
+// The game area gets the right button, and the move before it, so that the player walks.
+void ForwardRightButton(CGump& drag, Point at, void (CGump::*handler)(Point))
+{
+    const Point onScreen = drag.GumpToScreenCoords(at);
+    CMapGump* pGameArea = GraphicManager::pMapGump;
+    if (!pGameArea || CGumpManager::GetGumpAt(onScreen, &drag, Barks::None) != pGameArea)
+        return;
+    const Weak<CGump> gameArea = pGameArea;
+    const Point inGameArea = pGameArea->ScreenToGumpCoords(onScreen);
+    pGameArea->HandleMouseMove(inGameArea);
+    if (gameArea)
+        (gameArea.get()->*handler)(inGameArea);
 }
 
 void SendDrop(PacketPlace place, Serial container)
@@ -260,29 +260,13 @@ void CDragGump::HandleMouseTick()
 void CDragGump::HandleRButtonDown(Point at)
 {
     rightDown = true;
-    const Point onScreen = GumpToScreenCoords(at);
-    CMapGump* pGameArea = GraphicManager::pMapGump;
-    if (!pGameArea || CGumpManager::GetGumpAt(onScreen, this, Barks::None) != pGameArea)
-        return;
-    const Weak<CMapGump> gameArea = pGameArea;
-    const Point inGameArea = pGameArea->ScreenToGumpCoords(onScreen);
-    pGameArea->HandleMouseMove(inGameArea);
-    if (gameArea)
-        gameArea->HandleRButtonDown(inGameArea);
+    ForwardRightButton(*this, at, &CGump::HandleRButtonDown);
 }
 
 void CDragGump::HandleRButtonUp(Point at)
 {
     rightDown = false;
-    const Point onScreen = GumpToScreenCoords(at);
-    CMapGump* pGameArea = GraphicManager::pMapGump;
-    if (!pGameArea || CGumpManager::GetGumpAt(onScreen, this, Barks::None) != pGameArea)
-        return;
-    const Weak<CMapGump> gameArea = pGameArea;
-    const Point inGameArea = pGameArea->ScreenToGumpCoords(onScreen);
-    pGameArea->HandleMouseMove(inGameArea);
-    if (gameArea)
-        gameArea->HandleRButtonUp(inGameArea);
+    ForwardRightButton(*this, at, &CGump::HandleRButtonUp);
 }
 
 void CDragGump::HandleLButtonUp(Point at)
@@ -342,14 +326,14 @@ bool CDragGump::DropOnGameArea(CGump& gameArea, Point onScreen)
         return true;
     }
     if (pDynamic && pDynamic->IsContainer()) {
-        if (!PictureFitsInto(*pDynamic, size)) {
+        if (!HeldPictureFits(pDynamic->graphic(), size)) {
             Refuse();
             return false;
         }
         SendDrop(kInside, pDynamic->serial);
         return true;
     }
-    if (pDynamic && IsMatchingPile(*pDynamic)) {
+    if (pDynamic && HeldItemStacksOnto(*pDynamic)) {
         const Location& at = pDynamic->position;
         SendDrop({at.x, at.y, at.z}, pDynamic->serial);
         return true;
@@ -421,6 +405,20 @@ bool CDragGump::DropOnWindow(CGump& target, Point onScreen)
 void CDragGump::Refuse()
 {
     SoundManager::PlaySound(kRefusedSound);
+}
+
+bool HeldPictureFits(Graphic container, Size picture)
+{
+    const Rect area = GetContainerItemRect(GetContainerGumpArt(container));
+    return area.width() >= picture.width && area.height() >= picture.height;
+}
+
+bool HeldItemStacksOnto(const CDynamicObj& pile)
+{
+    const bool pileStacks = gItemTileData[pile.shownGraphic()].has(TileFlag::Stackable);
+    const bool heldStacks = gDragItemTileFlags & TileFlag::Stackable;
+    return pile.amount != 0 && pileStacks && gDragItemAmount != 0 && heldStacks && pile.graphic() == gDragItemGraphic &&
+           pile.hue == gDragItemHue;
 }
 
 CGump* OpenDragGump()

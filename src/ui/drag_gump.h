@@ -5,6 +5,8 @@
 
 #include "shared/base/gumps.h"
 
+class CDynamicObj;
+
 class CDragGump : public CGump {
 public:
     // Of the item that has just been picked up, as the held-item state describes it.
@@ -50,3 +52,9 @@ CGump* OpenGreetingCardDrag(GumpArt picture);
 
 // Called by a paperdoll that an item is taken off, so that putting it back is a wear request.
 void SetDragDropTarget(CGump& paperdoll);
+
+// Whether the held item's picture fits the item area of the container graphic's window.
+bool HeldPictureFits(Graphic container, Size picture);
+
+// A pile of the same graphic and hue, both stackable and both with an amount.
+bool HeldItemStacksOnto(const CDynamicObj& pile);

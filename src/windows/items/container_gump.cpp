@@ -7,6 +7,7 @@
 #include "net/builders.h"
 #include "net/handlers/targets.h"
 #include "platform/clock.h"
+#include "render/colour.h"
 #include "render/skip_draw.h"
 #include "shared/base/gumps_manager.h"
 #include "shared/base/mouse.h"
@@ -15,6 +16,7 @@
 #include "text/bark_gump.h"
 #include "text/language_manager.h"
 #include "ui/button_gump.h"
+#include "ui/drag_gump.h"
 #include "ui/icon_grid.h"
 #include "windows/commerce/trade_gump.h"
 #include "world/container.h"
@@ -129,7 +131,7 @@ void CopyWidened(PixelView from, PixelView to, const Rect& area)
         for (int x = area.left; x < area.right; ++x) {
             const Pixel pixel = from.row(y)[x];
             if (pixel != 0)
-                to.row(y)[x] = static_cast<Pixel>(((pixel >> 5) << 6) | (pixel & 0x1F));
+                to.row(y)[x] = To565(pixel);
         }
     }
 }
@@ -452,16 +454,12 @@ bool CContainerGump::DropHeldItem(Point at, Size picture)
 
     if (const CDynamicObj* pUnder = GetItemAt(at)) {
         if (pUnder->IsContainer()) {
-            const Rect area = GetContainerItemRect(GetContainerGumpArt(pUnder->graphic()));
-            if (area.width() < picture.width || area.height() < picture.height)
+            if (!HeldPictureFits(pUnder->graphic(), picture))
                 return false;
             SendPacket(BuildDropItem(gDragItemSerial, kInside, pUnder->serial));
             return true;
         }
-        const bool pileStacks = gItemTileData[pUnder->shownGraphic()].has(TileFlag::Stackable);
-        const bool heldStacks = gDragItemTileFlags & TileFlag::Stackable;
-        if (pUnder->amount != 0 && pileStacks && gDragItemAmount != 0 && heldStacks &&
-            pUnder->graphic() == gDragItemGraphic && pUnder->hue == gDragItemHue) {
+        if (HeldItemStacksOnto(*pUnder)) {
             const Location& place = pUnder->position;
             SendPacket(BuildDropItem(gDragItemSerial, {place.x, place.y, place.z}, pUnder->serial));
             return true;

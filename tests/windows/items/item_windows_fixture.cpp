@@ -4,6 +4,7 @@
 #include "render/pictures.h"
 #include "render/skip_draw.h"
 #include "shared/base/gumps_manager.h"
+#include "ui/gump_fixture.h"
 #include "world/tile_data.h"
 
 void ItemWindows::SetUp()
@@ -11,9 +12,9 @@ void ItemWindows::SetUp()
     for (const Graphic graphic : {kPebble, kBackpack, kPouch, kHair, kHat})
         files.Put(FILEID_ART, kFirstItemArt + graphic, SolidItemArt({20, 20}, kItemColour));
     files.Put(FILEID_ART, kFirstItemArt + kCoins, SolidItemArt({20, 20}, kCoinColour));
-    PutGumpArt(60, {206, 192}, 0x1111);
-    PutGumpArt(61, {150, 140}, 0x2222);
-    PutGumpArt(80, {40, 40}, 0x3333);
+    PutSolidGumpArt(files, 60, {206, 192}, 0x1111);
+    PutSolidGumpArt(files, 61, {150, 140}, 0x2222);
+    PutSolidGumpArt(files, 80, {40, 40}, 0x3333);
     GoTo(kHome);
     for (const Graphic container : {kBackpack, kPouch})
         gItemTileData.Edit(container).flags = TileFlag::Container;
@@ -49,16 +50,4 @@ void ItemWindows::Hold(Serial serial, Graphic graphic, int amount, Hue hue)
     gDragItemAmount = static_cast<uint16_t>(amount);
     gDragItemHue = hue;
     gDragItemTileFlags = gItemTileData[graphic].flags;
-}
-
-// One colour, with a transparent top-left pixel.
-void ItemWindows::PutGumpArt(GumpArt art, Size size, Pixel colour)
-{
-    const auto run = [](int64_t count, Pixel value) { return count << 16 | value; };
-    std::vector<int64_t> words;
-    for (int y = 0; y < size.height; ++y)
-        words.push_back(size.height + 2 * y);
-    for (int y = 0; y < size.height; ++y)
-        words.insert(words.end(), {run(1, y == 0 ? 0 : colour), run(size.width - 1, colour)});
-    files.Put(FILEID_GUMPART, art, Words32(words), size.width << 16 | size.height);
 }

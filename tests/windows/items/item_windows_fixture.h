@@ -23,7 +23,6 @@ protected:
     // Held as a pick-up leaves it.
     static void Hold(Serial serial, Graphic graphic, int amount = 1, Hue hue = 0);
 
-    void PutGumpArt(GumpArt art, Size size, Pixel colour);
     std::vector<std::vector<uint8_t>> Sent() { return SentSinceLastCall(*server); }
 
     std::optional<standin::Server> server;
