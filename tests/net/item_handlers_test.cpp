@@ -57,6 +57,11 @@ TEST_F(ItemHandlers, ARefusedPickUpPutsTheItemBackOnItsWearerInItsContainerOrOnT
     EXPECT_EQ(pPebble->pContainer, nullptr);
     EXPECT_EQ(pPebble->position, (Location{101, 100, 0}));
     EXPECT_TRUE(pPebble->inWorld);
+
+    // Once the server has placed the item again, a late refusal leaves it there.
+    Drop(Item(7), kPebble, {102, 102, 0});
+    Handle(HandlePickUpRejected, "27 00");
+    EXPECT_EQ(CObjectManager::FindObject(Item(7))->position, (Location{102, 102, 0}));
 }
 
 TEST_F(ItemHandlers, NothingIsPutBackBeforeTheFirstPickUpOrWhenItsHolderHasGone)
@@ -129,6 +134,13 @@ TEST_F(ItemHandlers, AnEquippedItemGoesOnItsMobileAndOnlyThePlayersTakeTheNewGra
     EXPECT_FALSE(CObjectManager::FindObject(Item(3))) << "no such mobile";
     Handle(HandleEquipItem, "2E 40000004 03E9 00 02 00000050");
     EXPECT_FALSE(CObjectManager::FindObject(Item(4))) << "cut short";
+
+    Handle(HandleEquipItem, "2E 00000050 03E9 00 03 00000001 0000");
+    EXPECT_FALSE(pPlayerObject->worn(Layer::Shoes)) << "a mobile is worn by nobody";
+    EXPECT_EQ(FindMobile(0x50), pOther);
+    const size_t objects = gDynamicObjects.size();
+    Handle(HandleEquipItem, "2E 40000011 03E8 00 40 00000001 0000");
+    EXPECT_EQ(gDynamicObjects.size(), objects) << "no layer 64: nothing is left behind";
 
     Handle(HandleEquipItem, "2E 40000010 03E9 00 02 00000050 0000");
     EXPECT_TRUE(AsContainer(pOther->worn(Layer::OffHand))) << "a new item of a container graphic is a container";
