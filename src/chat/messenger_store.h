@@ -12,6 +12,10 @@ void ClearAddressBook();
 #include "app/core/live_object.h"
 
 class CGump;
+class CMobile;
+
+// The player that a greeting card dropped on a mobile goes to.
+void SetGreetingCardAddressee(const CMobile& mobile);
 
 // The list of mail messages, opened or brought to the front.
 void OpenMessageListGump();

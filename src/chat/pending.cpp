@@ -24,6 +24,7 @@ void LaunchWebBrowser(std::string_view) {}
 int gMessengerAccountNumber = kNoMessengerAccount;
 void ClearMessageStore() {}
 void ClearAddressBook() {}
+void SetGreetingCardAddressee(const CMobile&) {}
 
 Size GetChatPaneSize(const CGump&)
 {

@@ -45,8 +45,8 @@ void HoldItem(const CDynamicObj& item)
     gDragItemHue = item.hue;
     gDragItemAmount = item.amount;
     gDragItemStatusFlags = item.statusFlags;
-    gDragItemContainer = nullptr;
-    gDragItemWearer = nullptr;
+    gDragItemContainer = 0;
+    gDragItemWearer = 0;
 }
 
 } // namespace

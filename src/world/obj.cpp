@@ -133,12 +133,12 @@ bool CObj::IsLightSource() const
 
 bool CObj::IsFlesh() const
 {
-    return IsInRanges(shownGraphic(), kFlesh);
+    return IsFleshGraphic(shownGraphic());
 }
 
 bool CObj::IsBlood() const
 {
-    return IsInRanges(shownGraphic(), kBlood);
+    return IsBloodGraphic(shownGraphic());
 }
 
 void CObj::PlaceInWorld(Location at)
@@ -220,6 +220,16 @@ bool IsContainerGraphic(int graphic)
 bool IsMapGraphic(int graphic)
 {
     return gItemTileData[graphic].has(TileFlag::Map);
+}
+
+bool IsFleshGraphic(int graphic)
+{
+    return IsInRanges(graphic, kFlesh);
+}
+
+bool IsBloodGraphic(int graphic)
+{
+    return IsInRanges(graphic, kBlood);
 }
 
 bool HasPileArtGraphic(int graphic)

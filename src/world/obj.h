@@ -160,4 +160,8 @@ std::string GetTileName(int graphic, bool plural);
 bool IsContainerGraphic(int graphic);
 bool IsMapGraphic(int graphic);
 bool HasPileArtGraphic(int graphic);
+
+// What the censoring options hide and recolour.
+bool IsFleshGraphic(int graphic);
+bool IsBloodGraphic(int graphic);
 bool IsScrollGraphic(int graphic);

@@ -33,6 +33,7 @@ namespace {
 constexpr uint8_t kWalkRequest = 0x02;
 constexpr uint8_t kDoubleClick = 0x06;
 constexpr uint8_t kPickUp = 0x07;
+constexpr uint8_t kDrop = 0x08;
 constexpr uint8_t kSingleClick = 0x09;
 
 constexpr uint32_t kPlayer = 0x00001234;
@@ -164,8 +165,8 @@ TEST_F(GameArea, AMoveOfFivePixelsPicksUpAndFourDoesNot)
     client->Run(1'000);
     ASSERT_EQ(server->Count(kPickUp), 1u);
     EXPECT_EQ(server->Last(kPickUp).u32(1), kLoose);
-    EXPECT_TRUE(gDragInProgress);
     EXPECT_EQ(gDragItemSerial, kLoose);
+    EXPECT_EQ(server->Count(kDrop), 1u) << "the release puts it down where the pointer is";
     EXPECT_EQ(server->Count(kSingleClick), 0u);
 }
 

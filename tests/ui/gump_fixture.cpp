@@ -17,6 +17,11 @@ void GumpFixture::TearDown()
 
 void GumpFixture::PutArt(GumpArt art, Size size, Pixel colour)
 {
+    PutSolidGumpArt(files, art, size, colour);
+}
+
+void PutSolidGumpArt(DataFiles& files, GumpArt art, Size size, Pixel colour)
+{
     const auto run = [](int64_t count, Pixel value) { return count << 16 | value; };
     std::vector<int64_t> words;
     for (int y = 0; y < size.height; ++y)

@@ -51,6 +51,9 @@ public:
     }
 };
 
+// Art of one colour whose top-left pixel is transparent.
+void PutSolidGumpArt(DataFiles& files, GumpArt art, Size size, Pixel colour);
+
 inline void PrintTo(Point point, std::ostream* pOut)
 {
     *pOut << '(' << point.x << ", " << point.y << ')';

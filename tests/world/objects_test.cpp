@@ -285,19 +285,19 @@ TEST_F(Objects, OnlyWhatIsWithinReachIsPickedUpAndItsPlaceIsRemembered)
     CObjectManager::GetObject(*Drop(Item(4), kCoins, kHome, 10));
     EXPECT_FALSE(gDragInProgress) << "too far, behind a wall, and a stack without an amount";
 
-    const CDynamicObj* pBag = Drop(Item(5), kBag, {100, 103, 0});
+    Drop(Item(5), kBag, {100, 103, 0});
     CObjectManager::GetObject(*Pack(Item(6), kCoins, Item(5), {44, 65}, 10), 3);
     EXPECT_TRUE(gDragInProgress);
     EXPECT_FALSE(CObjectManager::FindObject(Item(6)));
     EXPECT_EQ(gDragItemAmount, 3);
-    EXPECT_EQ(gDragItemContainer.get(), pBag);
+    EXPECT_EQ(gDragItemContainer, Item(5));
     EXPECT_EQ(gDragItemPosition, (Location{44, 65, 0}));
 
     CObjectManager::GetObject(*Wear(Item(7), kTorch, *pPlayerObject, Layer::OffHand));
     EXPECT_EQ(gDragItemSerial, Item(7));
-    EXPECT_EQ(gDragItemWearer.get(), pPlayerObject);
+    EXPECT_EQ(gDragItemWearer, pPlayerObject->serial);
     EXPECT_EQ(gDragItemLayer, Layer::OffHand);
-    EXPECT_FALSE(gDragItemContainer);
+    EXPECT_EQ(gDragItemContainer, 0u);
     EXPECT_FALSE(pPlayerObject->worn(Layer::OffHand));
 }
 

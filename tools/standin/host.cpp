@@ -13,7 +13,8 @@ constexpr uint32_t kPlayer = Arrival{}.serial;
 
 } // namespace
 
-Host::Host(Server& server, std::ostream* pLog) : server_(server), pLog_(pLog), town_(server, kPlayer)
+Host::Host(Server& server, std::ostream* pLog)
+    : server_(server), pLog_(pLog), town_(server, kPlayer), belongings_(server, town_, kPlayer)
 {
     server_.On(kDisconnectNotice, [this](const Received&) { server_.HangUp(); });
     server_.On(kKeepAlive, [this](const Received& packet) { server_.Send(packet.bytes); });
@@ -29,6 +30,7 @@ void Host::Arrive()
     walker_.emplace(server_, kPlayer, Place{start.x, start.y, start.z},
                     static_cast<uint8_t>(sample::town::kPlayerDirection));
     town_.Populate(walker_->place());
+    belongings_.Arrive();
     if (!pLog_)
         return;
     *pLog_ << "zo-standin: a player entered the town at " << walker_->place() << std::endl;

@@ -3,6 +3,7 @@
 // handlers.
 #pragma once
 
+#include "standin/belongings.h"
 #include "standin/server.h"
 #include "standin/town.h"
 #include "standin/world.h"
@@ -23,6 +24,7 @@ public:
     void Advance(uint32_t milliseconds);
 
     const Town& town() const { return town_; }
+    const Belongings& belongings() const { return belongings_; }
     // Nothing until a player has arrived.
     const std::optional<Walker>& walker() const { return walker_; }
 
@@ -32,6 +34,7 @@ private:
     Server& server_;
     std::ostream* pLog_;
     Town town_;
+    Belongings belongings_;
     std::optional<Walker> walker_;
 };
 

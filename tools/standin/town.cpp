@@ -156,6 +156,7 @@ Town::Town(Server& server, uint32_t player) : server_(server), player_(player) {
 void Town::Populate(Place player)
 {
     uint32_t nextItem = kFirstItem;
+    playerWorn_ = Pieces(town::kPlayerClothes, nextItem);
     server_.Send(DressedMobile({.serial = player_,
                                 .body = town::body::Man,
                                 .x = town::kPlayerStart.x,
@@ -164,7 +165,7 @@ void Town::Populate(Place player)
                                 .direction = town::kPlayerDirection,
                                 .hue = town::hue::Fair,
                                 .notoriety = kInnocent},
-                               Pieces(town::kPlayerClothes, nextItem)));
+                               playerWorn_));
 
     beings_.clear();
     for (const town::Resident& resident : town::kResidents) {
@@ -186,6 +187,18 @@ void Town::Populate(Place player)
     routeStep_.assign(std::size(kWanderers), 0);
     sinceMove_ = 0;
     ShowWhatIsInView(player);
+}
+
+std::optional<Thing> Town::Take(uint32_t serial)
+{
+    for (auto it = things_.begin(); it != things_.end(); ++it) {
+        if (it->thing.serial == serial && it->worn.empty()) {
+            const Thing taken = it->thing;
+            things_.erase(it);
+            return taken;
+        }
+    }
+    return std::nullopt;
 }
 
 void Town::Advance(uint32_t milliseconds, Place player)

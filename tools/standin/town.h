@@ -5,6 +5,7 @@
 #include "standin/server.h"
 #include "standin/world.h"
 
+#include <optional>
 #include <vector>
 
 namespace standin {
@@ -68,6 +69,12 @@ public:
     const Being& resident(size_t index) const { return beings_[index].being; }
     size_t residentCount() const { return beings_.size(); }
 
+    // What the player wears at the start.
+    const std::vector<WornPiece>& playerWorn() const { return playerWorn_; }
+
+    // A loose item that the player picks up leaves the town; a corpse stays.
+    std::optional<Thing> Take(uint32_t serial);
+
 private:
     struct Shown {
         Being being;
@@ -86,6 +93,7 @@ private:
 
     Server& server_;
     uint32_t player_;
+    std::vector<WornPiece> playerWorn_;
     std::vector<Shown> beings_;
     std::vector<Lying> things_;
     std::vector<size_t> routeStep_;

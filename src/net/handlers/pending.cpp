@@ -5,20 +5,8 @@
 #include "net/handlers/edit_mode.h"
 #include "net/handlers/effects.h"
 #include "net/handlers/general.h"
-#include "net/handlers/items.h"
 #include "net/handlers/status.h"
 #include "net/handlers/targets.h"
-
-// items.h
-void HandleOpenContainer(Packet) {}
-void HandleAddItemToContainer(Packet) {}
-void HandlePickUpRejected(Packet) {}
-void HandleDragEndAt(Packet) {}
-void HandleDragEnd(Packet) {}
-void HandleEquipItem(Packet) {}
-void HandleContainerContents(Packet) {}
-void HandleOpenPaperdoll(Packet) {}
-void HandleDyeWindow(Packet) {}
 
 // status.h
 void HandleStatusInfo(Packet) {}

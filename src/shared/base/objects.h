@@ -42,8 +42,9 @@ extern uint16_t gDragItemAmount;
 extern uint8_t gDragItemStatusFlags;
 extern uint32_t gDragItemTileFlags;
 extern Location gDragItemPosition;
-extern Weak<CContainerObj> gDragItemContainer;
-extern Weak<CMobile> gDragItemWearer;
+// The holder is kept by serial, so that a container that is closed and opened again is still found.
+extern Serial gDragItemContainer;
+extern Serial gDragItemWearer;
 extern int gDragItemLayer;
 extern bool gDragInProgress;
 extern Weak<CGump> gDragGump;

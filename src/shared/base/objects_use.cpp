@@ -23,8 +23,8 @@ uint16_t gDragItemAmount = 0;
 uint8_t gDragItemStatusFlags = 0;
 uint32_t gDragItemTileFlags = 0;
 Location gDragItemPosition;
-Weak<CContainerObj> gDragItemContainer;
-Weak<CMobile> gDragItemWearer;
+Serial gDragItemContainer = 0;
+Serial gDragItemWearer = 0;
 int gDragItemLayer = Layer::None;
 bool gDragInProgress = false;
 Weak<CGump> gDragGump;
@@ -58,8 +58,9 @@ void RememberHeldItem(const CDynamicObj& item, int amount)
     gDragItemPosition = item.position;
 
     const bool worn = item.IsEquipped();
-    gDragItemContainer = worn ? nullptr : item.pContainer;
-    gDragItemWearer = worn ? AsMobile(item.pContainer) : nullptr;
+    const Serial holder = item.pContainer ? item.pContainer->serial : 0;
+    gDragItemContainer = worn ? 0 : holder;
+    gDragItemWearer = worn ? holder : 0;
     gDragItemLayer = worn ? int{item.layer} : Layer::None;
 }
 

@@ -12,6 +12,7 @@ void ClearPendingDesktop() {}
 void CGumpManager::SaveDesktop() {}
 void CGumpManager::LoadDesktop() {}
 void CGumpManager::UpdatePendingDesktop() {}
+void CGumpManager::ApplyPendingDesktop(Serial, CGump*, CGump*) {}
 
 void animCrap::Update() {}
 

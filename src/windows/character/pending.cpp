@@ -38,6 +38,13 @@ void SendPartyTellMember(Serial, std::u16string_view) {}
 void SendPartyMessage(std::u16string_view) {}
 void SendPartyAccept() {}
 void SendPartyDecline() {}
+void SetPaperdollTitle(CGump&, std::string_view, uint8_t) {}
+void SetPaperdollDropHighlight(CGump&, int) {}
+
+int GetPaperdollLayerAt(const CGump&, Point, bool)
+{
+    return -1;
+}
 void CloseTargetGump(int) {}
 
 Weak<CGump> gPartyGump;

@@ -19,3 +19,8 @@ void RemoveBulletinLine(CGump&) {}
 void RefreshShopItem(CGump&, Serial) {}
 
 void CancelTrade(CGump&) {}
+
+bool IsOwnTradeContainer(const CGump&, const CGump&)
+{
+    return true;
+}

@@ -117,8 +117,8 @@ enum : int {
     Breastplate,
     GreatAxe,
     Skirt,
-    Horse, // worn as a mount
-    Backpack,
+    Horse,            // worn as a mount
+    Backpack = 3701,  // which opens the backpack's picture
     Gems = 654,       // +1 and +2: a few, and many
     GoldCoins = 3821, // likewise
     Corpse = 8198,
