@@ -24,5 +24,10 @@ CGump* OpenDragGump()
     return nullptr;
 }
 
+CGump* OpenGreetingCardDragGump(int)
+{
+    return nullptr;
+}
+
 #include "ui/tips_gump.h"
 void OpenTipsWindow(const std::vector<std::string>&, TipKind) {}

@@ -6,7 +6,6 @@
 #include "net/handlers/effects.h"
 #include "net/handlers/general.h"
 #include "net/handlers/items.h"
-#include "net/handlers/status.h"
 #include "net/handlers/targets.h"
 
 // items.h
@@ -17,25 +16,7 @@ void HandleDragEndAt(Packet) {}
 void HandleDragEnd(Packet) {}
 void HandleEquipItem(Packet) {}
 void HandleContainerContents(Packet) {}
-void HandleOpenPaperdoll(Packet) {}
 void HandleDyeWindow(Packet) {}
-
-// status.h
-void HandleStatusInfo(Packet) {}
-void HandleFollow(Packet) {}
-void HandleDeathStatus(Packet) {}
-void HandleMobileAttributes(Packet) {}
-void HandleCombatNotice(Packet) {}
-void HandleAttackTargetSet(Packet) {}
-void HandleAttackTargetClear(Packet) {}
-void HandleGroupNotice(Packet) {}
-void HandleSkills(Packet) {}
-void HandleWarMode(Packet) {}
-void HandleHitsUpdate(Packet) {}
-void HandleManaUpdate(Packet) {}
-void HandleStaminaUpdate(Packet) {}
-void HandleAttackHighlight(Packet) {}
-void SetSkillGumpRequested(bool) {}
 
 // effects.h
 void HandleDragEffect(Packet) {}

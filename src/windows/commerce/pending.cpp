@@ -19,3 +19,5 @@ void RemoveBulletinLine(CGump&) {}
 void RefreshShopItem(CGump&, Serial) {}
 
 void CancelTrade(CGump&) {}
+
+void SetShopGold(CGump&, uint32_t) {}
