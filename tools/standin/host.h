@@ -3,6 +3,7 @@
 // handlers.
 #pragma once
 
+#include "standin/arena.h"
 #include "standin/server.h"
 #include "standin/town.h"
 #include "standin/world.h"
@@ -21,6 +22,7 @@ public:
     void Advance(uint32_t milliseconds);
 
     const Town& town() const { return town_; }
+    const Arena& arena() const { return arena_; }
     // Nothing until a player has arrived.
     const std::optional<Walker>& walker() const { return walker_; }
 
@@ -29,6 +31,7 @@ private:
 
     Server& server_;
     Town town_;
+    Arena arena_;
     std::optional<Walker> walker_;
 };
 

@@ -23,6 +23,7 @@ namespace {
 constexpr Hue kHealthyHue = 89;
 constexpr Hue kPoisonedHue = 63;
 constexpr int kBelowAnchor = 10;
+constexpr int kBarWidth = 34;
 
 namespace Kind {
 enum : int { Building = 0, Target = 1, AttackTarget = 2 };
@@ -74,8 +75,7 @@ void CTargetGump::Redraw()
     DrawGumpArt(PixelHueTransparent, kFrameArt, {}, picture);
     if (!pMobile)
         return;
-    const int width = GetGumpArtSize(kBarArt).width;
-    const int filled = hits > maxHits || maxHits == 0 ? width : width * hits / maxHits;
+    const int filled = hits > maxHits || maxHits == 0 ? kBarWidth : kBarWidth * hits / maxHits;
     SetDrawHue(pMobile->statusFlags & StatusFlag::Poisoned ? kPoisonedHue : kHealthyHue);
     DrawGumpArtClipped(PixelHueTransparent, kBarArt, Rect::At({}, {filled, picture.height()}), {}, picture);
 }
