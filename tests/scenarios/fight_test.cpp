@@ -5,8 +5,8 @@
 #include "net/login_lists.h"
 #include "render/back_buffer.h"
 #include "render/draw_manager.h"
-#include "render/skip_draw.h"
 #include "render/graphic_manager.h"
+#include "render/skip_draw.h"
 #include "shared/base/gumps_manager.h"
 #include "shared/base/multcli_login.h"
 #include "shared/base/objects.h"
@@ -101,10 +101,7 @@ protected:
     }
 
     // The pixels of a frame of the screen, in the window's own coordinates.
-    static Pixel ScreenPixelAt(const CGump& gump, Point at)
-    {
-        return ScreenPixels().at(gump.GumpToScreenCoords(at));
-    }
+    static Pixel ScreenPixelAt(const CGump& gump, Point at) { return ScreenPixels().at(gump.GumpToScreenCoords(at)); }
 
     Sandbox sandbox;
     std::optional<standin::Server> server;
