@@ -12,8 +12,8 @@ namespace {
 
 constexpr Pixel kBackground = 0x0BAC;
 constexpr Point kDoll{8, 19};
-constexpr Point kInner = kDoll + Point{20, 20};  // on every item's picture
-constexpr Point kOuter = kDoll + Point{50, 50};  // only on the large ones
+constexpr Point kInner = kDoll + Point{20, 20}; // on every item's picture
+constexpr Point kOuter = kDoll + Point{50, 50}; // only on the large ones
 constexpr Graphic kHoodedRobe = 8270;
 
 // Each layer's item has the animation 100 + layer, and its picture the colour 0x100 + layer.

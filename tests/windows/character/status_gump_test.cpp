@@ -1,7 +1,10 @@
 #include "ui/gump_fixture.h"
 
+#include "net/handlers/targets.h"
 #include "shared/base/gumps_manager.h"
+#include "shared/base/mapgump.h"
 #include "support/headless/devices.h"
+#include "ui/input_control_gump.h"
 #include "windows/character/status_gump.h"
 #include "world/mobile.h"
 #include "world/player.h"
@@ -136,4 +139,62 @@ TEST_F(StatusBars, AnAltReleasePullsABarOutOfItsGroup)
     EXPECT_EQ(first.groupHead.get(), nullptr);
     EXPECT_EQ(first.rightBar.get(), nullptr);
     EXPECT_EQ(SnapGroupCorners(first), std::nullopt);
+}
+
+namespace {
+
+CDrawItem* gPicked = nullptr;
+int gPicks = 0;
+
+void RememberPick(CDrawItem* pTarget)
+{
+    gPicked = pTarget;
+    ++gPicks;
+}
+
+} // namespace
+
+// As in the game area, the pick goes to whoever asked for it; only a doubtful one is asked about first.
+TEST_F(StatusBars, APressWithTheTargetCursorUpPicksTheBarsMobileForWhoeverAsked)
+{
+    CMobile& innocent = NewMobile();
+    innocent.notoriety = Notoriety::Innocent;
+    Bar({100, 100}, &innocent);
+    gTargeting = true;
+    gTargetCallback = RememberPick;
+    gTargetFlag = TargetCursorFlag::Neutral;
+    gPicks = 0;
+    Click({110, 110});
+    EXPECT_EQ(gPicks, 1);
+    EXPECT_EQ(gPicked, &innocent);
+
+    gTargetFlag = TargetCursorFlag::Harmful;
+    Wait(600);
+    Click({110, 110});
+    EXPECT_EQ(gPicks, 1) << "harm to an innocent is asked about";
+    EXPECT_TRUE(gTargeting) << "and the cursor stays up meanwhile";
+    EXPECT_EQ(gConfirmTargetSerial, innocent.serial);
+    gTargeting = false;
+    gTargetCallback = nullptr;
+    gTargetFlag = TargetCursorFlag::Neutral;
+}
+
+TEST_F(StatusBars, APetIsRenamedOnlyToAnAcceptableName)
+{
+    CStatusGump& bar = Bar({100, 100});
+    bar.BeginRename();
+    ASSERT_TRUE(bar.renameEntry);
+    EXPECT_EQ(bar.renameEntry->text(), "Rex");
+    EXPECT_EQ(bar.info.name, "") << "only the entry shows the name";
+    bar.BeginRename();
+    EXPECT_EQ(std::ssize(bar.frames), 3);
+
+    bar.renameEntry->SetText("Zorlan");
+    bar.HandleEnter();
+    ASSERT_TRUE(gModalGump) << "Unacceptable name.";
+    delete gModalGump.get();
+
+    bar.renameEntry->SetText("Fang");
+    bar.HandleEnter();
+    EXPECT_FALSE(gModalGump);
 }

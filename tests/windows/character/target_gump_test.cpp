@@ -2,8 +2,8 @@
 
 #include "shared/base/gumps_manager.h"
 #include "shared/base/hue.h"
-#include "world/dynamic_obj.h"
 #include "windows/character/target_gump.h"
+#include "world/dynamic_obj.h"
 #include "world/mobile.h"
 
 namespace {
