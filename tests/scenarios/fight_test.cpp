@@ -162,6 +162,16 @@ TEST_F(Fight, TheSparringPartnersPaperdollHasOnlyTheStatusButtonWhichOpensItsBar
     ASSERT_TRUE(client->RunUntil([] { return StatusOf(FindMobile(kPartner)); }));
     EXPECT_TRUE(StatusOf(FindMobile(kPartner))->minimised) << "another's status is its bar";
     EXPECT_EQ(server->Count(kStatusRequest), 1u);
+    ASSERT_TRUE(client->RunUntil([] { return StatusOf(FindMobile(kPartner))->info.maxHits == 50; }));
+
+    // Half the hits fill half the gauge's 109 pixels.
+    server->Send(standin::Make(0xA1).u32(kPartner).u16(100).u16(50));
+    client->Run(300);
+    const CStatusGump& bar = *StatusOf(FindMobile(kPartner));
+    EXPECT_EQ(bar.info.hits, 50);
+    EXPECT_EQ(ScreenPixelAt(bar, {34 + 53, 38 + 5}), GetGumpArtPixel(2054, {53, 5}));
+    EXPECT_EQ(ScreenPixelAt(bar, {34 + 54, 38 + 5}), GetGumpArtPixel(2053, {54, 5}));
+    SaveScreenToGallery("status_bar_other");
 }
 
 TEST_F(Fight, HoldingTabIsWarAndWithoutHoldingItTabToggles)

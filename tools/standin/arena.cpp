@@ -34,7 +34,8 @@ constexpr size_t kTitleField = 60;
 constexpr int kPartnerNorthWest = 2; // tiles from the player's start, straight up on the screen
 
 const char* const kPlayerName = "Zorlan Player";
-const char* const kPartnerName = "Bram the sparring partner";
+const char* const kPartnerName = "Bram";
+const char* const kPartnerTitle = "Bram the fencer";
 
 struct Numbers {
     uint8_t sex = 0;
@@ -221,7 +222,7 @@ void Arena::SendPaperdoll(uint32_t serial)
         return;
     }
     if (mobile == kPartner && partnerShown_)
-        server_.Send(Make(kOpenPaperdoll).u32(kPartner).text(kPartnerName, kTitleField).u8(0));
+        server_.Send(Make(kOpenPaperdoll).u32(kPartner).text(kPartnerTitle, kTitleField).u8(0));
 }
 
 } // namespace standin

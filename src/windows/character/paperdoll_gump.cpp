@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
 
 namespace {
 
@@ -176,6 +177,7 @@ void CPaperdollGump::Draw(const Rect& clip)
 
 void CPaperdollGump::Redraw()
 {
+    std::fputs("ReDraw Paperdoll Gump\n", stderr);
     Bitmap& picture = frames[0];
     picture.Clear();
     DrawGumpArt(PixelCopyTransparent, isOwn ? kOwnBackground : kOtherBackground, {}, picture);

@@ -160,11 +160,7 @@ CStatusGump::CStatusGump(CObj& mobile, bool smallForm) : CGump({}, &mobile, 3, F
     CreateFrame(kOverlayFrame, size, "status frame2 pBMP");
     AddPartyButtons();
     Redraw();
-    AddButton(*this, {.area = kMinimiseArea.size(), .action = MinimizeGumpClearFrame});
-    for (CGump* pChild : children()) {
-        if (pChild->IsButtonGump() && pChild->size == kMinimiseArea.size())
-            pChild->position = kMinimiseArea.corner();
-    }
+    AddButton(*this, {.at = kMinimiseArea.corner(), .area = kMinimiseArea.size(), .action = MinimizeGumpClearFrame});
 }
 
 CStatusGump::~CStatusGump()

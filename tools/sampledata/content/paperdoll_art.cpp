@@ -12,7 +12,8 @@ namespace {
 using namespace town;
 
 constexpr Size kWindow{248, 312};
-constexpr Size kDoll{172, 236}; // drawn at 8, 19 of the window
+constexpr Size kDoll{172, 238}; // drawn at 8, 19 of the window
+constexpr int kDropped = 8;     // the figure stands this far down, clear of the mailbag above it
 constexpr Point kDollCorner{8, 19};
 constexpr int kPaperdollArt = 50000; // plus the animation of what is worn
 constexpr int kManArt = 12;          // the body less 388
@@ -100,8 +101,8 @@ Canvas Skirt()
 Canvas Shoes()
 {
     Canvas doll(kDoll);
-    doll.Fill({64, 214, 86, 232}, kDark);
-    doll.Fill({86, 214, 110, 232}, kDark);
+    doll.Fill({64, 214, 86, 230}, kDark);
+    doll.Fill({86, 214, 110, 230}, kDark);
     return Outlined(doll);
 }
 
@@ -209,6 +210,13 @@ Canvas Backpack()
     return Outlined(doll);
 }
 
+Canvas Lowered(const Canvas& piece)
+{
+    Canvas lowered(kDoll);
+    lowered.Draw(piece, {0, kDropped});
+    return lowered;
+}
+
 struct DollPiece {
     int animation;
     Canvas (*pPaint)();
@@ -249,7 +257,7 @@ Canvas Background(bool own)
 {
     Canvas window = Panel(kWindow);
     Well(window, {kDollCorner.x, kDollCorner.y, kDollCorner.x + kDoll.width, kDollCorner.y + kDoll.height});
-    Well(window, {34, 258, own ? 220 : 240, 294}); // the title
+    Well(window, {34, 259, own ? 220 : 240, 294}); // the title
     if (own) {
         Canvas minimise = Button({22, 22}, "–", ButtonState::Normal, palette::kWood);
         window.Draw(minimise, {223, 258});
@@ -289,10 +297,10 @@ void AddWindow(DataSet& set)
 
 void AddDoll(DataSet& set)
 {
-    set.AddGump(kManArt, Body(false));
-    set.AddGump(kWomanArt, Body(true));
+    set.AddGump(kManArt, Lowered(Body(false)));
+    set.AddGump(kWomanArt, Lowered(Body(true)));
     for (const DollPiece& piece : kPieces)
-        set.AddGump(kPaperdollArt + piece.animation, piece.pPaint());
+        set.AddGump(kPaperdollArt + piece.animation, Lowered(piece.pPaint()));
 }
 
 void AddPaperdollArt(DataSet& set)

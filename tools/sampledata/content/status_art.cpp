@@ -9,7 +9,7 @@ namespace sample {
 namespace {
 
 constexpr Size kFull{264, 137};
-constexpr Size kBar{143, 57};
+constexpr Size kBar{150, 57}; // the gauges end at 143, inside the frame
 constexpr Size kGauge{109, 11};
 constexpr Size kPartyGauge{109, 7};
 constexpr Size kTargetBar{34, 8};
