@@ -194,7 +194,7 @@ TEST_F(Fight, HoldingTabIsWarAndWithoutHoldingItTabToggles)
     gHoldTabForCombat = true;
 }
 
-TEST_F(Fight, ADoubleClickAttacksAndTheTargetBarFollowsTheFightUntilThePlayerDiesAGhost)
+TEST_F(Fight, ADoubleClickAttacksAndTheTargetBarFollowsTheFightUntilThePlayerDiesAGhostAndRises)
 {
     LogIn();
     client->KeyDown(kTabKey);
@@ -239,6 +239,13 @@ TEST_F(Fight, ADoubleClickAttacksAndTheTargetBarFollowsTheFightUntilThePlayerDie
     ASSERT_TRUE(client->RunUntil([] { return pPlayerObject->IsGhost(); }));
     client->KeyUp(kTabKey);
     client->Run(1'500);
+    SaveScreenToGallery("death_fade");
+    ASSERT_TRUE(client->RunUntil([] { return gDeathFadeStep == 0; }));
+    client->RunFrame();
     SaveScreenToGallery("death_ghost");
     EXPECT_FALSE(pPlayerObject->warMode);
+
+    // The stand-in brings the player back after a while.
+    ASSERT_TRUE(client->RunUntil([] { return !pPlayerObject->IsGhost(); }, 30'000));
+    EXPECT_EQ(pPlayerObject->hits, 100);
 }

@@ -24,6 +24,7 @@ constexpr uint32_t kPaperdollBit = 0x80000000;
 constexpr uint8_t kStatusType = 4;
 constexpr uint8_t kDeath = 2;
 constexpr uint8_t kResurrection = 1;
+constexpr uint8_t kInnocent = 1;
 constexpr uint8_t kCanAttack = 3;
 constexpr uint16_t kMan = 400;
 constexpr uint16_t kGhost = 402;
@@ -52,6 +53,29 @@ constexpr Numbers kPlayerNumbers{.strength = 45,
                                  .gold = 1250,
                                  .armour = 6,
                                  .weight = 42};
+
+// The player's clothes, with the serials that the town gave them: a ghost leaves them behind and is dressed again when
+// it returns to life. Hair and the backpack stay.
+std::vector<WornPiece> PlayerClothes()
+{
+    namespace town = sample::town;
+    std::vector<WornPiece> pieces;
+    uint32_t serial = Town::kFirstItem;
+    for (const town::Worn& worn : town::kPlayerClothes) {
+        if (worn.graphic == 0)
+            break;
+        pieces.push_back({.serial = serial++,
+                          .graphic = static_cast<uint16_t>(worn.graphic),
+                          .layer = static_cast<uint8_t>(worn.layer),
+                          .hue = worn.hue});
+    }
+    return pieces;
+}
+
+bool StaysOnAGhost(const WornPiece& piece)
+{
+    return piece.layer == sample::town::slot::Hair || piece.layer == sample::town::slot::Backpack;
+}
 
 } // namespace
 
@@ -177,6 +201,10 @@ void Arena::PlayerDies()
     sinceDeath_ = 0;
     server_.Send(Make(kAttackHighlight).u32(0));
     server_.Send(Make(kDeathStatus).u8(kDeath));
+    for (const WornPiece& piece : PlayerClothes()) {
+        if (!StaysOnAGhost(piece))
+            server_.Send(Make(kDeleteObject).u32(piece.serial));
+    }
     if (Walker* pWalker = walker_()) {
         pWalker->SetBody(kGhost);
         pWalker->PlacePlayer();
@@ -191,6 +219,16 @@ void Arena::PlayerRises()
     if (Walker* pWalker = walker_()) {
         pWalker->SetBody(kMan);
         pWalker->PlacePlayer();
+        const Place at = pWalker->place();
+        server_.Send(DressedMobile({.serial = player_,
+                                    .body = kMan,
+                                    .x = at.x,
+                                    .y = at.y,
+                                    .z = at.z,
+                                    .direction = pWalker->facing(),
+                                    .hue = sample::town::hue::Fair,
+                                    .notoriety = kInnocent},
+                                   PlayerClothes()));
     }
     server_.Send(Make(kHitsUpdate).u32(player_).u16(kPlayerHits).u16(playerHits_));
 }
