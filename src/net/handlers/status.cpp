@@ -99,25 +99,60 @@ void ShowGold(uint32_t gold)
     }
 }
 
-// Only a mobile has gauges; the player keeps its own besides. Answers the mobile, or null for a packet to ignore.
-CMobile* UpdateGauge(Packet packet, Gauge& gauge, int CPlayerMobile::*current, int CPlayerMobile::*maximum,
-                     uint16_t StatusInfo::*shownCurrent, uint16_t StatusInfo::*shownMaximum)
+// Where each gauge is kept: by the player, and in a status window.
+struct GaugeFields {
+    int CPlayerMobile::*current;
+    int CPlayerMobile::*maximum;
+    uint16_t StatusInfo::*shownCurrent;
+    uint16_t StatusInfo::*shownMaximum;
+};
+constexpr GaugeFields kHitsFields{&CPlayerMobile::hits, &CPlayerMobile::maxHits, &StatusInfo::hits,
+                                  &StatusInfo::maxHits};
+constexpr GaugeFields kManaFields{&CPlayerMobile::mana, &CPlayerMobile::maxMana, &StatusInfo::mana,
+                                  &StatusInfo::maxMana};
+constexpr GaugeFields kStaminaFields{&CPlayerMobile::stamina, &CPlayerMobile::maxStamina, &StatusInfo::stamina,
+                                     &StatusInfo::maxStamina};
+
+struct ToldGauge {
+    const GaugeFields& fields;
+    Gauge gauge;
+};
+
+// Only a mobile has gauges; the player keeps its own besides, and its first status window shows them.
+void ShowGauges(CMobile& mobile, std::initializer_list<ToldGauge> told)
+{
+    if (mobile.IsPlayer()) {
+        for (const ToldGauge& each : told) {
+            pPlayerObject->*each.fields.current = each.gauge.current;
+            pPlayerObject->*each.fields.maximum = each.gauge.maximum;
+        }
+    }
+    CGump* pStatus = FindTopLevelGump(&CGump::IsStatusGump, &mobile);
+    if (!pStatus)
+        return;
+    for (const ToldGauge& each : told) {
+        StatusInfoOf(*pStatus).*each.fields.shownCurrent = each.gauge.current;
+        StatusInfoOf(*pStatus).*each.fields.shownMaximum = each.gauge.maximum;
+    }
+    RedrawStatusGump(*pStatus);
+}
+
+Gauge ReadGauge(Packet packet, PacketOffset& at)
+{
+    const uint16_t maximum = PacketGetShort(packet, at);
+    return {.maximum = maximum, .current = PacketGetShort(packet, at)};
+}
+
+// Null for a packet to ignore.
+CMobile* UpdateGauge(Packet packet, const GaugeFields& fields, Gauge& gauge)
 {
     PacketOffset at;
     const Serial serial = PacketGetLong(packet, at);
-    gauge = {.maximum = PacketGetShort(packet, at), .current = PacketGetShort(packet, at)};
+    gauge = ReadGauge(packet, at);
     CMobile* pMobile = FindMobile(serial);
     if (at.overran() || !pMobile)
         return nullptr;
-    if (pMobile->IsPlayer()) {
-        pPlayerObject->*current = gauge.current;
-        pPlayerObject->*maximum = gauge.maximum;
-    }
-    if (CGump* pStatus = FindTopLevelGump(&CGump::IsStatusGump, pMobile)) {
-        StatusInfoOf(*pStatus).*shownCurrent = gauge.current;
-        StatusInfoOf(*pStatus).*shownMaximum = gauge.maximum;
-        RedrawStatusGump(*pStatus);
-    }
+    ShowGauges(*pMobile, {{fields, gauge}});
     return pMobile;
 }
 
@@ -147,51 +182,31 @@ void HandleMobileAttributes(Packet packet)
 {
     PacketOffset at;
     const Serial serial = PacketGetLong(packet, at);
-    const Gauge hits{.maximum = PacketGetShort(packet, at), .current = PacketGetShort(packet, at)};
-    const Gauge mana{.maximum = PacketGetShort(packet, at), .current = PacketGetShort(packet, at)};
-    const Gauge stamina{.maximum = PacketGetShort(packet, at), .current = PacketGetShort(packet, at)};
+    const Gauge hits = ReadGauge(packet, at);
+    const Gauge mana = ReadGauge(packet, at);
+    const Gauge stamina = ReadGauge(packet, at);
     CMobile* pMobile = FindMobile(serial);
     if (at.overran() || !pMobile)
         return;
-    if (pMobile->IsPlayer()) {
-        CPlayerMobile& player = *pPlayerObject;
-        player.hits = hits.current;
-        player.maxHits = hits.maximum;
-        player.mana = mana.current;
-        player.maxMana = mana.maximum;
-        player.stamina = stamina.current;
-        player.maxStamina = stamina.maximum;
-    }
     SetTargetGumpHits(serial, hits.current, hits.maximum);
-    if (CGump* pStatus = FindTopLevelGump(&CGump::IsStatusGump, pMobile)) {
-        StatusInfo& info = StatusInfoOf(*pStatus);
-        info.hits = hits.current;
-        info.maxHits = hits.maximum;
-        info.mana = mana.current;
-        info.maxMana = mana.maximum;
-        info.stamina = stamina.current;
-        info.maxStamina = stamina.maximum;
-        RedrawStatusGump(*pStatus);
-    }
+    ShowGauges(*pMobile, {{kHitsFields, hits}, {kManaFields, mana}, {kStaminaFields, stamina}});
 }
 
 void HandleHitsUpdate(Packet packet)
 {
     Gauge hits;
-    if (const CMobile* pMobile = UpdateGauge(packet, hits, &CPlayerMobile::hits, &CPlayerMobile::maxHits,
-                                             &StatusInfo::hits, &StatusInfo::maxHits))
+    if (const CMobile* pMobile = UpdateGauge(packet, kHitsFields, hits))
         SetTargetGumpHits(pMobile->serial, hits.current, hits.maximum);
 }
 
 void HandleManaUpdate(Packet packet)
 {
     Gauge mana;
-    UpdateGauge(packet, mana, &CPlayerMobile::mana, &CPlayerMobile::maxMana, &StatusInfo::mana, &StatusInfo::maxMana);
+    UpdateGauge(packet, kManaFields, mana);
 }
 
 void HandleStaminaUpdate(Packet packet)
 {
     Gauge stamina;
-    UpdateGauge(packet, stamina, &CPlayerMobile::stamina, &CPlayerMobile::maxStamina, &StatusInfo::stamina,
-                &StatusInfo::maxStamina);
+    UpdateGauge(packet, kStaminaFields, stamina);
 }
