@@ -249,3 +249,19 @@ TEST_F(Fight, ADoubleClickAttacksAndTheTargetBarFollowsTheFightUntilThePlayerDie
     ASSERT_TRUE(client->RunUntil([] { return !pPlayerObject->IsGhost(); }, 30'000));
     EXPECT_EQ(pPlayerObject->hits, 100);
 }
+
+TEST_F(Fight, DraggingTheSparringPartnerOutOfTheWorldLeavesItsBarWhereItIsDropped)
+{
+    LogIn();
+    const Point from = PointOn(FindMobile(kPartner));
+    const Point to{120, 400};
+    client->MoveMouse(from);
+    client->Drag(from, to);
+    ASSERT_TRUE(client->RunUntil([] { return StatusOf(FindMobile(kPartner)) != nullptr; }));
+    const CStatusGump& bar = *StatusOf(FindMobile(kPartner));
+    EXPECT_TRUE(bar.minimised);
+    EXPECT_EQ(bar.screenPosition().x + bar.minimisedSize.width / 2, to.x) << "held at its middle";
+    EXPECT_EQ(bar.screenPosition().y + bar.minimisedSize.height / 2, to.y);
+    ASSERT_TRUE(client->RunUntil([&] { return bar.info.name == "Bram"; }));
+    EXPECT_EQ(server->Count(kStatusRequest), 1u);
+}
