@@ -7,6 +7,9 @@ constexpr int kNoMessengerAccount = -1;
 extern int gMessengerAccountNumber;
 
 void ClearMessageStore();
+
+// Of the messages that are kept, those not yet read.
+int CountUnreadMessages();
 void ClearAddressBook();
 
 #include "app/core/live_object.h"

@@ -23,6 +23,11 @@ void LaunchWebBrowser(std::string_view) {}
 
 int gMessengerAccountNumber = kNoMessengerAccount;
 void ClearMessageStore() {}
+
+int CountUnreadMessages()
+{
+    return 0;
+}
 void ClearAddressBook() {}
 void SetGreetingCardAddressee(const CMobile&) {}
 

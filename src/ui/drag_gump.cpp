@@ -230,9 +230,9 @@ void CDragGump::UpdateDropTarget(CGump* pUnder)
         if (pUnder == pOld || !CanWearHeldItemOn(*pUnder))
             return;
         if (pOld)
-            SetPaperdollDropHighlight(*pOld, kNoLayer);
+            SetPaperdollDropLayer(*pOld, kNoLayer);
         dropTarget = pUnder;
-        SetPaperdollDropHighlight(*pUnder, HeldItemLayer());
+        SetPaperdollDropLayer(*pUnder, HeldItemLayer());
         if (pOld)
             InvalidatePaperdoll(*pOld);
         InvalidatePaperdoll(*pUnder);
@@ -245,7 +245,7 @@ void CDragGump::ClearDropTarget()
 {
     if (CGump* pOld = dropTarget) {
         dropTarget = nullptr;
-        SetPaperdollDropHighlight(*pOld, kNoLayer);
+        SetPaperdollDropLayer(*pOld, kNoLayer);
         InvalidatePaperdoll(*pOld);
     }
 }
@@ -370,7 +370,7 @@ bool CDragGump::DropOnWindow(CGump& target, Point onScreen)
     const Point inTarget = target.ScreenToGumpCoords(onScreen);
     if (target.IsPaperdollGump()) {
         const CMobile* pMobile = MobileOf(target);
-        const int layer = GetPaperdollLayerAt(target, inTarget, true);
+        const int layer = PaperdollLayerAt(target, inTarget, true);
         const CDynamicObj* pWorn = pMobile && layer >= 0 ? pMobile->worn(layer) : nullptr;
         if (pWorn && pWorn->IsContainer()) {
             SendDrop(kInside, pWorn->serial);

@@ -167,7 +167,8 @@ TEST_F(GameCommands, TheServersTargetCursorIsAnsweredWithThePickOrCancelled)
     EXPECT_EQ(gTargetFlag, 0);
     EXPECT_EQ(gLastTargetKind, LastTargetKind::Object);
     EXPECT_EQ(gLastTargetSerial, 0x00012345u);
-    EXPECT_EQ(Sent(), Hex({"6C 00 A1B2C3D4 02 00012345 0065 0064 0000 0190"}));
+    // The target bar that opens for the horse asks for its hit points.
+    EXPECT_EQ(Sent(), Hex({"34 EDEDEDED 04 00012345", "6C 00 A1B2C3D4 02 00012345 0065 0064 0000 0190"}));
 
     ask();
     HandleSpecialKey(GumpKey::Escape);

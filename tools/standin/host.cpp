@@ -14,7 +14,8 @@ constexpr uint32_t kPlayer = Arrival{}.serial;
 } // namespace
 
 Host::Host(Server& server, std::ostream* pLog)
-    : server_(server), pLog_(pLog), town_(server, kPlayer), belongings_(server, town_, kPlayer)
+    : server_(server), pLog_(pLog), town_(server, kPlayer), belongings_(server, town_, kPlayer),
+      arena_(server, kPlayer, [this] { return walker_ ? &*walker_ : nullptr; })
 {
     server_.On(kDisconnectNotice, [this](const Received&) { server_.HangUp(); });
     server_.On(kKeepAlive, [this](const Received& packet) { server_.Send(packet.bytes); });
@@ -31,6 +32,7 @@ void Host::Arrive()
                     static_cast<uint8_t>(sample::town::kPlayerDirection));
     town_.Populate(walker_->place());
     belongings_.Arrive();
+    arena_.Arrive(walker_->place());
     if (!pLog_)
         return;
     *pLog_ << "zo-standin: a player entered the town at " << walker_->place() << std::endl;
@@ -43,6 +45,7 @@ void Host::Advance(uint32_t milliseconds)
 {
     if (walker_)
         town_.Advance(milliseconds, walker_->place());
+    arena_.Advance(milliseconds);
 }
 
 } // namespace standin

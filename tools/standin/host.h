@@ -3,6 +3,7 @@
 // handlers.
 #pragma once
 
+#include "standin/arena.h"
 #include "standin/belongings.h"
 #include "standin/server.h"
 #include "standin/town.h"
@@ -25,6 +26,7 @@ public:
 
     const Town& town() const { return town_; }
     const Belongings& belongings() const { return belongings_; }
+    const Arena& arena() const { return arena_; }
     // Nothing until a player has arrived.
     const std::optional<Walker>& walker() const { return walker_; }
 
@@ -35,6 +37,7 @@ private:
     std::ostream* pLog_;
     Town town_;
     Belongings belongings_;
+    Arena arena_;
     std::optional<Walker> walker_;
 };
 

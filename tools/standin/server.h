@@ -35,6 +35,16 @@ public:
 
     // Replaces the id's handler.
     void On(uint8_t id, Handler handler) { handlers_[id] = std::move(handler); }
+    // Keeps the id's handler and calls this one after it, for a packet that two parts of the town answer (each
+    // ignores what is not its own).
+    void AlsoOn(uint8_t id, Handler handler)
+    {
+        handlers_[id] = [first = std::move(handlers_[id]), then = std::move(handler)](const Received& packet) {
+            if (first)
+                first(packet);
+            then(packet);
+        };
+    }
 
     // These are lost while no client is connected. A packet is compressed when it has to be; raw bytes go as they are.
     void Send(const Make& packet) { Send(packet.finished()); }

@@ -289,19 +289,7 @@ void HandleOpenPaperdoll(Packet packet)
     if (at.overran() || !pMobile)
         return;
 
-    if (const Weak<CGump> open = CGumpManager::FindGumpForObject(pMobile, ObjectWindow::Paperdoll)) {
-        if (open->minimised)
-            RestoreGump(*open);
-        if (open)
-            open->BringToFront();
-        return;
-    }
-    const Size size = GetGumpArtSize(pMobile->IsPlayer() ? kPlayerPaperdollArt : kOtherPaperdollArt);
-    CGump* pWindow = NewPaperdollGump({gScreenWidth - size.width, 0}, *pMobile, size);
-    if (!pWindow)
-        return;
-    SetPaperdollTitle(*pWindow, title, flags);
-    pWindow->AddToParent(nullptr);
+    OpenPaperdollGump(*pMobile, title, flags);
 }
 
 void HandleDyeWindow(Packet packet)

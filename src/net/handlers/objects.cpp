@@ -15,6 +15,7 @@
 #include "world/corpse.h"
 #include "world/direction.h"
 #include "world/map_manager.h"
+#include "world/object_windows.h"
 #include "world/walking.h"
 #include "world/weather.h"
 
@@ -199,6 +200,8 @@ void HandlePlayerUpdate(Packet packet)
         MapManager::UpdateView();
     }
     player.position = {x, y, z};
+    const Graphic bodyBefore = player.graphic();
+    const Hue hueBefore = player.hue;
     player.SetGraphic(body);
     player.facing = DirectionOf(direction);
     player.UpdateDrawOffset();
@@ -211,6 +214,8 @@ void HandlePlayerUpdate(Packet packet)
     WeatherManager::Refresh();
     if (flags != before)
         RedrawPlayerStatus();
+    if (player.graphic() != bodyBefore || player.hue != hueBefore)
+        RefreshPaperdolls(player);
     gWalk.resyncSent = false;
 }
 

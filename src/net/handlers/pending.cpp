@@ -5,25 +5,7 @@
 #include "net/handlers/edit_mode.h"
 #include "net/handlers/effects.h"
 #include "net/handlers/general.h"
-#include "net/handlers/status.h"
 #include "net/handlers/targets.h"
-
-// status.h
-void HandleStatusInfo(Packet) {}
-void HandleFollow(Packet) {}
-void HandleDeathStatus(Packet) {}
-void HandleMobileAttributes(Packet) {}
-void HandleCombatNotice(Packet) {}
-void HandleAttackTargetSet(Packet) {}
-void HandleAttackTargetClear(Packet) {}
-void HandleGroupNotice(Packet) {}
-void HandleSkills(Packet) {}
-void HandleWarMode(Packet) {}
-void HandleHitsUpdate(Packet) {}
-void HandleManaUpdate(Packet) {}
-void HandleStaminaUpdate(Packet) {}
-void HandleAttackHighlight(Packet) {}
-void SetSkillGumpRequested(bool) {}
 
 // effects.h
 void HandleDragEffect(Packet) {}

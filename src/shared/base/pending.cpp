@@ -9,6 +9,11 @@
 
 void ClearPendingDesktop() {}
 
+std::optional<PendingDesktopPlace> TakePendingDesktopPlace(PendingDesktopKind)
+{
+    return std::nullopt;
+}
+
 void CGumpManager::SaveDesktop() {}
 void CGumpManager::LoadDesktop() {}
 void CGumpManager::UpdatePendingDesktop() {}

@@ -28,6 +28,9 @@ extern CParty gParty;
 // An empty row holds no one, so serial 0 is never a member.
 bool IsPartyMember(Serial serial);
 
+// Of a member: the name that the party window shows.
+void SetPartyMemberName(Serial serial, std::string_view name);
+
 // Leaves no members.
 void ClearParty();
 

@@ -24,3 +24,4 @@ bool IsOwnTradeContainer(const CGump&, const CGump&)
 {
     return true;
 }
+void SetShopGold(CGump&, uint32_t) {}

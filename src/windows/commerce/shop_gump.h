@@ -15,3 +15,6 @@ CGump* BillOfShop(const CGump& shop);
 
 // The item has entered or left the vendor's stock. A shop that is selling to the player refreshes it and redraws.
 void RefreshShopItem(CGump& shop, Serial item);
+
+// The player's gold, which the bill shows.
+void SetShopGold(CGump& shop, uint32_t gold);

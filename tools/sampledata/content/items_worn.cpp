@@ -142,7 +142,11 @@ void AddWorn(DataSet& set)
     set.AddItem(item::Horse, {.name = "horse", .flags = kWorn, .quality = slot::Mount, .animation = worn::Horse},
                 HorseFigure());
     set.AddItem(item::Backpack,
-                {.name = "backpack", .flags = kWorn | TileFlag::Container, .weight = 3, .quality = slot::Backpack},
+                {.name = "backpack",
+                 .flags = kWorn | TileFlag::Container,
+                 .weight = 3,
+                 .quality = slot::Backpack,
+                 .animation = worn::Backpack},
                 Lying({.colour = palette::kLeather, .shape = {{-8, -9}, {8, -9}, {9, 8}, {-9, 8}}}));
 }
 

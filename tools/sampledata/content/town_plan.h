@@ -146,6 +146,7 @@ enum : int {
     WomansBreastplate = 986, // the same on a woman
     GreatAxe = 614,
     Horse = 900,
+    Backpack = 990, // only the paperdoll shows it
 };
 } // namespace worn
 
