@@ -31,8 +31,6 @@ constexpr int kSpellbookWindow = 0xFFFF;
 constexpr int kPlainWindows[] = {500, 501};
 constexpr Serial kOpenRadar = 1;
 constexpr Serial kCloseRadar = 0;
-constexpr GumpArt kPlayerPaperdollArt = 10;
-constexpr GumpArt kOtherPaperdollArt = 11;
 constexpr size_t kTitleField = 60;
 
 constexpr std::array<std::string_view, 5> kPickUpRefusals = {

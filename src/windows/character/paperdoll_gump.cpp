@@ -29,8 +29,9 @@ constexpr GumpArt kMinimisedArt = 2030;
 constexpr GumpArt kScrollArt = 2002;
 constexpr GumpArt kMailbagArt = 4001;
 constexpr GumpArt kUnreadMailbagArt = 4000;
-constexpr GumpArt kRightEdgeArts[] = {10, 11}; // by the body picture
-constexpr GumpArt kPaperdollArt = 50000;       // plus the animation id of the item
+constexpr GumpArt kPlayerEdgeArt = 10; // its width places the player's paperdoll at the right edge
+constexpr GumpArt kOtherEdgeArt = 11;
+constexpr GumpArt kPaperdollArt = 50000; // plus the animation id of the item
 constexpr GumpArt kWomansPaperdollArt = 60000;
 constexpr GumpArt kBodyArtOffset = -388; // from the body graphic
 constexpr GumpArt kOverBodyArt = 50987;
@@ -289,7 +290,7 @@ CGump* OpenPaperdollGump(CMobile& mobile, std::string_view title, uint8_t flags)
             open->BringToFront();
         return open;
     }
-    const GumpArt edge = kRightEdgeArts[BodyPicture(mobile) == Body::Woman ? 1 : 0];
+    const GumpArt edge = mobile.IsPlayer() ? kPlayerEdgeArt : kOtherEdgeArt;
     auto& paperdoll =
         OpenTopLevel<CPaperdollGump>(Point{gScreenWidth - GetGumpArtSize(edge).width, 0}, mobile, title, flags);
     return &paperdoll;
