@@ -296,26 +296,24 @@ CGump* OpenPaperdollGump(CMobile& mobile, std::string_view title, uint8_t flags)
     return &paperdoll;
 }
 
+// These are recognised by their class: the paperdoll kind is also answered by windows that only stand in for one.
 void InvalidatePaperdoll(CGump& paperdoll)
 {
-    if (paperdoll.IsPaperdollGump())
-        static_cast<CPaperdollGump&>(paperdoll).Invalidate();
+    if (auto* pDoll = dynamic_cast<CPaperdollGump*>(&paperdoll))
+        pDoll->Invalidate();
 }
 
 void SetPaperdollDropLayer(CGump& paperdoll, int layer)
 {
-    if (!paperdoll.IsPaperdollGump())
-        return;
-    auto& doll = static_cast<CPaperdollGump&>(paperdoll);
-    if (doll.pressLayer != layer) {
-        doll.pressLayer = layer;
-        doll.Invalidate();
+    auto* pDoll = dynamic_cast<CPaperdollGump*>(&paperdoll);
+    if (pDoll && pDoll->pressLayer != layer) {
+        pDoll->pressLayer = layer;
+        pDoll->Invalidate();
     }
 }
 
 int PaperdollLayerAt(const CGump& paperdoll, Point at, bool withBackpack)
 {
-    if (!paperdoll.IsPaperdollGump())
-        return CPaperdollGump::kNoLayer;
-    return static_cast<const CPaperdollGump&>(paperdoll).GetLayerAt(at, withBackpack);
+    const auto* pDoll = dynamic_cast<const CPaperdollGump*>(&paperdoll);
+    return pDoll ? pDoll->GetLayerAt(at, withBackpack) : CPaperdollGump::kNoLayer;
 }

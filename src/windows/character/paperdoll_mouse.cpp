@@ -55,11 +55,6 @@ bool InPartyScroll(Point at)
            at.y <= kPartyScroll.y + scroll.height;
 }
 
-CPaperdollGump& DollOf(CGump& window)
-{
-    return static_cast<CPaperdollGump&>(window);
-}
-
 CMobile* MobileOf(const CGump& window)
 {
     return AsMobile(window.owner.get());
@@ -301,8 +296,7 @@ void CPaperdollGump::HandleDoubleClick(Point at)
 
 void ShowWarModeOnPaperdoll(CGump& paperdoll, bool war)
 {
-    if (!paperdoll.IsPaperdollGump())
-        return;
-    if (CButtonGump* pButton = DollOf(paperdoll).warButton)
+    auto* pDoll = dynamic_cast<CPaperdollGump*>(&paperdoll);
+    if (CButtonGump* pButton = pDoll ? pDoll->warButton.get() : nullptr)
         pButton->SetArt(war ? kWarArt : kPeaceArt);
 }
