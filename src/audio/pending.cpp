@@ -23,6 +23,7 @@ void SoundManager::CSoundManager() {}
 void SoundManager::shutdown() {}
 void SoundManager::InitDirectSound() {}
 void SoundManager::Update() {}
+void SoundManager::SetAmbientSound(int) {}
 void SoundManager::Enable(bool) {}
 bool SoundManager::IsEnabled()
 {

@@ -22,6 +22,9 @@ void Update();
 int PlaySound(int soundId, int pan = 0, int volume = 0, const SoundOptions& options = {});
 int PlaySoundAt(int soundId, Location at, float volumeFactor = 1.0f, const SoundOptions& options = {});
 
+// The sound that loops while nothing else is asked for.
+void SetAmbientSound(int soundId);
+
 void Enable(bool on);
 bool IsEnabled();
 void SetVolume(int volume);

@@ -1,16 +1,7 @@
 // Declared for their callers, and not built yet.
 
 #include "render/circle_trans.h"
-#include "render/effects.h"
-#include "render/lights.h"
 #include "render/seated.h"
-
-void thelightthingie::startup() {}
-void thelightthingie::shutdown() {}
-void DrawLightsColored(const Rect&) {}
-void DrawLights(const Rect&) {}
-void InvalidateObjectLight(const CObj&) {}
-void ShiftMissileGumps(Point) {}
 
 CCircleTrans gCircleTrans;
 void CCircleTrans::SetRadius(int) {}
@@ -37,11 +28,3 @@ Pixel SeatedPixelTest(const CMobile&, Point)
 {
     return 0;
 }
-
-void ForEachAttachedEffect(const CMobile&, const std::function<void(const AttachedEffect&)>&) {}
-void DrawAttachedEffect(const AttachedEffect&, const Rect&, const Rect&) {}
-
-void DeleteEffectsOf(CMobile&) {}
-void CGumpManager::DeleteMissileGumps() {}
-void RecordActionEvent(CMobile&, const ActionRequest&) {}
-void AdvanceSequence(CSequence&) {}

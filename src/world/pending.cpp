@@ -18,6 +18,7 @@ void RegionManager::startup() {}
 void WeatherManager::startup() {}
 void WeatherManager::shutdown() {}
 void WeatherManager::Update() {}
+void WeatherManager::SetWeather(int, int, int) {}
 void WeatherManager::Refresh() {}
 void WeatherManager::ShiftParticles(Point) {}
 MultiComponentList::~MultiComponentList() = default;

@@ -9,6 +9,9 @@ void startup();
 void shutdown();
 void Update();
 
+// As the weather packet asks: a type, how many particles, and the temperature.
+void SetWeather(int type, int count, int temperature);
+
 // Chooses the weather anew for where the player now is.
 void Refresh();
 

@@ -12,7 +12,7 @@ constexpr uint32_t kPlayer = Arrival{}.serial;
 
 } // namespace
 
-Host::Host(Server& server) : server_(server), town_(server, kPlayer)
+Host::Host(Server& server) : server_(server), town_(server, kPlayer), sky_(server)
 {
     server_.On(kDisconnectNotice, [this](const Received&) { server_.HangUp(); });
     server_.On(kKeepAlive, [this](const Received& packet) { server_.Send(packet.bytes); });
@@ -27,12 +27,15 @@ void Host::Arrive()
     walker_.emplace(server_, kPlayer, Place{start.x, start.y, start.z},
                     static_cast<uint8_t>(sample::town::kPlayerDirection));
     town_.Populate(walker_->place());
+    sky_.Begin();
 }
 
 void Host::Advance(uint32_t milliseconds)
 {
-    if (walker_)
-        town_.Advance(milliseconds, walker_->place());
+    if (!walker_)
+        return;
+    town_.Advance(milliseconds, walker_->place());
+    sky_.Advance(milliseconds);
 }
 
 } // namespace standin

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "standin/server.h"
+#include "standin/sky.h"
 #include "standin/town.h"
 #include "standin/world.h"
 
@@ -29,6 +30,7 @@ private:
 
     Server& server_;
     Town town_;
+    Sky sky_;
     std::optional<Walker> walker_;
 };
 

@@ -3,7 +3,6 @@
 #include "net/handlers/chat.h"
 #include "net/handlers/commerce.h"
 #include "net/handlers/edit_mode.h"
-#include "net/handlers/effects.h"
 #include "net/handlers/general.h"
 #include "net/handlers/items.h"
 #include "net/handlers/status.h"
@@ -36,19 +35,6 @@ void HandleManaUpdate(Packet) {}
 void HandleStaminaUpdate(Packet) {}
 void HandleAttackHighlight(Packet) {}
 void SetSkillGumpRequested(bool) {}
-
-// effects.h
-void HandleDragEffect(Packet) {}
-void HandlePersonalLight(Packet) {}
-void HandleGlobalLight(Packet) {}
-void HandlePlaySound(Packet) {}
-void HandleGameTime(Packet) {}
-void HandleWeather(Packet) {}
-void HandlePlayMusic(Packet) {}
-void HandleGraphicEffect(Packet) {}
-void HandleSequence(Packet) {}
-void HandleSeasonChange(Packet) {}
-void HandleHuedGraphicEffect(Packet) {}
 
 // targets.h
 void HandleMapPlot(Packet) {}

@@ -123,8 +123,22 @@ enum : int {
     GoldCoins = 3821, // likewise
     Corpse = 8198,
     HoodedRobe = 8270,
+    EmberBrazier = 2560, // whose light is orange
+    MagicLantern = 7885, // and green
 };
 } // namespace item
+
+// The pictures of spell effects: each runs over so many item graphics from its first, and lightning over gump art.
+namespace effect {
+enum : int {
+    Explosion = 14001,
+    Spark = 14027, // where a missile hits a mobile
+    Fireball = 14036,
+    Glitter = 14138,
+    FirstLightning = 20000,
+    LightningPictures = 10,
+};
+} // namespace effect
 
 // What a worn item looks like: the body of its animation.
 namespace worn {
