@@ -19,6 +19,7 @@
 #include "windows/pregame/login_gump.h"
 #include "windows/pregame/shard_map_gump.h"
 #include "world/player.h"
+#include "world/weather.h"
 
 #include <gtest/gtest.h>
 
@@ -148,4 +149,23 @@ TEST_F(LivingWorld, AMonkCastsAFireballThatFliesAtTheGuardAndBursts)
     })) << "the flash comes after the glitter";
     client->RunFrame();
     SaveScreenToGallery("world_spell_lightning");
+}
+
+TEST_F(LivingWorld, ItRainsAndSnowsOverTheTown)
+{
+    LogIn();
+    server->Send(standin::Weather(WeatherManager::kRain, 40, 12));
+    ASSERT_TRUE(client->RunUntil([] { return WeatherManager::State() == WeatherManager::kRain; }));
+    ASSERT_TRUE(client->RunUntil([] { return WeatherManager::ParticleCount() == 40; }))
+        << "23 at first, then one a tick up to the count";
+    SaveScreenToGallery("world_rain");
+
+    server->Send(standin::Weather(WeatherManager::kNone, 0, 0));
+    ASSERT_TRUE(client->RunUntil([] { return WeatherManager::ParticleCount() == 0; }));
+    server->Send(standin::Weather(WeatherManager::kSnow, 50, -5));
+    ASSERT_TRUE(client->RunUntil([] { return WeatherManager::State() == WeatherManager::kSnow; }));
+    client->Run(500);
+    SaveScreenToGallery("world_snow");
+    EXPECT_EQ(WeatherManager::ParticleCount(), 50);
+    EXPECT_EQ(WeatherManager::Level(), 50);
 }

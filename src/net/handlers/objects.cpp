@@ -208,7 +208,7 @@ void HandlePlayerUpdate(Packet packet)
     player.SetStatusFlags(flags);
 
     ResetWalk(kNoWalkMarker, {});
-    WeatherManager::Refresh();
+    WeatherManager::Stop();
     if (flags != before)
         RedrawPlayerStatus();
     gWalk.resyncSent = false;

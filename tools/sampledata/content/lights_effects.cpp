@@ -1,5 +1,5 @@
-// What shines and what is cast: the light masks, two coloured lamps, and the pictures of the spell effects and of
-// lightning.
+// What shines, what is cast and what falls: the light masks, two coloured lamps, the pictures of the spell effects and
+// of lightning, and the snow flake.
 
 #include "sampledata/content/town_plan.h"
 #include "sampledata/kit/contribution.h"
@@ -133,10 +133,25 @@ void AddEffects(DataSet& set)
                 Brazier(kMagic));
 }
 
+constexpr int kSnowFlake = 6000;
+constexpr int kSnowFlakeToo = 6001; // the weather looks for this one before it makes flakes
+
+void AddSnowFlakes(DataSet& set)
+{
+    Canvas flake({3, 3});
+    for (const Point at : {Point{1, 0}, Point{0, 1}, Point{1, 1}, Point{2, 1}, Point{1, 2}})
+        flake.Set(at, palette::kSnow);
+    for (const Point at : {Point{0, 0}, Point{2, 0}, Point{0, 2}, Point{2, 2}})
+        flake.Set(at, Rgb(0xA8B8D8));
+    set.AddGump(kSnowFlake, flake);
+    set.AddGump(kSnowFlakeToo, flake);
+}
+
 void AddLightsAndEffects(DataSet& set)
 {
     AddLightMasks(set);
     AddEffects(set);
+    AddSnowFlakes(set);
 }
 
 const Contribution kLightsAndEffects("lights_effects", AddLightsAndEffects);
