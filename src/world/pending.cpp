@@ -2,7 +2,6 @@
 
 #include "world/multis.h"
 #include "world/regions.h"
-#include "world/seasons.h"
 
 bool IsPlacementPreviewActive()
 {
@@ -16,11 +15,3 @@ void CreateMultiTarget() {}
 void RegionManager::startup() {}
 MultiComponentList::~MultiComponentList() = default;
 void MzoraDanager::PlaceMulti(CDynamicObj&, Location, int) {}
-int SeasonMapLand(int landId)
-{
-    return landId;
-}
-Graphic SeasonMapStatic(Graphic graphic)
-{
-    return graphic;
-}

@@ -18,8 +18,12 @@
 #include "support/scenario.h"
 #include "windows/pregame/login_gump.h"
 #include "windows/pregame/shard_map_gump.h"
+#include "world/map_manager.h"
 #include "world/player.h"
+#include "world/seasons.h"
 #include "world/weather.h"
+
+#include <set>
 
 #include <gtest/gtest.h>
 
@@ -168,4 +172,36 @@ TEST_F(LivingWorld, ItRainsAndSnowsOverTheTown)
     SaveScreenToGallery("world_snow");
     EXPECT_EQ(WeatherManager::ParticleCount(), 50);
     EXPECT_EQ(WeatherManager::Level(), 50);
+}
+
+TEST_F(LivingWorld, WinterCoversTheClearingInSnowAndTheFountainRuns)
+{
+    LogIn();
+    const CObj* pFountain = nullptr;
+    for (const CObj* pObj : gWorldObjects)
+        pFountain = pObj->graphic() == town::item::Fountain ? pObj : pFountain;
+    ASSERT_TRUE(pFountain);
+    std::set<int> frames;
+    for (int pass = 0; pass < 20; ++pass) {
+        client->Run(50);
+        frames.insert(pFountain->frameOffset);
+    }
+    EXPECT_EQ(frames, (std::set<int>{0, 1, 2, 3})) << "the fountain runs through its four pictures";
+
+    const Location clearing = InTown(30, 18);
+    EXPECT_EQ(MapManager::GetLandTile(clearing.tile()), town::land::WildGrass);
+    server->Send(standin::SeasonChange(Season::Winter));
+    ASSERT_TRUE(client->RunUntil([] { return gSeason == Season::Winter; }));
+    client->RunFrame();
+    SaveScreenToGallery("world_winter");
+    EXPECT_EQ(MapManager::GetLandTile(clearing.tile()), town::land::Snow);
+
+    server->Send(standin::SeasonChange(Season::Autumn));
+    ASSERT_TRUE(client->RunUntil([] { return gSeason == Season::Autumn; }));
+    client->RunFrame();
+    SaveScreenToGallery("world_autumn");
+    bool autumnOak = false;
+    for (const CObj* pObj : gWorldObjects)
+        autumnOak = autumnOak || pObj->graphic() == town::item::AutumnOak;
+    EXPECT_TRUE(autumnOak);
 }

@@ -15,6 +15,7 @@ constexpr uint8_t kWeather = 0x65;
 constexpr uint8_t kGraphicEffect = 0x70;
 constexpr uint8_t kHuedGraphicEffect = 0xC0;
 constexpr uint8_t kSequence = 0x7B;
+constexpr uint8_t kSeasonChange = 0xBC;
 
 constexpr uint8_t kRain = 0;
 constexpr uint8_t kSnow = 2;
@@ -95,6 +96,11 @@ Make GraphicEffect(const Effect& effect)
 Make SequenceMarker(uint8_t marker)
 {
     return std::move(Make(kSequence).u8(marker));
+}
+
+Make SeasonChange(uint8_t season)
+{
+    return std::move(Make(kSeasonChange).u8(season).u8(1));
 }
 
 void Sky::Begin()

@@ -27,6 +27,7 @@ struct Effect {
 
 Make GraphicEffect(const Effect& effect);
 Make SequenceMarker(uint8_t marker);
+Make SeasonChange(uint8_t season);
 
 class Sky {
 public:

@@ -1,6 +1,5 @@
 // Declared for their callers, and not built yet.
 
-#include "shared/base/animedit.h"
 #include "shared/base/gumps_desktop.h"
 #include "shared/base/mapgump.h"
 #include "shared/base/multcli.h"
@@ -12,10 +11,6 @@ void ClearPendingDesktop() {}
 void CGumpManager::SaveDesktop() {}
 void CGumpManager::LoadDesktop() {}
 void CGumpManager::UpdatePendingDesktop() {}
-
-void animCrap::Update() {}
-
-void LoadAnimData() {}
 
 void SendWrestlingDisarm() {}
 void SendWrestlingStun() {}

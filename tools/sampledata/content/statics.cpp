@@ -230,6 +230,7 @@ void PutGreenery(Layout& town)
                                                     static_cast<int>(std::lround(5 * std::sin(angle)))});
     }
     town.Put(item::Campfire, {34, 46});
+    town.Put(item::Oak, {30, 17}); // in the clearing
 }
 
 void PutCoast(Layout& town)

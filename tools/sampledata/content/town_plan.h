@@ -30,7 +30,9 @@ enum : int {
     Rock = 9,
     Scree = 10,
     Water = 11,
-    Void = 580, // all round the outer area
+    Void = 580,      // all round the outer area
+    WildGrass = 196, // of a clearing; in winter it is
+    Snow = 282,
 };
 } // namespace land
 
@@ -125,6 +127,11 @@ enum : int {
     HoodedRobe = 8270,
     EmberBrazier = 2560, // whose light is orange
     MagicLantern = 7885, // and green
+    Fountain = 330,      // animated over four pictures
+    Oak = 3239,          // a tree of one tile, which the seasons change: in spring to
+    BlossomOak = 3204,
+    AutumnOak = 3144, // in autumn
+    DeadOak = 7068,   // and under desolation
 };
 } // namespace item
 

@@ -184,6 +184,7 @@ constexpr LooseItem kLooseItems[] = {
     // A light on the ground shines with the light that its direction names.
     {item::EmberBrazier, InTown(19, 20), 1, 0, 2},
     {item::MagicLantern, InTown(27, 22), 1, 0, 4},
+    {item::Fountain, InTown(22, 27)},
 };
 
 } // namespace sample::town
