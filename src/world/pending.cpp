@@ -1,7 +1,6 @@
 // Declared for their callers, and not built yet.
 
 #include "world/multis.h"
-#include "world/regions.h"
 
 bool IsPlacementPreviewActive()
 {
@@ -12,6 +11,5 @@ void ClearPreviewItems() {}
 
 void MzoraDanager::startup() {}
 void CreateMultiTarget() {}
-void RegionManager::startup() {}
 MultiComponentList::~MultiComponentList() = default;
 void MzoraDanager::PlaceMulti(CDynamicObj&, Location, int) {}

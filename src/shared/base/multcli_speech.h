@@ -38,6 +38,9 @@ struct QueuedSpeech {
 extern std::list<QueuedSpeech> gSpeechQueue;
 
 bool IsUnderSpamLimit();
+
+// The index of a text command of the speech line's slash-command table, or -1 for one it does not have.
+int FindSlashCommand(std::string_view name);
 void AddSpamBytes(int count);
 void QueueSpeech(std::string_view text, int size, int mode);
 void QueueUnicodeSpeech(std::u16string_view text, int size, int mode);

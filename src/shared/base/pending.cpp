@@ -12,5 +12,10 @@ void CGumpManager::SaveDesktop() {}
 void CGumpManager::LoadDesktop() {}
 void CGumpManager::UpdatePendingDesktop() {}
 
+int FindSlashCommand(std::string_view)
+{
+    return -1;
+}
+
 void SendWrestlingDisarm() {}
 void SendWrestlingStun() {}
