@@ -18,7 +18,9 @@
 #include "support/scenario.h"
 #include "windows/pregame/login_gump.h"
 #include "windows/pregame/shard_map_gump.h"
+#include "world/dynamic_obj.h"
 #include "world/map_manager.h"
+#include "world/multis.h"
 #include "world/player.h"
 #include "world/seasons.h"
 #include "world/weather.h"
@@ -204,4 +206,17 @@ TEST_F(LivingWorld, WinterCoversTheClearingInSnowAndTheFountainRuns)
     for (const CObj* pObj : gWorldObjects)
         autumnOak = autumnOak || pObj->graphic() == town::item::AutumnOak;
     EXPECT_TRUE(autumnOak);
+}
+
+TEST_F(LivingWorld, AHutStandsByTheMarketAsOneItemOfTheServers)
+{
+    LogIn();
+    const CDynamicObj* pHut = nullptr;
+    for (CDynamicObj* pObj : gDynamicObjects)
+        pHut = pObj->multi && pObj->position.tile() == InTown(24, 13).tile() ? pObj : pHut;
+    ASSERT_TRUE(pHut);
+    EXPECT_EQ(pHut->multi->size(), 19U) << "eight more floors, a corner, a window, a door and eight walls";
+    for (size_t i = 0; i < pHut->multi->size(); ++i)
+        EXPECT_TRUE(pHut->multi->component(i)->inDrawList);
+    SaveScreenToGallery("world_house");
 }

@@ -132,8 +132,17 @@ enum : int {
     BlossomOak = 3204,
     AutumnOak = 3144, // in autumn
     DeadOak = 7068,   // and under desolation
+    BoatDeck = 16001,
+    BoatBow,
+    BoatMast,
 };
 } // namespace item
+
+// The multis, whose items the server sends as 0x4000 plus the number.
+namespace multi {
+enum : int { Hut = 0, Boat = 1 };
+constexpr int kItemBase = 0x4000;
+} // namespace multi
 
 // The pictures of spell effects: each runs over so many item graphics from its first, and lightning over gump art.
 namespace effect {
