@@ -2,14 +2,17 @@
 #include "app/game_state.h"
 #include "net/login_lists.h"
 #include "render/back_buffer.h"
+#include "render/bitmap.h"
 #include "render/colour.h"
 #include "render/draw_manager.h"
 #include "render/effects.h"
 #include "render/lights.h"
+#include "render/seated.h"
 #include "sampledata/content/town_plan.h"
 #include "sampledata/content/town_population.h"
 #include "shared/base/gumps_manager.h"
 #include "shared/base/multcli_login.h"
+#include "shared/base/objects.h"
 #include "shared/base/settings.h"
 #include "standin/host.h"
 #include "standin/sky.h"
@@ -219,4 +222,25 @@ TEST_F(LivingWorld, AHutStandsByTheMarketAsOneItemOfTheServers)
     for (size_t i = 0; i < pHut->multi->size(); ++i)
         EXPECT_TRUE(pHut->multi->component(i)->inDrawList);
     SaveScreenToGallery("world_house");
+}
+
+TEST_F(LivingWorld, TheGuardSitsOnHisChair)
+{
+    LogIn();
+    const CMobile* pGuard = FindMobile(kMark);
+    ASSERT_TRUE(pGuard);
+    EXPECT_TRUE(IsMobileSeated(*pGuard));
+    SaveScreenToGallery("world_seated");
+
+    // A close look, four times as large.
+    constexpr int kSide = 120;
+    constexpr int kZoom = 4;
+    const Point centre = pGuard->bounds.centre() - ViewCorner() + Point{gGameAreaX, gGameAreaY};
+    Bitmap close({kSide * kZoom, kSide * kZoom}, "seated close-up");
+    const PixelView screen = ScreenPixels();
+    for (int y = 0; y < kSide * kZoom; ++y) {
+        for (int x = 0; x < kSide * kZoom; ++x)
+            close.view().row(y)[x] = screen.at(centre + Point{x / kZoom - kSide / 2, y / kZoom - kSide / 2});
+    }
+    SaveToGallery("world_seated_close", close.view(), platform::GetScreen().format);
 }

@@ -132,6 +132,8 @@ enum : int {
     BlossomOak = 3204,
     AutumnOak = 3144, // in autumn
     DeadOak = 7068,   // and under desolation
+    EastChair = 2894, // seats, as the client knows them by their graphics
+    Stool = 6001,
     BoatDeck = 16001,
     BoatBow,
     BoatMast,
