@@ -106,3 +106,33 @@ int LightenBy(const LightColour& colour, int channel, int maskValue)
     const LightCurve curves[] = {colour.red, colour.green, colour.blue};
     return Apply(curves[channel], maskValue);
 }
+
+namespace {
+
+LightenTable MakeLightenTable(const LightColour& colour)
+{
+    LightenTable table{};
+    for (int channel = 0; channel < 3; ++channel) {
+        for (int byte = 0; byte < 256; ++byte)
+            table[channel][byte] = static_cast<int8_t>(LightenBy(colour, channel, static_cast<int8_t>(byte)));
+    }
+    return table;
+}
+
+} // namespace
+
+const LightenTable& LightenTableOf(int graphic)
+{
+    static const auto kTables = [] {
+        std::array<LightenTable, std::size(kColouredLights) + 1> tables{};
+        for (size_t i = 0; i < std::size(kColouredLights); ++i)
+            tables[i] = MakeLightenTable(kColouredLights[i].colour);
+        tables.back() = MakeLightenTable(kWhiteLight);
+        return tables;
+    }();
+    for (size_t i = 0; i < std::size(kColouredLights); ++i) {
+        if (IsAmong(graphic, kColouredLights[i].graphics))
+            return kTables[i];
+    }
+    return kTables.back();
+}

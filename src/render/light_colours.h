@@ -4,6 +4,8 @@
 
 #include "app/core/types.h"
 
+#include <array>
+
 // Some lights always use this mask in the coloured pass, whatever they say.
 constexpr int kFixedLightId = 2;
 
@@ -22,3 +24,7 @@ LightColour LightColourOf(int graphic);
 
 // How much darkness a mask value takes off the channel: 0 red, 1 green, 2 blue.
 int LightenBy(const LightColour& colour, int channel, int maskValue);
+
+// The same for every mask byte, indexed [channel][byte], for the graphic's colour.
+using LightenTable = std::array<std::array<int8_t, 256>, 3>;
+const LightenTable& LightenTableOf(int graphic);

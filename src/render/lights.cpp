@@ -59,7 +59,7 @@ Bytes MapLightFile(const char* pName, std::optional<CMMF>& file)
 struct PlacedLight {
     Rect rect;
     LightMask mask;
-    LightColour colour;
+    const LightenTable* pLighten;
 };
 
 bool IsBlockingLight(const CDrawItem& item, int holderZ)
@@ -117,7 +117,7 @@ void GatherLights(bool coloured, std::vector<PlacedLight>& lights)
         const std::optional<LightMask> mask = GetLightMask(lightId);
         if (!mask)
             continue;
-        lights.push_back({LightRect(holder, mask->size), *mask, LightColourOf(pSource->graphic())});
+        lights.push_back({LightRect(holder, mask->size), *mask, &LightenTableOf(pSource->graphic())});
     }
 }
 
@@ -150,6 +150,17 @@ void ShadeBlock(const Rect& block, const uint8_t* pDarkness)
         for (int x = block.left; x < block.right; ++x, ++pPixel, ++pDarkness) {
             const auto& channel = scale[*pDarkness];
             *pPixel = WriteScaled(channel[RedOf(*pPixel)], channel[GreenOf(*pPixel)], channel[BlueOf(*pPixel)]);
+        }
+    }
+}
+
+void ShadeBlockEvenly(const Rect& block, int level)
+{
+    for (int y = block.top; y < block.bottom; ++y) {
+        Pixel* pPixel = gBackBuffer.row(y) + block.left;
+        for (int x = block.left; x < block.right; ++x, ++pPixel) {
+            const Pixel shaded = ShadePixel(*pPixel, level);
+            *pPixel = gUse565 ? To565(shaded) : shaded;
         }
     }
 }
@@ -238,16 +249,23 @@ void DrawLightsColored(const Rect& area)
         std::array<std::array<uint8_t, 3>, kBlock.width * kBlock.height> darkness;
         const auto pixels = static_cast<size_t>(block.width()) * block.height();
         std::fill_n(darkness.begin(), pixels, std::array<uint8_t, 3>{uint8_t(level), uint8_t(level), uint8_t(level)});
+        bool lit = false;
         for (const PlacedLight& light : gPlacedLights) {
+            lit = lit || light.rect.overlaps(block);
+            const LightenTable& lighten = *light.pLighten;
             ForEachLitPixel(light, block, [&](int index, int value) {
+                const auto byte = static_cast<uint8_t>(value);
                 for (int channel = 0; channel < 3; ++channel) {
                     uint8_t& dark = darkness[index][channel];
-                    dark = static_cast<uint8_t>(
-                        std::clamp(dark - LightenBy(light.colour, channel, value), 0, kChannelMax));
+                    dark = static_cast<uint8_t>(std::clamp(dark - lighten[channel][byte], 0, kChannelMax));
                 }
             });
         }
-        ShadeBlockColoured(block, darkness.data());
+        // A block that no light touches is darkened evenly, and in daylight stays as it is unless it is converted.
+        if (lit)
+            ShadeBlockColoured(block, darkness.data());
+        else if (level != 0 || gUse565)
+            ShadeBlockEvenly(block, level);
     });
 }
 
@@ -258,12 +276,17 @@ void DrawLights(const Rect& area)
     ForEachBlock(area, [&](const Rect& block) {
         std::array<uint8_t, kBlock.width * kBlock.height> darkness;
         std::fill_n(darkness.begin(), static_cast<size_t>(block.width()) * block.height(), uint8_t(level));
+        bool lit = false;
         for (const PlacedLight& light : gPlacedLights) {
+            lit = lit || light.rect.overlaps(block);
             ForEachLitPixel(light, block, [&](int index, int value) {
                 darkness[index] = static_cast<uint8_t>(std::clamp(darkness[index] - value, 0, kChannelMax));
             });
         }
-        ShadeBlock(block, darkness.data());
+        if (lit)
+            ShadeBlock(block, darkness.data());
+        else if (level != 0 || gUse565)
+            ShadeBlockEvenly(block, level);
     });
 }
 
