@@ -60,6 +60,7 @@ struct PlacedLight {
     Rect rect;
     LightMask mask;
     const LightenTable* pLighten;
+    bool even; // it lightens all three channels alike
 };
 
 bool IsBlockingLight(const CDrawItem& item, int holderZ)
@@ -117,7 +118,9 @@ void GatherLights(bool coloured, std::vector<PlacedLight>& lights)
         const std::optional<LightMask> mask = GetLightMask(lightId);
         if (!mask)
             continue;
-        lights.push_back({LightRect(holder, mask->size), *mask, &LightenTableOf(pSource->graphic())});
+        const LightenTable& lighten = LightenTableOf(pSource->graphic());
+        lights.push_back(
+            {LightRect(holder, mask->size), *mask, &lighten, lighten[0] == lighten[1] && lighten[1] == lighten[2]});
     }
 }
 
@@ -142,14 +145,14 @@ void ShadeBlockColoured(const Rect& block, const std::array<uint8_t, 3>* pDarkne
     }
 }
 
+// All three channels by one darkness.
 void ShadeBlock(const Rect& block, const uint8_t* pDarkness)
 {
-    const auto& scale = kShadeTables.byDarkness;
     for (int y = block.top; y < block.bottom; ++y) {
         Pixel* pPixel = gBackBuffer.row(y) + block.left;
         for (int x = block.left; x < block.right; ++x, ++pPixel, ++pDarkness) {
-            const auto& channel = scale[*pDarkness];
-            *pPixel = WriteScaled(channel[RedOf(*pPixel)], channel[GreenOf(*pPixel)], channel[BlueOf(*pPixel)]);
+            const Pixel shaded = ShadePixel(*pPixel, *pDarkness);
+            *pPixel = gUse565 ? To565(shaded) : shaded;
         }
     }
 }
@@ -241,53 +244,76 @@ int DarknessLevel()
     return std::min(n, kChannelMax);
 }
 
-void DrawLightsColored(const Rect& area)
+namespace {
+
+// Where every light that falls on the block lightens evenly, one darkness a pixel is enough.
+void DrawBlockEvenly(const Rect& block, int level, bool coloured)
+{
+    std::array<uint8_t, kBlock.width * kBlock.height> darkness;
+    std::fill_n(darkness.begin(), static_cast<size_t>(block.width()) * block.height(), uint8_t(level));
+    for (const PlacedLight& light : gPlacedLights) {
+        const auto& lighten = (*light.pLighten)[0];
+        ForEachLitPixel(light, block, [&](int index, int value) {
+            const int by = coloured ? lighten[static_cast<uint8_t>(value)] : value;
+            darkness[index] = static_cast<uint8_t>(std::clamp(darkness[index] - by, 0, kChannelMax));
+        });
+    }
+    ShadeBlock(block, darkness.data());
+}
+
+void DrawBlockColoured(const Rect& block, int level)
+{
+    std::array<std::array<uint8_t, 3>, kBlock.width * kBlock.height> darkness;
+    const auto pixels = static_cast<size_t>(block.width()) * block.height();
+    std::fill_n(darkness.begin(), pixels, std::array<uint8_t, 3>{uint8_t(level), uint8_t(level), uint8_t(level)});
+    for (const PlacedLight& light : gPlacedLights) {
+        const LightenTable& lighten = *light.pLighten;
+        ForEachLitPixel(light, block, [&](int index, int value) {
+            const auto byte = static_cast<uint8_t>(value);
+            for (int channel = 0; channel < 3; ++channel) {
+                uint8_t& dark = darkness[index][channel];
+                dark = static_cast<uint8_t>(std::clamp(dark - lighten[channel][byte], 0, kChannelMax));
+            }
+        });
+    }
+    ShadeBlockColoured(block, darkness.data());
+}
+
+void DrawLightPass(const Rect& area, bool coloured)
 {
     const int level = DarknessLevel();
-    GatherLights(true, gPlacedLights);
+    GatherLights(coloured, gPlacedLights);
     ForEachBlock(area, [&](const Rect& block) {
-        std::array<std::array<uint8_t, 3>, kBlock.width * kBlock.height> darkness;
-        const auto pixels = static_cast<size_t>(block.width()) * block.height();
-        std::fill_n(darkness.begin(), pixels, std::array<uint8_t, 3>{uint8_t(level), uint8_t(level), uint8_t(level)});
         bool lit = false;
+        bool even = true;
         for (const PlacedLight& light : gPlacedLights) {
-            lit = lit || light.rect.overlaps(block);
-            const LightenTable& lighten = *light.pLighten;
-            ForEachLitPixel(light, block, [&](int index, int value) {
-                const auto byte = static_cast<uint8_t>(value);
-                for (int channel = 0; channel < 3; ++channel) {
-                    uint8_t& dark = darkness[index][channel];
-                    dark = static_cast<uint8_t>(std::clamp(dark - lighten[channel][byte], 0, kChannelMax));
-                }
-            });
+            if (light.rect.overlaps(block)) {
+                lit = true;
+                even = even && light.even;
+            }
         }
         // A block that no light touches is darkened evenly, and in daylight stays as it is unless it is converted.
-        if (lit)
-            ShadeBlockColoured(block, darkness.data());
-        else if (level != 0 || gUse565)
-            ShadeBlockEvenly(block, level);
+        if (!lit) {
+            if (level != 0 || gUse565)
+                ShadeBlockEvenly(block, level);
+        } else if (!coloured || even) {
+            DrawBlockEvenly(block, level, coloured);
+        } else {
+            DrawBlockColoured(block, level);
+        }
     });
+}
+
+} // namespace
+
+void DrawLightsColored(const Rect& area)
+{
+    DrawLightPass(area, true);
 }
 
 void DrawLights(const Rect& area)
 {
-    const int level = DarknessLevel();
-    GatherLights(false, gPlacedLights);
-    ForEachBlock(area, [&](const Rect& block) {
-        std::array<uint8_t, kBlock.width * kBlock.height> darkness;
-        std::fill_n(darkness.begin(), static_cast<size_t>(block.width()) * block.height(), uint8_t(level));
-        bool lit = false;
-        for (const PlacedLight& light : gPlacedLights) {
-            lit = lit || light.rect.overlaps(block);
-            ForEachLitPixel(light, block, [&](int index, int value) {
-                darkness[index] = static_cast<uint8_t>(std::clamp(darkness[index] - value, 0, kChannelMax));
-            });
-        }
-        if (lit)
-            ShadeBlock(block, darkness.data());
-        else if (level != 0 || gUse565)
-            ShadeBlockEvenly(block, level);
-    });
+    DrawLightPass(area, false);
 }
 
 void InvalidateObjectLight(const CObj& source)
