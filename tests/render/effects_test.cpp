@@ -316,3 +316,36 @@ TEST_F(Effects, LightningIsConvertedTo565OnceByTheLightPass)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Effects, AnEffectIsHuedByItsHueValueAndBlendedByItsRenderMode)
+{
+    const Location aside = kHome.moved({3, -3}); // clear of the player
+    const Point inside = ScreenPointOf(aside) - Point{0, 4};
+    constexpr Pixel art = 0x03E0; // the explosion's art: pure green, 31
+    SetHueRamp(6, 0x0100);
+    struct Case {
+        uint32_t hue;
+        uint32_t renderMode;
+        Pixel expected;
+    };
+    const Case kCases[] = {
+        {0, 0, art},
+        {0, 6, 0},           // subtracted from the black ground
+        {0, 2, art},         // added to it
+        {5, 0, 0x0100 + 31}, // hue entry 5, which is hue number 6, by the green channel
+        {5, 6, 0},
+    };
+    for (const Case& c : kCases) {
+        EffectRequest request = Standing(kExplosionArt, 5);
+        request.source = aside;
+        request.hue = c.hue;
+        request.renderMode = c.renderMode;
+        StartHuedGraphicEffect(request);
+        EXPECT_EQ(Seen(inside), c.expected) << c.hue << " " << c.renderMode;
+        CGumpManager::DeleteMissileGumps();
+    }
+}
+
+} // namespace
