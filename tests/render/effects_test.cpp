@@ -331,10 +331,9 @@ TEST_F(Effects, AnEffectIsHuedByItsHueValueAndBlendedByItsRenderMode)
         Pixel expected;
     };
     const Case kCases[] = {
-        {0, 0, art},
-        {0, 6, 0},           // subtracted from the black ground
-        {0, 2, art},         // added to it
-        {5, 0, 0x0100 + 31}, // hue entry 5, which is hue number 6, by the green channel
+        {0, 0, art},         {0, 6, 0}, // subtracted from the black ground
+        {0, 2, art},                    // added to it
+        {5, 0, 0x0100 + 31},            // hue entry 5, which is hue number 6, by the green channel
         {5, 6, 0},
     };
     for (const Case& c : kCases) {
