@@ -9,6 +9,7 @@
 #include "render/figure_frames.h"
 #include "render/graphic_manager.h"
 #include "render/land_tile.h"
+#include "render/lights.h"
 #include "render/pictures.h"
 #include "render/skip_draw.h"
 #include "shared/base/gumps_manager.h"
@@ -36,6 +37,10 @@ constexpr int kItems = 500;
 constexpr int kMobiles = 100;
 constexpr double kFullRedrawPasses = 8;
 constexpr double kUnchangedFramePasses = 2;
+constexpr double kNightRedrawPasses = 12;
+constexpr int kNightLights = 20;
+constexpr Graphic kLamp = 105;
+constexpr int kNightLevel = 20;
 
 struct ItemKind {
     Graphic graphic;
@@ -216,6 +221,41 @@ void FullRedrawOfTheTown(benchmark::State& state)
     });
 }
 BENCHMARK(FullRedrawOfTheTown);
+
+// The same at night, with lamps about: the light pass darkens every pixel and carves out each lamp's light.
+void FullRedrawOfTheTownAtNight(benchmark::State& state)
+{
+    Town town;
+    constexpr int kRadius = 80;
+    std::string masks;
+    for (int y = 0; y < 2 * kRadius; ++y) {
+        for (int x = 0; x < 2 * kRadius; ++x)
+            masks += static_cast<char>(std::max(
+                0, 31 - 31 * ((x - kRadius) * (x - kRadius) + (y - kRadius) * (y - kRadius)) / (kRadius * kRadius)));
+    }
+    const std::vector<uint8_t> index =
+        Words32({0, static_cast<int64_t>(masks.size()), (2 * kRadius) << 16 | 2 * kRadius});
+    WriteFile("lightidx.mul", {reinterpret_cast<const char*>(index.data()), index.size()});
+    WriteFile("light.mul", masks);
+    thelightthingie::startup();
+    gItemTileData.Edit(kLamp).flags = TileFlag::LightSource;
+    for (int i = 0; i < kNightLights; ++i) {
+        CDynamicObj& lamp = *NewDynamicObj(kItemSerialBit | (0x100000 + i), kLamp, 0);
+        lamp.facing = 0;
+        lamp.PlaceInWorld(kHome.moved({i % 5 * 3 - 6, i / 5 * 3 - 6}));
+    }
+    gGlobalLightLevel = kNightLevel;
+    town.Frame();
+    if (std::getenv("ZO_BENCH_GALLERY"))
+        SaveScreenToGallery("bench-town-night");
+    Measure(state, {.passes = kNightRedrawPasses, .allocations = 0}, [&] {
+        ClearScreenBackground();
+        town.Frame();
+    });
+    gGlobalLightLevel = 0;
+    thelightthingie::shutdown();
+}
+BENCHMARK(FullRedrawOfTheTownAtNight);
 
 void ScrollingFrame(benchmark::State& state)
 {

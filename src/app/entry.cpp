@@ -21,6 +21,7 @@
 #include "render/draw_manager.h"
 #include "render/graphic_manager.h"
 #include "render/lights.h"
+#include "render/seated.h"
 #include "render/skip_draw.h"
 #include "shared/base/animedit.h"
 #include "shared/base/config.h"
@@ -95,6 +96,7 @@ constexpr Manager kManagers[] = {
     {WeatherManager::startup, WeatherManager::shutdown},
     {LoadAnimData},
     {thelightthingie::startup, thelightthingie::shutdown},
+    {InitSeatTables},
 };
 
 void StartManagers()

@@ -34,6 +34,9 @@ void PlaySoundIfEnabled(int soundId, int pan, int volume);
 // 0 or 0xFFFF: none.
 void SetAmbientSound(int soundId);
 
+// The sound that loops while nothing else is asked for.
+void SetAmbientSound(int soundId);
+
 void Enable(bool on);
 bool IsEnabled();
 void SetVolume(int volume);

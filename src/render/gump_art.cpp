@@ -67,7 +67,9 @@ void DrawGumpArt(PixelOp op, int gumpId, Point at, PixelView target)
     DrawGumpArtClipped(op, gumpId, target.bounds(), at, target);
 }
 
-void DrawGumpArtClipped(PixelOp op, int gumpId, const Rect& clip, Point at, PixelView target)
+namespace {
+
+void DrawGumpArtRows(PixelOp op, int gumpId, const Rect& clip, Point at, PixelView target, bool toScreenFormat)
 {
     const GumpArt art(gumpId);
     const SpanWalker walker(target, clip);
@@ -77,10 +79,22 @@ void DrawGumpArtClipped(PixelOp op, int gumpId, const Rect& clip, Point at, Pixe
         walker.Walk({visible.left, y}, visible.width(), [&](Pixel* pDest, int, int count) {
             art.DecodeRow(y - at.y, visible.left - at.x, std::span(row, count));
             op(pDest, row, count);
-            if (gUse565)
+            if (toScreenFormat && gUse565)
                 ConvertDrawnTo565(pDest, row, count);
         });
     }
+}
+
+} // namespace
+
+void DrawGumpArtClipped(PixelOp op, int gumpId, const Rect& clip, Point at, PixelView target)
+{
+    DrawGumpArtRows(op, gumpId, clip, at, target, true);
+}
+
+void DrawGumpArtInWorld(PixelOp op, int gumpId, const Rect& clip, Point at, PixelView target)
+{
+    DrawGumpArtRows(op, gumpId, clip, at, target, false);
 }
 
 Pixel GetGumpArtPixel(int gumpId, Point at)

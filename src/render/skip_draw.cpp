@@ -3,26 +3,12 @@
 #include "app/core/byte_reader.h"
 #include "app/core/report.h"
 #include "app/files/data_cache.h"
+#include "render/art_runs.h"
 #include "render/span_walker.h"
 
 namespace {
 
 PixelView gSkipTarget;
-
-// Calls `visit(column, pixels)` for each run of the row, cut to the picture's width and the record's end.
-template <class Visit>
-void ForEachRun(const ItemArt& art, int y, Visit visit)
-{
-    ByteReader runs(art.row(y));
-    for (int column = 0;;) {
-        column += runs.u16le();
-        const int length = std::min<int>(runs.u16le(), art.width() - column);
-        if (length <= 0)
-            return;
-        visit(column, runs.bytes(std::min(length * sizeof(Pixel), runs.remaining())));
-        column += length;
-    }
-}
 
 } // namespace
 

@@ -61,6 +61,9 @@ void DrawGumpArt(PixelOp op, int gumpId, Point at, PixelView target);
 void DrawGumpArtClipped(PixelOp op, int gumpId, const Rect& clip, Point at, PixelView target);
 Pixel GetGumpArtPixel(int gumpId, Point at);
 
+// Into the world's picture, which stays 5:5:5 until the light pass converts it.
+void DrawGumpArtInWorld(PixelOp op, int gumpId, const Rect& clip, Point at, PixelView target);
+
 void BlitBitmap(PixelOp op, PixelView source, Point at, PixelView target);
 void BlitBitmapClipped(PixelOp op, PixelView source, const Rect& clip, Point at, PixelView target);
 

@@ -82,7 +82,7 @@ void ScrollView(Point before)
     const Point by = before - Point{gViewLeft, gViewTop};
     if (by == Point{})
         return;
-    WeatherManager::ShiftParticles(by);
+    WeatherManager::ScrollParticles(by);
     ShiftMissileGumps(by);
     if (std::abs(by.x) < GraphicManager::getGameplayWindowPixelWidth() &&
         std::abs(by.y) < GraphicManager::getGameplayWindowPixelHeight() / 2)

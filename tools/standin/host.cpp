@@ -15,7 +15,7 @@ constexpr uint32_t kPlayer = Arrival{}.serial;
 
 Host::Host(Server& server, std::ostream* pLog)
     : server_(server), pLog_(pLog), town_(server, kPlayer), belongings_(server, town_, kPlayer),
-      arena_(server, kPlayer, [this] { return walker_ ? &*walker_ : nullptr; })
+      arena_(server, kPlayer, [this] { return walker_ ? &*walker_ : nullptr; }), sky_(server)
 {
     server_.On(kDisconnectNotice, [this](const Received&) { server_.HangUp(); });
     server_.On(kKeepAlive, [this](const Received& packet) { server_.Send(packet.bytes); });
@@ -33,6 +33,7 @@ void Host::Arrive()
     town_.Populate(walker_->place());
     belongings_.Arrive();
     arena_.Arrive(walker_->place());
+    sky_.Begin();
     if (!pLog_)
         return;
     *pLog_ << "zo-standin: a player entered the town at " << walker_->place() << std::endl;
@@ -43,9 +44,11 @@ void Host::Arrive()
 
 void Host::Advance(uint32_t milliseconds)
 {
-    if (walker_)
-        town_.Advance(milliseconds, walker_->place());
     arena_.Advance(milliseconds);
+    if (!walker_)
+        return;
+    town_.Advance(milliseconds, walker_->place());
+    sky_.Advance(milliseconds);
 }
 
 } // namespace standin

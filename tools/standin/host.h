@@ -6,6 +6,7 @@
 #include "standin/arena.h"
 #include "standin/belongings.h"
 #include "standin/server.h"
+#include "standin/sky.h"
 #include "standin/town.h"
 #include "standin/world.h"
 
@@ -38,6 +39,7 @@ private:
     Town town_;
     Belongings belongings_;
     Arena arena_;
+    Sky sky_;
     std::optional<Walker> walker_;
 };
 

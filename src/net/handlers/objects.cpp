@@ -211,7 +211,7 @@ void HandlePlayerUpdate(Packet packet)
     player.SetStatusFlags(flags);
 
     ResetWalk(kNoWalkMarker, {});
-    WeatherManager::Refresh();
+    WeatherManager::Stop();
     if (flags != before)
         RedrawPlayerStatus();
     if (player.graphic() != bodyBefore || player.hue != hueBefore)

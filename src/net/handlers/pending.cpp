@@ -3,22 +3,8 @@
 #include "net/handlers/chat.h"
 #include "net/handlers/commerce.h"
 #include "net/handlers/edit_mode.h"
-#include "net/handlers/effects.h"
 #include "net/handlers/general.h"
 #include "net/handlers/targets.h"
-
-// effects.h
-void HandleDragEffect(Packet) {}
-void HandlePersonalLight(Packet) {}
-void HandleGlobalLight(Packet) {}
-void HandlePlaySound(Packet) {}
-void HandleGameTime(Packet) {}
-void HandleWeather(Packet) {}
-void HandlePlayMusic(Packet) {}
-void HandleGraphicEffect(Packet) {}
-void HandleSequence(Packet) {}
-void HandleSeasonChange(Packet) {}
-void HandleHuedGraphicEffect(Packet) {}
 
 // targets.h
 void HandleMapPlot(Packet) {}

@@ -38,6 +38,7 @@ struct QueuedSpeech {
 extern std::list<QueuedSpeech> gSpeechQueue;
 
 bool IsUnderSpamLimit();
+
 void AddSpamBytes(int count);
 void QueueSpeech(std::string_view text, int size, int mode);
 void QueueUnicodeSpeech(std::u16string_view text, int size, int mode);

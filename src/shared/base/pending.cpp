@@ -1,6 +1,5 @@
 // Declared for their callers, and not built yet.
 
-#include "shared/base/animedit.h"
 #include "shared/base/gumps_desktop.h"
 #include "shared/base/mapgump.h"
 #include "shared/base/multcli.h"
@@ -18,10 +17,6 @@ void CGumpManager::SaveDesktop() {}
 void CGumpManager::LoadDesktop() {}
 void CGumpManager::UpdatePendingDesktop() {}
 void CGumpManager::ApplyPendingDesktop(Serial, CGump*, CGump*) {}
-
-void animCrap::Update() {}
-
-void LoadAnimData() {}
 
 void SendWrestlingDisarm() {}
 void SendWrestlingStun() {}

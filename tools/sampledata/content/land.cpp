@@ -124,6 +124,11 @@ Colour WaterGround(int x, int y, int period)
     return colour;
 }
 
+Colour SnowGround(int x, int y, int period)
+{
+    return Shade(palette::kSnow, 0.9f + 0.1f * Grain(x, y, period, 18));
+}
+
 Colour VoidGround(int x, int y, int period)
 {
     return Shade(palette::kSlate, 0.35f + 0.05f * Grain(x, y, period, 17));
@@ -163,6 +168,8 @@ const LandKind kLand[] = {
     {land::Scree, "scree", ScreeGround, 0, texture::Rock},
     {land::Water, "water", WaterGround, TileFlag::Impassable},
     {land::Void, "void", VoidGround, TileFlag::Impassable},
+    {land::WildGrass, "grass", MeadowGround},
+    {land::Snow, "snow", SnowGround},
 };
 
 struct TextureKind {

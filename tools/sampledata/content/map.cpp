@@ -43,6 +43,8 @@ Ground TownGround(Point local)
     if (std::abs(fromMarket.x) <= kRoadHalf || std::abs(fromMarket.y) <= kRoadHalf)
         return {land::Dirt, 0};
 
+    if (kClearing.contains(local))
+        return {land::WildGrass, 0};
     const float patch = SmoothNoise(local.x / 5.0f, local.y / 5.0f, 91);
     if (patch > 0.72f)
         return {land::LongGrass, 0};
@@ -111,6 +113,7 @@ Canvas Plan(Rect area)
         {land::Rock, Mix(palette::kStone, palette::kEarth, 0.35f)},
         {land::Scree, Shade(palette::kStone, 0.9f)},
         {land::Water, palette::kWater},
+        {land::WildGrass, palette::kLeaf},
     };
     Canvas plan({area.width() * kScale, area.height() * kScale});
     plan.Fill(plan.bounds(), [&](Point at) {

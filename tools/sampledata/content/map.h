@@ -32,5 +32,6 @@ constexpr Rect kTownArea{kOrigin.x - kMargin, kOrigin.y - kMargin, kOrigin.x + k
 // The pond and the hill, in the town's own tiles.
 constexpr Point kPond{40, 40};
 constexpr Point kHill{7, 40};
+constexpr Rect kClearing{29, 16, 32, 20}; // wild grass, which winter covers in snow
 
 } // namespace sample::town

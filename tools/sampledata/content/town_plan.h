@@ -30,7 +30,9 @@ enum : int {
     Rock = 9,
     Scree = 10,
     Water = 11,
-    Void = 580, // all round the outer area
+    Void = 580,      // all round the outer area
+    WildGrass = 196, // of a clearing; in winter it is
+    Snow = 282,
 };
 } // namespace land
 
@@ -123,8 +125,38 @@ enum : int {
     GoldCoins = 3821, // likewise
     Corpse = 8198,
     HoodedRobe = 8270,
+    EmberBrazier = 2560, // whose light is orange
+    MagicLantern = 7885, // and green
+    Fountain = 330,      // animated over four pictures
+    Oak = 3239,          // a tree of one tile, which the seasons change: in spring to
+    BlossomOak = 3204,
+    AutumnOak = 3144, // in autumn
+    DeadOak = 7068,   // and under desolation
+    EastChair = 2894, // seats, as the client knows them by their graphics
+    Stool = 6001,
+    BoatDeck = 16001,
+    BoatBow,
+    BoatMast,
 };
 } // namespace item
+
+// The multis, whose items the server sends as 0x4000 plus the number.
+namespace multi {
+enum : int { Hut = 0, Boat = 1 };
+constexpr int kItemBase = 0x4000;
+} // namespace multi
+
+// The pictures of spell effects: each runs over so many item graphics from its first, and lightning over gump art.
+namespace effect {
+enum : int {
+    Explosion = 14001,
+    Spark = 14027, // where a missile hits a mobile
+    Fireball = 14036,
+    Glitter = 14138,
+    FirstLightning = 20000,
+    LightningPictures = 10,
+};
+} // namespace effect
 
 // What a worn item looks like: the body of its animation.
 namespace worn {

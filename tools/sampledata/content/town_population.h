@@ -181,6 +181,12 @@ constexpr LooseItem kLooseItems[] = {
      0,
      5,
      {{{item::Shirt, slot::Shirt, hue::Red}, {item::Trousers, slot::Trousers, hue::Grey}}}},
+    // A light on the ground shines with the light that its direction names.
+    {item::EmberBrazier, InTown(19, 20), 1, 0, 2},
+    {item::MagicLantern, InTown(27, 22), 1, 0, 4},
+    {item::Fountain, InTown(22, 27)},
+    {multi::kItemBase + multi::Hut, InTown(24, 13)},
+    {multi::kItemBase + multi::Boat, InTown(40, 40, -3)},
 };
 
 } // namespace sample::town
