@@ -1,6 +1,5 @@
 // Declared for their callers, and not built yet.
 
-#include "chat/browser_history.h"
 #include "chat/chat_gump.h"
 #include "chat/chat_kit.h"
 #include "chat/gms_sock.h"
@@ -18,7 +17,6 @@ void ChatTextBox::ScrollLine(bool) {}
 
 void CreateGMSLink() {}
 void PollGMSLink() {}
-void ClearBrowserHistory() {}
 void LaunchWebBrowser(std::string_view) {}
 
 int gMessengerAccountNumber = kNoMessengerAccount;
