@@ -4,7 +4,6 @@
 #include "chat/chat_kit.h"
 #include "chat/gms_sock.h"
 #include "chat/messenger_store.h"
-#include "chat/web_browser.h"
 
 void ChatBorder::Layout(Axis, GumpArt, Point, int) {}
 void ChatScrollBar::Layout(Point, int) {}
@@ -17,7 +16,6 @@ void ChatTextBox::ScrollLine(bool) {}
 
 void CreateGMSLink() {}
 void PollGMSLink() {}
-void LaunchWebBrowser(std::string_view) {}
 
 int gMessengerAccountNumber = kNoMessengerAccount;
 void ClearMessageStore() {}

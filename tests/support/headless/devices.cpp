@@ -1,6 +1,7 @@
 #include "support/headless/devices.h"
 
 #include "platform/clock.h"
+#include "platform/process.h"
 #include "platform/screen.h"
 
 #include <algorithm>
@@ -139,6 +140,12 @@ void MessageBox(std::string_view text, std::string_view caption, BoxIcon)
 {
     const headless::Box& box = gDevices.boxes.emplace_back(headless::Box{std::string(text), std::string(caption)});
     std::fprintf(stderr, "%s\n", box.text.c_str());
+}
+
+bool LaunchProcess(std::span<const std::string> arguments)
+{
+    gDevices.launched.emplace_back(arguments.begin(), arguments.end());
+    return !gDevices.launchFails;
 }
 
 } // namespace platform

@@ -43,6 +43,10 @@ struct Devices {
     std::optional<std::string> clipboard;
     std::vector<Box> boxes;
 
+    // The argument vectors of the programs that the client started; none is run.
+    std::vector<std::vector<std::string>> launched;
+    bool launchFails = false;
+
     // Called whenever the client turns to its input devices, and whenever it waits for time to pass.
     std::function<void()> onReadInput;
     std::function<void()> onSleep;
