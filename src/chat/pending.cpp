@@ -16,6 +16,7 @@ void ChatTextBox::ScrollLine(bool) {}
 
 void CreateGMSLink() {}
 void PollGMSLink() {}
+void SendGMSCommand(int, std::u16string_view) {}
 
 int gMessengerAccountNumber = kNoMessengerAccount;
 void ClearMessageStore() {}

@@ -26,15 +26,20 @@ std::string FontFile()
 
 } // namespace
 
-void TestFonts::SetUp()
+void InstallTestFonts()
 {
     const std::string font = FontFile();
     for (const char* pName : {"unifont.mul", "unifont1.mul", "unifont2.mul"})
         WriteFile(pName, font);
-    FileManager::startup();
     LoadUnicodeFont();
     UnicodeSetAntiAlias(false);
     UnicodeSetSpaceWidth(kBlankWidth);
+}
+
+void TestFonts::SetUp()
+{
+    FileManager::startup();
+    InstallTestFonts();
 }
 
 void TestFonts::TearDown()

@@ -10,6 +10,9 @@ constexpr int kLetterWidth = 4;
 constexpr int kBlankWidth = 8;
 constexpr int kInkRow = 2;
 
+// Writes the three font files into the install folder, maps them, and sets the drawing state the sizes rely on.
+void InstallTestFonts();
+
 class TestFonts : public testing::Test {
 protected:
     void SetUp() override;

@@ -148,4 +148,10 @@ bool LaunchProcess(std::span<const std::string> arguments)
     return !gDevices.launchFails;
 }
 
+int ShowPopupMenu(std::span<const MenuItem> items, Position, const MenuLettering&)
+{
+    gDevices.menus.emplace_back(items.begin(), items.end());
+    return gDevices.menuChoice;
+}
+
 } // namespace platform

@@ -3,6 +3,7 @@
 
 #include "platform/input.h"
 #include "platform/machine.h"
+#include "platform/popup_menu.h"
 #include "platform/sockets.h"
 #include "platform/window.h"
 
@@ -46,6 +47,10 @@ struct Devices {
     // The argument vectors of the programs that the client started; none is run.
     std::vector<std::vector<std::string>> launched;
     bool launchFails = false;
+
+    // Each pop-up menu that was shown, and what the player picks in it: the id, or 0 to turn it away.
+    std::vector<std::vector<platform::MenuItem>> menus;
+    int menuChoice = 0;
 
     // Called whenever the client turns to its input devices, and whenever it waits for time to pass.
     std::function<void()> onReadInput;
