@@ -7,6 +7,9 @@ constexpr int kNoMessengerAccount = -1;
 extern int gMessengerAccountNumber;
 
 void ClearMessageStore();
+
+// Whether the store holds a message that the player has not read.
+bool HasUnreadMessages();
 void ClearAddressBook();
 
 #include "app/core/live_object.h"

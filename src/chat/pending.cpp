@@ -2,6 +2,7 @@
 
 #include "chat/chat_gump.h"
 #include "chat/chat_kit.h"
+#include "chat/gm_chat.h"
 #include "chat/gms_sock.h"
 #include "chat/messenger_store.h"
 
@@ -30,3 +31,8 @@ Size GetChatPaneSize(const CGump&)
 Weak<CGump> gChatGump;
 Weak<CGump> gMailGump;
 void OpenMessageListGump() {}
+bool HasUnreadMessages()
+{
+    return false;
+}
+void OpenGMChatGump() {}

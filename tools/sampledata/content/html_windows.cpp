@@ -1,0 +1,37 @@
+// The art of the in-game browser and the messenger's windows: their close button, their icons, and the small
+// buttons of their bottom bars.
+
+#include "sampledata/kit/contribution.h"
+#include "sampledata/kit/painters.h"
+
+namespace sample {
+namespace {
+
+constexpr Size kBarButton{30, 22};
+constexpr Size kIcon{48, 40};
+
+struct BarButton {
+    int first; // normal, then pressed, then hover
+    std::string_view label;
+};
+
+// What each picture says; the windows give each picture the action that it says.
+constexpr BarButton kBarButtons[] = {
+    {4002, "New"}, {4005, "Del"}, {4008, "Fwd"}, {4011, "Re"}, {4014, "◀"},
+    {4017, "✉"},   {4020, "✕"},   {4023, "✓"},   {4026, "@"},  {4029, "+"},
+};
+
+void AddHTMLWindowArt(DataSet& set)
+{
+    set.AddButton({.normal = 2708, .pressed = 2709}, {24, 16}, "✕");
+    for (const BarButton& button : kBarButtons)
+        set.AddButton({.normal = button.first, .pressed = button.first + 2, .hover = button.first + 1}, kBarButton,
+                      button.label);
+    set.AddGump(4001, Icon(kIcon, "www", Rgb(0x486490)));
+    set.AddGump(4000, Icon(kIcon, "✉", Rgb(0xB04030)));
+}
+
+const Contribution kHTMLWindowArt("html_windows", AddHTMLWindowArt);
+
+} // namespace
+} // namespace sample
