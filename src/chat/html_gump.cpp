@@ -18,7 +18,6 @@
 namespace {
 
 constexpr GumpArt kFrameArt = 2600;
-constexpr GumpArt kTopEdgeArt = 2601;
 constexpr GumpArt kCornerArt = 2602;
 constexpr GumpArt kThinBorderArt = 2700;
 constexpr GumpArt kIconArt = 4001;

@@ -209,8 +209,9 @@ private:
         UnicodeSetStyle(style_);
         colour_ = RunColour(run);
         pLink_ = run.link >= 0 ? &document_.links_[static_cast<size_t>(run.link)] : nullptr;
+        // In document pixels, from the top of the clip rectangle, so that scrolling there brings the line to the top.
         if (pLink_ && pLink_->firstY == -1)
-            pLink_->firstY = top_ + scroll_;
+            pLink_->firstY = top_ + scroll_ - clip_.top;
         segmentStart_ = x_;
         for (size_t i = 0; i < run.text.size(); ++i) {
             PaintCharacter(r, i);

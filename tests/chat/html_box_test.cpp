@@ -152,6 +152,13 @@ TEST_F(HTMLBoxes, APageScrollsFollowsItsAnchorsAndSendsOutsideLinksToTheLauncher
     EXPECT_EQ(box.scrollPosition(), box.contentHeight());
     EXPECT_EQ(gBrowserHistory.count, 0);
 
+    // With more below it, the anchor's line comes to the top of the content: 11 lines down.
+    page += u"<BR>more<BR>more<BR>more";
+    box.SetText(page);
+    box.HandleLButtonUp({6, 6});
+    EXPECT_EQ(box.scrollPosition(), 11 * 18);
+    EXPECT_EQ(box.caret(), -1);
+
     box.HandleScrollBarMoved(0, 100, box);
     box.HandleLButtonUp({4 + 16 + 8 + 2, 6});
     ASSERT_EQ(gDevices.launched.size(), 1u);

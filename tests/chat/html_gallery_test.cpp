@@ -17,7 +17,8 @@ constexpr std::u16string_view kPage =
     u"<A HREF=\"#rules\">Town rules</A> - <A HREF=\"https://www.example.invalid/\">Our web page</A> - "
     u"<A INT HREF=\"market.htm\">Market prices</A><BR><BR>"
     u"Line of the long page<BR>Another line<BR>And one more<BR>"
-    u"<A NAME=\"rules\"><H3>Town rules</H3></A>No fighting in the square.</BODY>";
+    u"<A NAME=\"rules\"><H3>Town rules</H3></A><BR>No fighting in the square.<BR>No horses in the inn.<BR>"
+    u"Lamps are lit at dusk.<BR>The gate shuts at midnight.<BR>Fires only in the hearths.</BODY>";
 
 class HTMLGallery : public GumpFixture {
 protected:
@@ -33,11 +34,17 @@ TEST_F(HTMLGallery, TheBrowserShowsAPage)
     DrawFrame();
     SaveScreenToGallery("html_browser");
 
-    // The anchor scrolls the view to the rules.
+    // The anchor scrolls the view to the rules, whose heading then stands at the top of the view.
     HTMLBox& view = *gBrowserGump->pBodyView;
-    const int before = view.scrollPosition();
-    EXPECT_EQ(before, 0);
-    EXPECT_GT(view.contentHeight(), 1);
+    EXPECT_EQ(view.scrollPosition(), 0);
+    const HTMLLink& toRules = view.document()->links().front();
+    ASSERT_FALSE(toRules.rects.empty());
+    const Rect& place = toRules.rects.front();
+    view.HandleLButtonUp({place.left + 1, place.top + 1});
+    EXPECT_EQ(view.scrollPosition(), std::min(view.document()->links().back().firstY, view.contentHeight()));
+    EXPECT_GT(view.scrollPosition(), 0);
+    DrawFrame();
+    SaveScreenToGallery("html_browser_rules");
 }
 
 TEST_F(HTMLGallery, AMessageWithItsHeaderLines)
