@@ -257,6 +257,7 @@ TEST(MailText, DatesAndTheirZones)
         {u"Tue, Mar 4 10:20:30 2003 ESTX", -2},
         {u"Tue, Mar 4 10:20:30 2003 J", -2},
         {u"Tue, Mar 4 10:20:30 2003 XST", -2},
+        {u"Tue, Mar 4 10:20:30 2003 PacificStandardTimeOfTheLongestNameThatAnyoneHasEverGivenAZone", -2},
         {u"Tue, Qar 4 10:20:30 2003", -2},
         {u"Tue, Mar 4 10:20", -2},
         {u"   ", -1},

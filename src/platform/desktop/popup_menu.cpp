@@ -140,9 +140,10 @@ private:
             PostMessage(message); // for the program's own loop
             return 0;
         case MessageKind::MouseMoved:
-            Point(message.at);
+            Hover(message.at);
             return std::nullopt;
         case MessageKind::LeftDown:
+        case MessageKind::RightDown:
             if (std::none_of(levels_.begin(), levels_.end(), [&](const Level& l) { return l.Contains(message.at); }))
                 return 0;
             return std::nullopt;
@@ -150,7 +151,9 @@ private:
         case MessageKind::RightUp:
             return Release(message.at);
         case MessageKind::KeyDown:
-            return Key(message.key.code);
+            // The menu's keys are its own: their control characters do not reach the game.
+            DropCharacterOf(message.key);
+            return KeyDown(message.key.code);
         case MessageKind::Character:
             return Letter(static_cast<char>(message.value));
         default:
@@ -158,7 +161,7 @@ private:
         }
     }
 
-    void Point(Position at)
+    void Hover(Position at)
     {
         for (size_t depth = levels_.size(); depth-- > 0;) {
             Level& level = levels_[depth];
@@ -192,7 +195,7 @@ private:
         return std::nullopt; // the release of the press that opened the menu
     }
 
-    std::optional<int> Key(uint8_t code)
+    std::optional<int> KeyDown(uint8_t code)
     {
         Level& level = levels_.back();
         switch (code) {
@@ -307,7 +310,8 @@ int ShowPopupMenu(std::span<const MenuItem> items, Position at, const MenuLetter
 {
     if (items.empty())
         return 0;
-    return MenuLoop(items, at, lettering).Run();
+    // Just off the pointer, so that the release of the press that opened the menu picks nothing.
+    return MenuLoop(items, {at.x + 1, at.y + 1}, lettering).Run();
 }
 
 } // namespace platform
