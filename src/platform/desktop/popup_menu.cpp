@@ -263,7 +263,9 @@ private:
         const uint16_t pixel = ToSurface(colour, screen_.format);
         for (int y = std::max(at.y, 0); y < std::min(at.y + size.height, screen_.size.height); ++y) {
             for (int x = std::max(at.x, 0); x < std::min(at.x + size.width, screen_.size.width); ++x)
-                screen_.pixels[static_cast<size_t>(y * screen_.size.width + x)] = pixel;
+                screen_
+                    .pixels[static_cast<size_t>(y) * static_cast<size_t>(screen_.size.width) + static_cast<size_t>(x)] =
+                    pixel;
         }
     }
 
