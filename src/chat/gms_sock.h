@@ -6,3 +6,16 @@ void CreateGMSLink();
 
 // Once for each pass of the main loop.
 void PollGMSLink();
+
+#include <string_view>
+
+// The kinds of command that the link sends.
+namespace GMSCommand {
+enum : int {
+    Echo = 0,    // the link puts "ECHO: " before the text
+    GetPage = 1, // "/g " and an address: the page comes back for the browser window
+};
+} // namespace GMSCommand
+
+// One command line on the link; nothing when there is no link.
+void SendGMSCommand(int type, std::u16string_view text);

@@ -10,6 +10,8 @@ void ClearMessageStore();
 
 // Of the messages that are kept, those not yet read.
 int CountUnreadMessages();
+// Whether the store holds a message that the player has not read.
+bool HasUnreadMessages();
 void ClearAddressBook();
 
 #include "app/core/live_object.h"

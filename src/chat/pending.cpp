@@ -1,11 +1,10 @@
 // Declared for their callers, and not built yet.
 
-#include "chat/browser_history.h"
 #include "chat/chat_gump.h"
 #include "chat/chat_kit.h"
+#include "chat/gm_chat.h"
 #include "chat/gms_sock.h"
 #include "chat/messenger_store.h"
-#include "chat/web_browser.h"
 
 void ChatBorder::Layout(Axis, GumpArt, Point, int) {}
 void ChatScrollBar::Layout(Point, int) {}
@@ -18,8 +17,7 @@ void ChatTextBox::ScrollLine(bool) {}
 
 void CreateGMSLink() {}
 void PollGMSLink() {}
-void ClearBrowserHistory() {}
-void LaunchWebBrowser(std::string_view) {}
+void SendGMSCommand(int, std::u16string_view) {}
 
 int gMessengerAccountNumber = kNoMessengerAccount;
 void ClearMessageStore() {}
@@ -39,3 +37,8 @@ Size GetChatPaneSize(const CGump&)
 Weak<CGump> gChatGump;
 Weak<CGump> gMailGump;
 void OpenMessageListGump() {}
+bool HasUnreadMessages()
+{
+    return false;
+}
+void OpenGMChatGump() {}

@@ -1,13 +1,15 @@
-// Other programs that the client starts. A program is started from its path and an argument vector, never through a
-// shell, and is not waited for. The client ends only a program that it started itself, and takes the system's record
-// of it back once it has ended, so none is left behind. A device: tests see what would have been started.
+// Other programs that the client starts. A program is started from an argument vector, never through a shell. The
+// client ends only a program that it started itself, and takes the system's record of each one back once it has
+// ended, so none is left behind. A device: tests see what would have been started.
 #pragma once
 
+#include <span>
 #include <string>
 #include <vector>
 
 namespace platform {
 
+// A program that the client keeps, and may end.
 class ChildProcess {
 public:
     ChildProcess() = default;
@@ -28,5 +30,9 @@ public:
 private:
     int id_ = 0;
 };
+
+// A program that goes its own way, such as the web browser. The first argument names it, and is looked up on the
+// search path. False when it could not be started.
+bool LaunchProcess(std::span<const std::string> arguments);
 
 } // namespace platform

@@ -4,6 +4,9 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <thread>
+#include <vector>
+
 extern char** environ;
 
 namespace platform {
@@ -44,6 +47,22 @@ void ChildProcess::End()
     int status = 0;
     waitpid(id_, &status, 0);
     id_ = 0;
+}
+
+bool LaunchProcess(std::span<const std::string> arguments)
+{
+    if (arguments.empty())
+        return false;
+    std::vector<char*> argv;
+    for (const std::string& argument : arguments)
+        argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
+    pid_t child = 0;
+    // The C library's spawn reports a program that cannot be run as an error, not as a child that fails.
+    if (posix_spawnp(&child, argv.front(), nullptr, nullptr, argv.data(), environ) != 0)
+        return false;
+    std::thread([child] { waitpid(child, nullptr, 0); }).detach();
+    return true;
 }
 
 } // namespace platform

@@ -59,6 +59,8 @@ inline std::string gAccountManagementAddress = "https://account.example.invalid/
 inline std::string gAccountSiteAddress = "account.example.invalid";
 inline std::string gRegistrationSiteAddress = "register.example.invalid";
 inline std::string gSupportSiteAddress = "support.example.invalid";
+// The host of the in-game browser's start page, which lies at its "/default.htm".
+inline std::string gStartPageHost = "www.example.invalid";
 
 // Sound and music
 

@@ -164,4 +164,17 @@ void ChildProcess::End()
     id_ = 0;
 }
 
+// A program that goes its own way is recorded as it would have started, also when it is refused.
+bool LaunchProcess(std::span<const std::string> arguments)
+{
+    gDevices.launches.push_back({{arguments.begin(), arguments.end()}});
+    return !gDevices.refusesLaunches;
+}
+
+int ShowPopupMenu(std::span<const MenuItem> items, Position, const MenuLettering&)
+{
+    gDevices.menus.emplace_back(items.begin(), items.end());
+    return gDevices.menuChoice;
+}
+
 } // namespace platform

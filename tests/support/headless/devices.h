@@ -3,6 +3,7 @@
 
 #include "platform/input.h"
 #include "platform/machine.h"
+#include "platform/popup_menu.h"
 #include "platform/sockets.h"
 #include "platform/window.h"
 
@@ -48,11 +49,15 @@ struct Devices {
     bool mouseCaptured = false;
     std::optional<std::string> clipboard;
     std::vector<Box> boxes;
-    std::vector<Launch> launches;
+    std::vector<Launch> launches; // none is run
     bool refusesLaunches = false;
 
     bool soundDevice = false; // the client runs silent unless a test gives it a device
     bool soundOutputOpen = false;
+
+    // Each pop-up menu that was shown, and what the player picks in it: the id, or 0 to turn it away.
+    std::vector<std::vector<platform::MenuItem>> menus;
+    int menuChoice = 0;
 
     // Called whenever the client turns to its input devices, and whenever it waits for time to pass.
     std::function<void()> onReadInput;
