@@ -14,7 +14,8 @@ constexpr const char* kPlayerName = "Zorlan Player"; // as the character list na
 
 } // namespace
 
-Host::Host(Server& server, std::ostream* pLog) : server_(server), pLog_(pLog), town_(server, kPlayer)
+Host::Host(Server& server, std::ostream* pLog)
+    : server_(server), pLog_(pLog), town_(server, kPlayer), conference_(server)
 {
     server_.On(kDisconnectNotice, [this](const Received&) { server_.HangUp(); });
     server_.On(kKeepAlive, [this](const Received& packet) { server_.Send(packet.bytes); });
@@ -40,6 +41,7 @@ void Host::Arrive()
 
 void Host::Advance(uint32_t milliseconds)
 {
+    conference_.Advance(milliseconds);
     if (walker_)
         town_.Advance(milliseconds, walker_->place());
 }

@@ -3,6 +3,7 @@
 // handlers.
 #pragma once
 
+#include "standin/conference.h"
 #include "standin/server.h"
 #include "standin/town.h"
 #include "standin/world.h"
@@ -23,6 +24,7 @@ public:
     void Advance(uint32_t milliseconds);
 
     const Town& town() const { return town_; }
+    const Conference& conference() const { return conference_; }
     // Nothing until a player has arrived.
     const std::optional<Walker>& walker() const { return walker_; }
 
@@ -32,6 +34,7 @@ private:
     Server& server_;
     std::ostream* pLog_;
     Town town_;
+    Conference conference_;
     std::optional<Walker> walker_;
 };
 

@@ -3,6 +3,7 @@
 #include "windows/character/paperdoll_gump.h"
 #include "windows/character/party.h"
 #include "windows/character/party_chat_gump.h"
+#include "windows/character/profile_gump.h"
 #include "windows/character/skill_groups.h"
 #include "windows/character/skill_names.h"
 #include "windows/character/status_gump.h"
@@ -52,3 +53,5 @@ void OpenPartyGump() {}
 void OpenPartyChatGump() {}
 
 void OpenTargetGump(CMobile&) {}
+
+void ShowProfile(const ReceivedProfile&) {}
