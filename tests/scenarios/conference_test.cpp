@@ -157,3 +157,65 @@ TEST_F(Conference, FromTheNameDialogToTheConferenceAndOut)
     ASSERT_TRUE(client->RunUntil([this] { return !host->conference().joined(); }));
     EXPECT_EQ(LastChatText(), u"X");
 }
+
+TEST_F(Conference, PromptedCommandsTheJoinDialogAndTheUserList)
+{
+    LogIn();
+    client->Press(kKeyC, {.alt = true});
+    ASSERT_TRUE(client->RunUntil([] { return Dialog(nullptr) != nullptr; }));
+    client->Type(u"Wren\r");
+    ASSERT_TRUE(client->RunUntil([] { return Chat() && Chat()->conferences().size() == 2; }));
+
+    // A conference of the list is joined at once.
+    client->Click(Centre(Chat()->conferenceTitle()));
+    client->Click(LineOf(Chat()->conferenceMenu()->list(), u"Market Square"));
+    ASSERT_TRUE(client->RunUntil([this] { return host->conference().joined(); }));
+    EXPECT_EQ(LastChatText(), u"b\"Market Square\"");
+    ASSERT_TRUE(client->RunUntil([] { return Chat()->userList().lineCount() == 3; }));
+
+    const auto choose = [this](std::u16string_view command) {
+        client->Click(Centre(Chat()->commandTitle()));
+        ASSERT_TRUE(Chat()->commandMenu());
+        client->Click(LineOf(Chat()->commandMenu()->list(), command));
+    };
+
+    // The first command waits in the input line for the message; the others go at once.
+    choose(u"Send a private message");
+    ASSERT_TRUE(Dialog(Chat()));
+    EXPECT_EQ(Dialog(Chat())->field(0).lines().size(), 1u);
+    client->Type(u"Brin\r");
+    EXPECT_EQ(Chat()->input().GetInputText(), u"/msg Brin ");
+    client->Type(u"hello\r");
+    ASSERT_TRUE(client->RunUntil([this] { return LastChatText() == u"eBrin hello"; }));
+    choose(u"Ignore someone");
+    client->Type(u"Tamsin\r");
+    ASSERT_TRUE(client->RunUntil([this] { return LastChatText() == u"hTamsin"; }));
+    choose(u"Refuse private messages");
+    ASSERT_TRUE(client->RunUntil([this] { return LastChatText() == u"i"; }));
+
+    // A name that ends in the enter mark is put in as it stands.
+    server->Send(standin::Make(0xB2).u16(1006).text("enu", 4).unicode(u"0Rich$").unicode(u""));
+    ASSERT_TRUE(client->RunUntil([] { return Chat()->userList().lineCount() == 4; }));
+    client->Click(LineOf(Chat()->userList(), u"Rich$"));
+    EXPECT_EQ(Chat()->input().GetInputText(), u"/msg Rich$ ");
+    client->Press(13);
+    ASSERT_TRUE(client->RunUntil([this] { return LastChatText() == u"eRich$ "; }));
+
+    // The join dialog: its password shows as stars; cancelled, it sends nothing; without a password, no braces.
+    client->Click(Centre(Chat()->conferenceTitle()));
+    client->Click(LineOf(Chat()->conferenceMenu()->list(), Chat()->conferences()[0].display));
+    ASSERT_TRUE(Dialog(Chat()));
+    client->Type(u"Market Square");
+    client->Click(Centre(Dialog(Chat())->field(1)));
+    client->Type(u"secret");
+    client->RunFrame();
+    SaveScreenToGallery("chat_join_dialog");
+    const size_t sentBefore = server->Count(kChatText);
+    client->RightClick(Centre(*Dialog(Chat())));
+    EXPECT_FALSE(Dialog(Chat()));
+    client->Click(Centre(Chat()->conferenceTitle()));
+    client->Click(LineOf(Chat()->conferenceMenu()->list(), Chat()->conferences()[0].display));
+    client->Type(u"Market Square\r");
+    ASSERT_TRUE(client->RunUntil([this] { return LastChatText() == u"cMarket Square"; }));
+    EXPECT_EQ(server->Count(kChatText), sentBefore + 1);
+}
