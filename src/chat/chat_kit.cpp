@@ -21,14 +21,6 @@ constexpr int kIconFrame = 1;
 
 constexpr Size kEmptyPiece{1, 1};
 
-// Hands a mouse event to the parent, in the parent's coordinates.
-template <class Handler>
-void PassToParent(CGump& gump, Point at, Handler handler)
-{
-    if (CGump* pParent = gump.parent())
-        (pParent->*handler)(at + gump.position);
-}
-
 void ScrollArrowPressed(CGump& bar)
 {
     bar.HandleButtonPress(bar.lastButtonId);
@@ -40,6 +32,12 @@ void ChatGumpBase::HandleLineSelected(std::u16string_view text, CGump&)
 {
     if (ChatGumpBase* pParent = ChatParent(*this))
         pParent->HandleLineSelected(text, *this);
+}
+
+void ChatGumpBase::PassToParent(Point at, void (CGump::*handler)(Point))
+{
+    if (CGump* pParent = parent())
+        (pParent->*handler)(at + position);
 }
 
 void ChatGumpBase::HandleMouseTick()
@@ -114,23 +112,23 @@ void ChatBorder::Layout(Axis axis, GumpArt art, Point at, int length)
 
 void ChatBorder::HandleLButtonDown(Point at)
 {
-    PassToParent(*this, at, &CGump::HandleLButtonDown);
+    PassToParent(at, &CGump::HandleLButtonDown);
 }
 
 void ChatBorder::HandleLButtonUp(Point at)
 {
     MouseManager::ReleaseCapture(this);
-    PassToParent(*this, at, &CGump::HandleLButtonUp);
+    PassToParent(at, &CGump::HandleLButtonUp);
 }
 
 void ChatBorder::HandleRButtonUp(Point at)
 {
-    PassToParent(*this, at, &CGump::HandleRButtonUp);
+    PassToParent(at, &CGump::HandleRButtonUp);
 }
 
 void ChatBorder::HandleMouseDrag(Point at)
 {
-    PassToParent(*this, at, &CGump::HandleMouseDrag);
+    PassToParent(at, &CGump::HandleMouseDrag);
 }
 
 ChatScrollBar::ChatScrollBar()
@@ -201,12 +199,12 @@ void ChatScrollBar::HandleLButtonUp(Point at)
 
 void ChatScrollBar::HandleRButtonUp(Point at)
 {
-    PassToParent(*this, at, &CGump::HandleRButtonUp);
+    PassToParent(at, &CGump::HandleRButtonUp);
 }
 
 void ChatScrollBar::HandleMouseDrag(Point at)
 {
-    PassToParent(*this, at, &CGump::HandleMouseDrag);
+    PassToParent(at, &CGump::HandleMouseDrag);
 }
 
 void ChatScrollBar::HandleMouseTick()

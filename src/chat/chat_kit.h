@@ -29,6 +29,10 @@ public:
 
     bool IsTransparent() const override { return false; }
     bool IsChatFamily() const override { return true; }
+
+protected:
+    // Hands a mouse event to the parent, in the parent's coordinates.
+    void PassToParent(Point at, void (CGump::*handler)(Point));
 };
 
 // The chat-family gump that a kit control reports to, or null.

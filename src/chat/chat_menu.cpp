@@ -98,15 +98,13 @@ void ChatMenu::Draw(const Rect& clip)
 
 void ChatMenu::HandleLButtonDown(Point at)
 {
-    if (CGump* pWindow = parent())
-        pWindow->HandleLButtonDown(at + position);
+    PassToParent(at, &CGump::HandleLButtonDown);
 }
 
 void ChatMenu::HandleLButtonUp(Point at)
 {
     MouseManager::ReleaseCapture(this);
-    if (CGump* pWindow = parent())
-        pWindow->HandleLButtonUp(at + position);
+    PassToParent(at, &CGump::HandleLButtonUp);
 }
 
 void ChatMenu::HandleRButtonUp(Point)
@@ -116,8 +114,7 @@ void ChatMenu::HandleRButtonUp(Point)
 
 void ChatMenu::HandleMouseDrag(Point at)
 {
-    if (CGump* pWindow = parent())
-        pWindow->HandleMouseDrag(at + position);
+    PassToParent(at, &CGump::HandleMouseDrag);
 }
 
 void ChatMenu::HandleScrollExtent(int scrollPosition, int extent, int)

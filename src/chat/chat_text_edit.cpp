@@ -12,13 +12,6 @@ namespace {
 constexpr char16_t kEnterMark = u'$';
 constexpr int kWidthMargin = 4;
 
-template <class Handler>
-void PassToParent(CGump& gump, Point at, Handler handler)
-{
-    if (CGump* pParent = gump.parent())
-        (pParent->*handler)(at + gump.position);
-}
-
 } // namespace
 
 void ChatTextBox::PlaceCaretAtEnd()
@@ -167,14 +160,14 @@ void ChatTextBox::HandleKillFocus()
 void ChatTextBox::HandleLButtonDown(Point at)
 {
     if (!isList_)
-        PassToParent(*this, at, &CGump::HandleLButtonDown);
+        PassToParent(at, &CGump::HandleLButtonDown);
 }
 
 void ChatTextBox::HandleLButtonUp(Point at)
 {
     MouseManager::ReleaseCapture(this);
     if (!isList_) {
-        PassToParent(*this, at, &CGump::HandleLButtonUp);
+        PassToParent(at, &CGump::HandleLButtonUp);
         return;
     }
     const ChatLine* pLine = GetLineAtMouse();
@@ -185,7 +178,7 @@ void ChatTextBox::HandleLButtonUp(Point at)
 
 void ChatTextBox::HandleRButtonUp(Point at)
 {
-    PassToParent(*this, at, &CGump::HandleRButtonUp);
+    PassToParent(at, &CGump::HandleRButtonUp);
 }
 
 void ChatTextBox::HandleMouseMove(Point at)
@@ -207,5 +200,5 @@ void ChatTextBox::HandleMouseDrag(Point at)
     if (isList_)
         Redraw();
     else
-        PassToParent(*this, at, &CGump::HandleMouseDrag);
+        PassToParent(at, &CGump::HandleMouseDrag);
 }
