@@ -216,8 +216,14 @@ void ChatGump::ToggleMenu(Weak<ChatMenu>& menu, const std::vector<Conference>& i
     for (const Conference& item : items)
         entries.push_back({item.display, item.command});
     ChatMenu& opened = AddChild<ChatMenu>(size, entries, background);
-    opened.position.x = x;
     menu = &opened;
+    PlaceMenu(opened, x);
+}
+
+// At the pane's edge, but pushed left as far as the window's right edge needs, so that no item is cut.
+void ChatGump::PlaceMenu(ChatMenu& menu, int x) const
+{
+    menu.position.x = std::max(std::min(x, size.width - menu.size.width), 0);
 }
 
 void ChatGump::HandleLineSelected(std::u16string_view chosen, CGump& source)

@@ -186,12 +186,12 @@ void ChatGump::Relayout()
 {
     LayoutBorders();
     LayoutControls();
-    if (ChatMenu* pMenu = commandMenu_)
-        pMenu->position.x = GetPaneWidth();
     for (ChatMenu* pMenu : {conferenceMenu_.get(), commandMenu_.get()}) {
         if (pMenu)
             pMenu->FitToParent();
     }
+    if (ChatMenu* pMenu = commandMenu_)
+        PlaceMenu(*pMenu, GetPaneWidth());
 }
 
 void ChatGump::Resize(Size extent, int argument)

@@ -124,6 +124,7 @@ private:
     void Relayout();
     void DrawIcon();
     void ToggleMenu(Weak<ChatMenu>& menu, const std::vector<Conference>& items, ChatBackground background, int x);
+    void PlaceMenu(ChatMenu& menu, int x) const;
     void ChooseConference(std::u16string_view text);
     bool ChooseCommand(std::u16string_view text);
     void ChooseUser(std::u16string_view name);

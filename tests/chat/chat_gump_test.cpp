@@ -159,7 +159,7 @@ TEST_F(ChatWindow, ALineForAMinimisedWindowMarksItsIconUntilItIsRestored)
     EXPECT_EQ(pChat->frame(1).at({60, 9}), plain);
 }
 
-TEST_F(ChatWindow, ThePanesFollowTheMarginsAndAnOpenCommandMenuFollowsThePane)
+TEST_F(ChatWindow, ThePanesFollowTheMarginsAndAnOpenCommandMenuFollowsThePaneWithinTheWindow)
 {
     // 640 x 480 with margins 200 and 120: the pane is 440 x 360.
     EXPECT_EQ(pChat->conversation().screenRect(), (Rect{4 + 19, 2 * 4 + 19, 440, 360}));
@@ -167,7 +167,10 @@ TEST_F(ChatWindow, ThePanesFollowTheMarginsAndAnOpenCommandMenuFollowsThePane)
     EXPECT_EQ(pChat->userList().screenRect(), (Rect{440 + 19 + 4, 27, 640 - 4, 480 - 4}));
     pChat->HandleButtonPress(1);
     ASSERT_TRUE(pChat->commandMenu());
-    EXPECT_EQ(pChat->commandMenu()->position, (Point{440, 23}));
+    EXPECT_EQ(pChat->commandMenu()->position.y, 23);
+    EXPECT_EQ(pChat->commandMenu()->position.x + pChat->commandMenu()->size.width, 640)
+        << "from the pane's edge it would be cut by the window's";
+    EXPECT_LT(pChat->commandMenu()->position.x, 440);
 
     pChat->Resize({300, 200}, 1);
     EXPECT_EQ(pChat->GetPaneWidth(), 300);

@@ -5,6 +5,7 @@
 #include "net/login_lists.h"
 #include "shared/base/gumps_manager.h"
 #include "shared/base/multcli_login.h"
+#include "shared/base/multcli_speech.h"
 #include "shared/base/settings.h"
 #include "standin/host.h"
 #include "support/gallery.h"
@@ -94,6 +95,7 @@ protected:
 TEST_F(Conference, FromTheNameDialogToTheConferenceAndOut)
 {
     LogIn();
+    EXPECT_TRUE(GetChatFeatureFlag()) << "the stand-in offers the chat";
     client->Press(kKeyC, {.alt = true});
     ASSERT_TRUE(client->RunUntil([] { return Dialog(nullptr) != nullptr; }));
     const standin::Received asked = server->Last(kOpenChat);
@@ -176,6 +178,10 @@ TEST_F(Conference, PromptedCommandsTheJoinDialogAndTheUserList)
     const auto choose = [this](std::u16string_view command) {
         client->Click(Centre(Chat()->commandTitle()));
         ASSERT_TRUE(Chat()->commandMenu());
+        if (server->Count(kChatText) == 1) {
+            client->RunFrame();
+            SaveScreenToGallery("chat_command_menu");
+        }
         client->Click(LineOf(Chat()->commandMenu()->list(), command));
     };
 

@@ -6,6 +6,8 @@ namespace {
 constexpr uint8_t kChatMessage = 0xB2;
 constexpr uint8_t kChatText = 0xB3;
 constexpr uint8_t kOpenChat = 0xB5;
+constexpr uint8_t kFeatureFlags = 0xB9;
+constexpr uint16_t kChatFeature = 0x0001;
 
 constexpr size_t kNameAt = 2;
 constexpr size_t kNameLength = 30;
@@ -51,6 +53,11 @@ Conference::Conference(Server& server) : server_(server)
 {
     server_.On(kOpenChat, [this](const Received& request) { Open(request); });
     server_.On(kChatText, [this](const Received& request) { Hear(request); });
+}
+
+void Conference::Offer()
+{
+    server_.Send(Make(kFeatureFlags).u16(kChatFeature));
 }
 
 void Conference::SendMessage(uint16_t type, std::u16string_view first, std::u16string_view second)

@@ -16,6 +16,9 @@ public:
     Conference(const Conference&) = delete;
     Conference& operator=(const Conference&) = delete;
 
+    // Tells a player who has just arrived that the chat is there.
+    void Offer();
+
     // Tamsin leaves or comes back every half minute.
     void Advance(uint32_t milliseconds);
 
