@@ -71,7 +71,12 @@ std::u16string_view GetChatText(int n)
 
 ChatFormatted FormatChatText(int n, std::u16string_view first, std::u16string_view second)
 {
-    const std::u16string_view pattern = GetChatText(n);
+    return FormatChatPattern(GetChatText(n), first, second);
+}
+
+// A "%" at the very end has nothing to escape and stays as it is.
+ChatFormatted FormatChatPattern(std::u16string_view pattern, std::u16string_view first, std::u16string_view second)
+{
     ChatFormatted out;
     for (size_t i = 0; i < pattern.size(); ++i) {
         if (pattern[i] != u'%' || i + 1 == pattern.size()) {

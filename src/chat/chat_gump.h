@@ -32,6 +32,7 @@ struct ChatFormatted {
     int nameLast = -1;
 };
 ChatFormatted FormatChatText(int n, std::u16string_view first, std::u16string_view second);
+ChatFormatted FormatChatPattern(std::u16string_view pattern, std::u16string_view first, std::u16string_view second);
 
 // The colours of a sender kind, and of a user's mark in the list.
 struct ChatColours {

@@ -3,6 +3,7 @@
 #include "net/handlers/chat.h"
 #include "net/wire.h"
 #include "shared/base/settings.h"
+#include "support/gallery.h"
 #include "text/language_manager.h"
 #include "ui/gump_fixture.h"
 #include "ui/icon_grid.h"
@@ -85,6 +86,8 @@ TEST_F(ChatWindow, ATextIsFormattedWithTheNameMarkedAndTheOtherEscapesFilled)
     EXPECT_EQ(nameless.text, u": hi");
     EXPECT_EQ(nameless.nameFirst, -1);
     EXPECT_EQ(FormatChatText(5000, u"a", u"b").text, u"");
+    EXPECT_EQ(FormatChatPattern(u"%1 got 100%", u"Wren", u"x").text, u"Wren got 100%");
+    EXPECT_EQ(FormatChatPattern(u"%%%1%", u"Wren", u"x").text, u"xWren%");
 }
 
 TEST_F(ChatWindow, TheConferenceListChangesOnlyTheEndMarkOfAKnownConferenceAndKeepsItsFirstEntry)
@@ -143,20 +146,24 @@ TEST_F(ChatWindow, ALineOfTheUserIsInTheSelfColoursWhateverItsDigitSays)
 
 TEST_F(ChatWindow, ALineForAMinimisedWindowMarksItsIconUntilItIsRestored)
 {
-    const Pixel plain = pChat->frame(1).at({60, 9});
+    const Pixel plain = pChat->frame(1).at({80, 11});
     MinimizeGump(*pChat);
     Receive(38, u"0Brin", u"waves");
     EXPECT_FALSE(pChat->alerted()) << "only a private line alerts";
     Receive(39, u"0Brin", u"psst");
     EXPECT_TRUE(pChat->alerted());
-    EXPECT_NE(pChat->frame(1).at({60, 9}), plain);
+    EXPECT_NE(pChat->frame(1).at({80, 11}), plain);
 
     const Point icon = pChat->screenPosition() + Point{10, 10};
     Click(icon);
     Click(icon);
     EXPECT_FALSE(pChat->minimised);
     EXPECT_FALSE(pChat->alerted());
-    EXPECT_EQ(pChat->frame(1).at({60, 9}), plain);
+    EXPECT_EQ(pChat->frame(1).at({80, 11}), plain);
+
+    MinimizeGump(*pChat);
+    Receive(39, u"0Brin", u"psst");
+    SaveToGallery("chat_icon_alert", DrawFrame());
 }
 
 TEST_F(ChatWindow, ThePanesFollowTheMarginsAndAnOpenCommandMenuFollowsThePaneWithinTheWindow)

@@ -7,7 +7,7 @@
 namespace sample {
 namespace {
 
-constexpr Size kIcon{64, 40};
+constexpr Size kIcon{96, 32}; // wide enough that the mark stays clear of the label
 
 void AddChatArt(DataSet& set)
 {
@@ -17,9 +17,9 @@ void AddChatArt(DataSet& set)
 
     // Over the icon's corner; the rest stays clear, so the icon shows through.
     Canvas alert(kIcon);
-    alert.Ellipse({kIcon.width - 18, 1, kIcon.width - 2, 17}, palette::kRed);
-    alert.Fill({kIcon.width - 11, 4, kIcon.width - 9, 11}, palette::kWhite);
-    alert.Fill({kIcon.width - 11, 13, kIcon.width - 9, 15}, palette::kWhite);
+    alert.Ellipse({kIcon.width - 19, 3, kIcon.width - 3, 19}, palette::kRed);
+    alert.Fill({kIcon.width - 12, 6, kIcon.width - 10, 13}, palette::kWhite);
+    alert.Fill({kIcon.width - 12, 15, kIcon.width - 10, 17}, palette::kWhite);
     set.AddGump(2643, alert);
 }
 
