@@ -31,7 +31,7 @@ private:
 } // namespace
 
 CPopupHelpGump::CPopupHelpGump(Point at, Size extent, std::u16string_view text)
-    : pTextBox_(&AddChild<ChatTextBox>(ChatTextBoxOptions{.wraps = true})), pScrollBar_(&AddChild<ChatScrollBar>())
+    : pTextBox_(&AddChild<ChatTextBox>(true, false, 1, 0, 0)), pScrollBar_(&AddChild<ChatScrollBar>())
 {
     position = gPopupHelpSticky ? gPopupHelpPlace : at;
     size = extent;

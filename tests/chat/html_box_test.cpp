@@ -162,7 +162,8 @@ TEST_F(HTMLBoxes, APageScrollsFollowsItsAnchorsAndSendsOutsideLinksToTheLauncher
     box.HandleScrollBarMoved(0, 100, box);
     box.HandleLButtonUp({4 + 16 + 8 + 2, 6});
     ASSERT_EQ(gDevices.launches.size(), 1u);
-    EXPECT_EQ(gDevices.launches[0].arguments, (std::vector<std::string>{"xdg-open", "https://www.example.invalid/a b"}));
+    EXPECT_EQ(gDevices.launches[0].arguments,
+              (std::vector<std::string>{"xdg-open", "https://www.example.invalid/a b"}));
     EXPECT_EQ(gBrowserHistory.count, 1);
 }
 

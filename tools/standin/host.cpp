@@ -15,7 +15,7 @@ constexpr uint32_t kPlayer = Arrival{}.serial;
 
 Host::Host(Server& server, std::ostream* pLog)
     : server_(server), pLog_(pLog), town_(server, kPlayer), belongings_(server, town_, kPlayer),
-      arena_(server, kPlayer, [this] { return walker_ ? &*walker_ : nullptr; }), sky_(server)
+      arena_(server, kPlayer, [this] { return walker_ ? &*walker_ : nullptr; }), sky_(server), conference_(server)
 {
     server_.On(kDisconnectNotice, [this](const Received&) { server_.HangUp(); });
     server_.On(kKeepAlive, [this](const Received& packet) { server_.Send(packet.bytes); });
@@ -34,6 +34,7 @@ void Host::Arrive()
     belongings_.Arrive();
     arena_.Arrive(walker_->place());
     sky_.Begin();
+    conference_.Offer();
     if (!pLog_)
         return;
     *pLog_ << "zo-standin: a player entered the town at " << walker_->place() << std::endl;
@@ -45,6 +46,7 @@ void Host::Arrive()
 void Host::Advance(uint32_t milliseconds)
 {
     arena_.Advance(milliseconds);
+    conference_.Advance(milliseconds);
     if (!walker_)
         return;
     town_.Advance(milliseconds, walker_->place());

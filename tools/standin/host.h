@@ -5,6 +5,7 @@
 
 #include "standin/arena.h"
 #include "standin/belongings.h"
+#include "standin/conference.h"
 #include "standin/server.h"
 #include "standin/sky.h"
 #include "standin/town.h"
@@ -28,6 +29,7 @@ public:
     const Town& town() const { return town_; }
     const Belongings& belongings() const { return belongings_; }
     const Arena& arena() const { return arena_; }
+    const Conference& conference() const { return conference_; }
     // Nothing until a player has arrived.
     const std::optional<Walker>& walker() const { return walker_; }
 
@@ -40,6 +42,7 @@ private:
     Belongings belongings_;
     Arena arena_;
     Sky sky_;
+    Conference conference_;
     std::optional<Walker> walker_;
 };
 

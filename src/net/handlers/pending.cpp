@@ -1,6 +1,5 @@
 // Packets that the client accepts and does not act on yet.
 
-#include "net/handlers/chat.h"
 #include "net/handlers/commerce.h"
 #include "net/handlers/edit_mode.h"
 #include "net/handlers/general.h"
@@ -41,12 +40,3 @@ void HandleRegionRecord(Packet) {}
 void HandleEditModeStub(Packet) {}
 void HandleEditMultiData(Packet) {}
 void HandleEditSkillsData(Packet) {}
-
-// chat.h
-void HandleChatMessage(Packet) {}
-void HandleChatText(Packet) {}
-void HandleChatOpenReply(Packet) {}
-void HandleProfile(Packet) {}
-void HandleFeatureFlags(Packet) {}
-void HandleMessengerContact(Packet) {}
-void HandleGMHelpQueue(Packet) {}

@@ -1,6 +1,7 @@
 // "language/*.enu" and some "*.deu": the sections of window texts, help texts, skill names and subtitles, and the
 // message files that the server names by number. German covers a part, so the rest falls back to English.
 
+#include "sampledata/content/chat_texts.h"
 #include "sampledata/kit/contribution.h"
 #include "sampledata/kit/encoders.h"
 #include "sampledata/kit/text.h"
@@ -176,10 +177,7 @@ std::vector<Section> EnglishSections()
          {"Alchemy", "Anatomy",      "Animal Lore", "Archery",       "Blacksmithing", "Carpentry",     "Cooking",
           "Fencing", "Fishing",      "Healing",     "Herding",       "Lockpicking",   "Lumberjacking", "Magery",
           "Mining",  "Musicianship", "Parrying",    "Swordsmanship", "Tailoring",     "Tracking",      "Wrestling"}},
-        {"chat",
-         "enu",
-         {"Conference", "Join", "Leave", "Send", "Ignore", "You have joined the conference ~1_NAME~.",
-          "~1_NAME~ has left the conference."}},
+        {"chat", "enu", ChatSectionTexts()},
         {"intro",
          "enu",
          {"Long ago, the town of Zorlan stood alone by the water.", "Its people built, fished and traded.",
