@@ -170,6 +170,17 @@ TEST_F(Sound, TheNinthSoundTakesTheQuietestBufferButTheAmbientOne)
     EXPECT_NEAR(Now().first, expected, 4);
 }
 
+TEST_F(Sound, ANewAmbientLoopLeavesTheOneThatFadesOutItsBuffer)
+{
+    SoundManager::SetAmbientSound(kLevelA);
+    Update(20); // at -2200 in buffer 0, quieter than anything else
+    for (int id = 1; id <= 7; ++id)
+        ASSERT_EQ(SoundManager::PlaySound(id), id);
+    SoundManager::SetAmbientSound(kLevelB); // takes the last of the loud ones, of equals the later
+    Update(1);
+    EXPECT_NEAR(Now().first, 21000 + Attenuated(20000, -2220) + Attenuated(8000, -2480), 3);
+}
+
 TEST_F(Sound, ASoundThatTakesTheFadingLoopsBufferIsNotFadedWithIt)
 {
     SoundManager::SetAmbientSound(kLevelA);
