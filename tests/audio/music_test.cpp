@@ -5,6 +5,7 @@
 #include "audio/listening.h"
 #include "audio/music_manager.h"
 #include "platform/messages.h"
+#include "platform/sound.h"
 #include "shared/base/settings.h"
 #include "support/headless/devices.h"
 #include "support/sandbox.h"
@@ -147,6 +148,41 @@ TEST_F(Music, ASongAskedForWhileAnotherPlaysWaitsForItsFade)
         EXPECT_NEAR(lastLoudness / fullLoudness, lastLevel, 0.1);
         MusicManager::shutdown();
     }
+}
+
+TEST_F(Music, OnlyTheLastSongAskedForDuringAFadePlaysAndTheClosedOneTellsItEnded)
+{
+    WriteSong(8, kKeyA4, 30);
+    WriteSong(0, kKeyA3, 30);
+    WriteSong(1, kKeyA5, 30);
+    gMusicVol = 25; // the fade ends on its third call
+    Start();
+    ASSERT_TRUE(MusicManager::PlaySong(8, true, false));
+    ASSERT_TRUE(MusicManager::PlaySong(0, true, true));
+    ASSERT_TRUE(MusicManager::PlaySong(1, true, true));
+    for (int call = 0; call < 3; ++call) {
+        headless::PlaySound(kSlice);
+        MusicManager::Update();
+    }
+    int ended = 0;
+    while (const std::optional<platform::Message> message = platform::PollMessage())
+        ended += message->kind == platform::MessageKind::SongEnded;
+    EXPECT_EQ(ended, 1);
+    EXPECT_EQ(HeardNote(headless::PlaySound(2 * kSlice)), kA5);
+}
+
+TEST_F(Music, TheVolumeFoundAtTheStartIsPutBackAtTheEnd)
+{
+    WriteSong(8, kKeyA4, 5);
+    platform::SetMusicVolume({.left = 0x1200, .right = 0x3400});
+    Start();
+    ASSERT_TRUE(MusicManager::PlaySong(8, true, false));
+    EXPECT_EQ(platform::MusicVolume().left, 0xFF00) << "the first song sets the music's own volume";
+    EXPECT_EQ(platform::MusicVolume().right, 0xFF00);
+    MusicManager::shutdown();
+    EXPECT_EQ(platform::MusicVolume().left, 0x1200);
+    EXPECT_EQ(platform::MusicVolume().right, 0x3400);
+    platform::SetMusicVolume({});
 }
 
 TEST_F(Music, TheCurrentSongIsNeverRestartedAndOnlyKnownSongsPlay)
