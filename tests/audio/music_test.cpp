@@ -101,8 +101,9 @@ TEST_F(Music, WarModePicksACombatSong)
     WriteSong(40, kKeyA5, 5);
     WriteSong(3, kKeyA4, 5);
     std::set<double> heard;
-    for (const uint32_t seed : {1, 2, 3, 4, 5, 6}) {
-        gDevices.randomState = seed;
+    for (const uint32_t start : {1, 2, 3, 4, 5, 6}) {
+        gDevices.randomState = 1;
+        gDevices.tickCount = start * 1000; // the chance is seeded by the time the music starts
         Start();
         pPlayerObject = new CPlayerMobile(1, Body::Man);
         pPlayerObject->warMode = true;
