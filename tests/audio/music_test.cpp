@@ -11,6 +11,7 @@
 #include "support/sandbox.h"
 #include "world/player.h"
 
+#include <algorithm>
 #include <gmock/gmock.h>
 #include <set>
 
@@ -184,6 +185,23 @@ TEST_F(Music, TheVolumeFoundAtTheStartIsPutBackAtTheEnd)
     EXPECT_EQ(platform::MusicVolume().left, 0x1200);
     EXPECT_EQ(platform::MusicVolume().right, 0x3400);
     platform::SetMusicVolume({});
+}
+
+TEST_F(Music, ANoteThatIsNeverLetGoOfEndsWithTheSong)
+{
+    std::vector<uint8_t> song = OneNoteSong(kKeyA4, 0.5);
+    const uint8_t release[] = {0x80, uint8_t(kKeyA4), 0};
+    const uint8_t channelVolume[] = {0xB0, 7, 100}; // as long, in its place
+    const auto at = std::search(song.begin(), song.end(), std::begin(release), std::end(release));
+    ASSERT_NE(at, song.end());
+    std::copy(std::begin(channelVolume), std::end(channelVolume), at);
+    WriteFile("music/song08.mid", {reinterpret_cast<const char*>(song.data()), song.size()});
+    Start();
+    ASSERT_TRUE(MusicManager::PlaySong(8, true, false));
+    EXPECT_GT(Loudness(headless::PlaySound(kSlice)), 300);
+    for (int slice = 0; slice < 20; ++slice) // 2 s: the song and the note's fading
+        headless::PlaySound(kSlice);
+    EXPECT_LT(Loudness(headless::PlaySound(kSlice)), 5);
 }
 
 TEST_F(Music, TheCurrentSongIsNeverRestartedAndOnlyKnownSongsPlay)
