@@ -7,6 +7,7 @@
 #include "support/headless/devices.h"
 #include "world/world_fixture.h"
 
+#include <algorithm>
 #include <cmath>
 #include <gmock/gmock.h>
 
@@ -114,6 +115,15 @@ TEST_P(RampStart, ComesOutUnbrokenFromAnyPlayCursor)
 
 // Frames before the sound starts: byte cursors 0, 2, 16000, 32766, 32768, 40000 and 65534.
 INSTANTIATE_TEST_SUITE_P(Cursors, RampStart, testing::Values(0, 1, 8000, 16383, 16384, 20000, 32767));
+
+TEST_F(Sound, ALoopPlaysOnUnbrokenAndKeepsItsBuffer)
+{
+    ASSERT_EQ(SoundManager::PlaySound(kShort, 0, 0, {.loop = true}), 0);
+    const std::vector<int16_t> left = Listen(4 * CStreamBuf::kRingBytes);
+    EXPECT_EQ(std::count(left.begin(), left.end(), 1000), std::ssize(left));
+    EXPECT_EQ(SoundManager::PlaySound(kShort), 0) << "still held";
+    EXPECT_EQ(SoundManager::PlaySound(kLevelA), 1);
+}
 
 TEST_F(Sound, IsPannedAndSoftenedByWhereItComesFrom)
 {
