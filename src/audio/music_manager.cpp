@@ -117,6 +117,7 @@ void MusicManager::CMusicManager()
     fadeAmount = 0;
     fading = volumeApplied = false;
     selectCountdown = 0;
+    platform::SeedRandom(platform::TickCount()); // so that the background music differs from run to run
     if (platform::MusicHasVolume()) {
         const platform::MusicLevel level = platform::MusicVolume();
         savedMidiVolume = uint32_t{level.right} << 16 | level.left;

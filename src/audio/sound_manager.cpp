@@ -276,9 +276,12 @@ void SoundManager::SetAmbientSound(int soundId)
     }
     EndOldAmbient(); // a third loop leaves no room for the one that was fading out
     oldAmbient = ambient;
-    ambient = {.id = soundId, .buffer = kNoBuffer, .volume = kQuietLogicalVolume};
-    if (!IsAmbientId(soundId))
+    // The loop that now fades out keeps its buffer while the new one looks for one.
+    ambient = {.id = soundId, .buffer = oldAmbient.buffer, .volume = kQuietLogicalVolume};
+    if (!IsAmbientId(soundId)) {
+        ambient.buffer = kNoBuffer;
         return;
+    }
     ambient.buffer = PlaySound(soundId, 0, kQuietLogicalVolume, {.loop = true});
     if (ambient.buffer != kNoBuffer && ambient.buffer == oldAmbient.buffer)
         oldAmbient = {};

@@ -21,4 +21,7 @@ void Sleep(uint32_t milliseconds);
 // 0 to kRandomMax.
 int RandomNumber();
 
+// Starts the numbers again from another point.
+void SeedRandom(uint32_t seed);
+
 } // namespace platform

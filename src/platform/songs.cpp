@@ -119,6 +119,8 @@ uint32_t SendDueEvents(fluid_synth_t* pSynth, uint32_t wanted)
     for (; gSong.next < events.size() && events[gSong.next].frame <= gSong.position; ++gSong.next)
         Send(pSynth, events[gSong.next]);
     if (gSong.next == events.size() && gSong.position >= gSong.midi.length) {
+        // A note that the file never lets go of would sound on after the end.
+        fluid_synth_all_notes_off(pSynth, -1);
         gSong.mode = SongMode::Ended;
         if (gSong.notify)
             ++gEndsToPost;

@@ -51,7 +51,7 @@ void Land(CPlayerMobile& player)
 {
     if (gWalk.fallStartZ - gWalk.fallTargetZ > kHurtingFall && !player.IsGhost()) {
         player.AddBark("ouch!", gSpeechHue, gSpeechFont);
-        SoundManager::PlaySound(kHurtSounds[Random(kHurtSoundChoices) * 2 + (player.graphic() & 1)]);
+        SoundManager::PlaySoundIfEnabled(kHurtSounds[Random(kHurtSoundChoices) * 2 + (player.graphic() & 1)], 0, 0);
     }
     gWalk.falling = false;
 }

@@ -5,11 +5,13 @@
 #include "audio/listening.h"
 #include "audio/music_manager.h"
 #include "platform/messages.h"
+#include "platform/sound.h"
 #include "shared/base/settings.h"
 #include "support/headless/devices.h"
 #include "support/sandbox.h"
 #include "world/player.h"
 
+#include <algorithm>
 #include <gmock/gmock.h>
 #include <set>
 
@@ -100,8 +102,9 @@ TEST_F(Music, WarModePicksACombatSong)
     WriteSong(40, kKeyA5, 5);
     WriteSong(3, kKeyA4, 5);
     std::set<double> heard;
-    for (const uint32_t seed : {1, 2, 3, 4, 5, 6}) {
-        gDevices.randomState = seed;
+    for (const uint32_t start : {1, 2, 3, 4, 5, 6}) {
+        gDevices.randomState = 1;
+        gDevices.tickCount = start * 1000; // the chance is seeded by the time the music starts
         Start();
         pPlayerObject = new CPlayerMobile(1, Body::Man);
         pPlayerObject->warMode = true;
@@ -147,6 +150,58 @@ TEST_F(Music, ASongAskedForWhileAnotherPlaysWaitsForItsFade)
         EXPECT_NEAR(lastLoudness / fullLoudness, lastLevel, 0.1);
         MusicManager::shutdown();
     }
+}
+
+TEST_F(Music, OnlyTheLastSongAskedForDuringAFadePlaysAndTheClosedOneTellsItEnded)
+{
+    WriteSong(8, kKeyA4, 30);
+    WriteSong(0, kKeyA3, 30);
+    WriteSong(1, kKeyA5, 30);
+    gMusicVol = 25; // the fade ends on its third call
+    Start();
+    ASSERT_TRUE(MusicManager::PlaySong(8, true, false));
+    ASSERT_TRUE(MusicManager::PlaySong(0, true, true));
+    ASSERT_TRUE(MusicManager::PlaySong(1, true, true));
+    for (int call = 0; call < 3; ++call) {
+        headless::PlaySound(kSlice);
+        MusicManager::Update();
+    }
+    int ended = 0;
+    while (const std::optional<platform::Message> message = platform::PollMessage())
+        ended += message->kind == platform::MessageKind::SongEnded;
+    EXPECT_EQ(ended, 1);
+    EXPECT_EQ(HeardNote(headless::PlaySound(2 * kSlice)), kA5);
+}
+
+TEST_F(Music, TheVolumeFoundAtTheStartIsPutBackAtTheEnd)
+{
+    WriteSong(8, kKeyA4, 5);
+    platform::SetMusicVolume({.left = 0x1200, .right = 0x3400});
+    Start();
+    ASSERT_TRUE(MusicManager::PlaySong(8, true, false));
+    EXPECT_EQ(platform::MusicVolume().left, 0xFF00) << "the first song sets the music's own volume";
+    EXPECT_EQ(platform::MusicVolume().right, 0xFF00);
+    MusicManager::shutdown();
+    EXPECT_EQ(platform::MusicVolume().left, 0x1200);
+    EXPECT_EQ(platform::MusicVolume().right, 0x3400);
+    platform::SetMusicVolume({});
+}
+
+TEST_F(Music, ANoteThatIsNeverLetGoOfEndsWithTheSong)
+{
+    std::vector<uint8_t> song = OneNoteSong(kKeyA4, 0.5);
+    const uint8_t release[] = {0x80, uint8_t(kKeyA4), 0};
+    const uint8_t channelVolume[] = {0xB0, 7, 100}; // as long, in its place
+    const auto at = std::search(song.begin(), song.end(), std::begin(release), std::end(release));
+    ASSERT_NE(at, song.end());
+    std::copy(std::begin(channelVolume), std::end(channelVolume), at);
+    WriteFile("music/song08.mid", {reinterpret_cast<const char*>(song.data()), song.size()});
+    Start();
+    ASSERT_TRUE(MusicManager::PlaySong(8, true, false));
+    EXPECT_GT(Loudness(headless::PlaySound(kSlice)), 300);
+    for (int slice = 0; slice < 20; ++slice) // 2 s: the song and the note's fading
+        headless::PlaySound(kSlice);
+    EXPECT_LT(Loudness(headless::PlaySound(kSlice)), 5);
 }
 
 TEST_F(Music, TheCurrentSongIsNeverRestartedAndOnlyKnownSongsPlay)

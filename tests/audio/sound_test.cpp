@@ -7,6 +7,7 @@
 #include "support/headless/devices.h"
 #include "world/world_fixture.h"
 
+#include <algorithm>
 #include <cmath>
 #include <gmock/gmock.h>
 
@@ -79,6 +80,19 @@ protected:
         return {samples[30], samples[31]};
     }
 
+    // The left side of so many frames or a little more, with the buffers serviced as the main loop does.
+    static std::vector<int16_t> Listen(size_t frames)
+    {
+        std::vector<int16_t> left;
+        while (left.size() < frames) {
+            const std::vector<int16_t> samples = headless::PlaySound(kChunk);
+            for (size_t frame = 0; frame < samples.size(); frame += 2)
+                left.push_back(samples[frame]);
+            SoundManager::Update();
+        }
+        return left;
+    }
+
     static void Update(int times)
     {
         for (int i = 0; i < times; ++i)
@@ -92,13 +106,7 @@ TEST_P(RampStart, ComesOutUnbrokenFromAnyPlayCursor)
 {
     headless::PlaySound(GetParam()); // idle buffers play silence, so the cursors move
     ASSERT_EQ(SoundManager::PlaySound(kRamp), 0);
-    std::vector<int16_t> left;
-    while (left.size() < kRampSamples + 2 * CStreamBuf::kRingBytes) {
-        const std::vector<int16_t> samples = headless::PlaySound(kChunk);
-        for (size_t frame = 0; frame < samples.size(); frame += 2)
-            left.push_back(samples[frame]);
-        SoundManager::Update();
-    }
+    const std::vector<int16_t> left = Listen(kRampSamples + 2 * CStreamBuf::kRingBytes);
     for (int i = 0; i < kRampSamples; ++i)
         ASSERT_EQ(left[i], RampAt(i)) << "sample " << i;
     EXPECT_EQ(left[kRampSamples], 0);
@@ -107,6 +115,15 @@ TEST_P(RampStart, ComesOutUnbrokenFromAnyPlayCursor)
 
 // Frames before the sound starts: byte cursors 0, 2, 16000, 32766, 32768, 40000 and 65534.
 INSTANTIATE_TEST_SUITE_P(Cursors, RampStart, testing::Values(0, 1, 8000, 16383, 16384, 20000, 32767));
+
+TEST_F(Sound, ALoopPlaysOnUnbrokenAndKeepsItsBuffer)
+{
+    ASSERT_EQ(SoundManager::PlaySound(kShort, 0, 0, {.loop = true}), 0);
+    const std::vector<int16_t> left = Listen(4 * CStreamBuf::kRingBytes);
+    EXPECT_EQ(std::count(left.begin(), left.end(), 1000), std::ssize(left));
+    EXPECT_EQ(SoundManager::PlaySound(kShort), 0) << "still held";
+    EXPECT_EQ(SoundManager::PlaySound(kLevelA), 1);
+}
 
 TEST_F(Sound, IsPannedAndSoftenedByWhereItComesFrom)
 {
@@ -168,6 +185,17 @@ TEST_F(Sound, TheNinthSoundTakesTheQuietestBufferButTheAmbientOne)
     for (int i = 0; i < 7; ++i)
         expected += i == 2 ? 0 : Attenuated(1000 * (i + 1), volumes[i]);
     EXPECT_NEAR(Now().first, expected, 4);
+}
+
+TEST_F(Sound, ANewAmbientLoopLeavesTheOneThatFadesOutItsBuffer)
+{
+    SoundManager::SetAmbientSound(kLevelA);
+    Update(20); // at -2200 in buffer 0, quieter than anything else
+    for (int id = 1; id <= 7; ++id)
+        ASSERT_EQ(SoundManager::PlaySound(id), id);
+    SoundManager::SetAmbientSound(kLevelB); // takes the last of the loud ones, of equals the later
+    Update(1);
+    EXPECT_NEAR(Now().first, 21000 + Attenuated(20000, -2220) + Attenuated(8000, -2480), 3);
 }
 
 TEST_F(Sound, ASoundThatTakesTheFadingLoopsBufferIsNotFadedWithIt)
@@ -233,23 +261,25 @@ TEST_F(Sound, TheMasterVolumeScalesWithinTwentyFiveDecibels)
     EXPECT_EQ(Now().first, Attenuated(20000, -1500));
 }
 
-TEST_F(Sound, PitchVariesTheRateAroundTheBuffersOwn)
+TEST_F(Sound, PitchVariesTheRateAroundTheBuffersOwnAllTheWayThroughTheRing)
 {
-    // The two draws that the variation takes, made beforehand with the same seed.
-    gDevices.randomState = 7;
+    // The two draws that the variation takes, made beforehand with the same seed: 8 % up.
+    gDevices.randomState = 8;
     const int spread = platform::RandomNumber() % 14;
     const int sign = platform::RandomNumber() % 2 == 0 ? -1 : 1;
     const int frequency = 22048 + sign * static_cast<int>(spread * 0.01 * 22048);
-    ASSERT_NE(frequency, 22048);
-    gDevices.randomState = 7;
+    ASSERT_GT(frequency, 22048);
+    gDevices.randomState = 8;
 
     ASSERT_EQ(SoundManager::PlaySound(kRamp, 0, 0, {.pitchVariation = 14}), 0);
-    const std::vector<int16_t> samples = headless::PlaySound(1000);
-    for (int frame = 0; frame < 1000; frame += 111) {
+    const std::vector<int16_t> left = Listen(kRampSamples);
+    const int lastFrame = static_cast<int>((kRampSamples - 1) * 22048.0 / frequency);
+    for (int frame = 0; frame < lastFrame; ++frame) {
         const double at = frame * static_cast<double>(frequency) / 22048;
         const double expected = RampAt(int(at)) + (RampAt(int(at) + 1) - RampAt(int(at))) * (at - int(at));
-        EXPECT_NEAR(samples[frame * 2], expected, 1.5) << "frame " << frame;
+        ASSERT_NEAR(left[frame], expected, 2) << "frame " << frame;
     }
+    EXPECT_EQ(left[lastFrame + 2], 0);
 }
 
 TEST_F(Sound, WithoutADeviceTheClientRunsSilent)

@@ -23,10 +23,18 @@ void Sleep(uint32_t milliseconds)
     std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
 }
 
+namespace {
+std::mt19937 gGenerator(std::random_device{}());
+} // namespace
+
 int RandomNumber()
 {
-    static std::mt19937 generator(std::random_device{}());
-    return static_cast<int>(generator() & kRandomMax);
+    return static_cast<int>(gGenerator() & kRandomMax);
+}
+
+void SeedRandom(uint32_t seed)
+{
+    gGenerator.seed(seed);
 }
 
 } // namespace platform

@@ -32,6 +32,10 @@ int RandomNumber()
     gDevices.randomState = gDevices.randomState * 1664525 + 1013904223;
     return static_cast<int>(gDevices.randomState >> 16) & kRandomMax;
 }
+void SeedRandom(uint32_t seed)
+{
+    gDevices.randomState = seed;
+}
 
 void ReadInputDevices()
 {
