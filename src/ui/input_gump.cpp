@@ -95,13 +95,13 @@ void CInputGump::Redraw(std::string_view text, Hue hue, int font, size_t kept)
 
     // A font that is not loaded keeps the size that the line had.
     Size extent = size;
+    TextMetrics measured;
     if (FontManager::IsFontLoaded(font)) {
         shown = FitGameArea(shown, kept,
                             [font](const std::string& line) { return FontManager::CalcInfo(font, line).width; });
-    }
-    const TextMetrics measured = FontManager::CalcInfo(font, shown);
-    if (FontManager::IsFontLoaded(font))
+        measured = FontManager::CalcInfo(font, shown);
         extent = {std::max(measured.width, kLeastSize.width), std::max(measured.height, kLeastSize.height)};
+    }
     const PixelView target = PrepareFrame(extent, "CInputGump::Redraw");
     // The clip is the whole frame: the caret is the last glyph, and one that crosses the clip's edge is left out.
     FontManager::DrawStringBufLine({0, measured.baseLine}, {.font = font, .hue = hue}, shown, target, target.bounds());
