@@ -33,6 +33,7 @@ constexpr ModePrefix kPrefixes[] = {
 
 struct Look {
     std::u16string text;
+    size_t prefix = 0; // the length of the mode's prefix at the front of the text
     Hue hue = 0;
     int font = 0;
     bool unicode = false;
@@ -42,7 +43,7 @@ struct Look {
 // a space right after it.
 std::optional<int> AddressedMember(std::u16string_view line)
 {
-    const std::string narrow = UnicodeToAsciiFiltered(line);
+    const std::string narrow = SingleByteView(line);
     char* pEnd = nullptr;
     const long number = std::strtol(narrow.c_str(), &pEnd, 10);
     if (number < 1 || number > kPartySize || *pEnd != ' ')
@@ -55,15 +56,22 @@ Look PartyLook(std::u16string_view line, std::u16string_view shown)
     std::u16string prefix = u"Party: ";
     if (const std::optional<int> member = AddressedMember(line))
         prefix = u"Tell [" + AsciiToUnicode(gParty.members[*member - 1].name) + u"]: ";
-    return {.text = prefix + std::u16string(shown), .hue = kPartyHue, .font = gSpeechFont, .unicode = true};
+    return {.text = prefix + std::u16string(shown),
+            .prefix = prefix.size(),
+            .hue = kPartyHue,
+            .font = gSpeechFont,
+            .unicode = true};
 }
 
 Look ModeLook(int mode, std::u16string_view shown)
 {
     Look look{.text = std::u16string(shown), .hue = gSpeechHue, .font = gSpeechFont, .unicode = gUnicodeSpeech};
     for (const ModePrefix& prefix : kPrefixes) {
-        if (prefix.mode == mode)
-            look.text = AsciiToUnicode(gUnicodeSpeech ? prefix.pUnicodeText : prefix.pText) + look.text;
+        if (prefix.mode == mode) {
+            const std::u16string shownPrefix = AsciiToUnicode(gUnicodeSpeech ? prefix.pUnicodeText : prefix.pText);
+            look.text = shownPrefix + look.text;
+            look.prefix = shownPrefix.size();
+        }
     }
     if (mode == kEmoteMode) {
         look.hue = gEmoteHue;
@@ -100,11 +108,11 @@ void CInputWindow::UpdatePrompt()
         look.text.clear();
     if (CInputGump* pGump = inputGump_) {
         if (look.unicode)
-            pGump->RedrawUnicode(look.text, look.hue, look.font);
+            pGump->RedrawUnicode(look.text, look.hue, look.font, look.prefix);
         else
-            pGump->Redraw(UnicodeToAscii(look.text), look.hue, look.font);
+            pGump->Redraw(UnicodeToAscii(look.text), look.hue, look.font, look.prefix);
     } else {
-        inputGump_ = new CInputGump(look.text, look.hue, look.font, look.unicode);
+        inputGump_ = new CInputGump(look.text, look.hue, look.font, look.unicode, look.prefix);
     }
 }
 
@@ -117,5 +125,6 @@ void CInputWindow::Redraw(Hue hue, int font)
         return;
     }
     // Outside the world the frame rate stands alone.
-    pGump->Redraw(gInGame ? UnicodeToAscii(ModeLook(mode_, WithCaret()).text) : "", hue, font);
+    const Look look = ModeLook(mode_, WithCaret());
+    pGump->Redraw(gInGame ? UnicodeToAscii(look.text) : "", hue, font, look.prefix);
 }

@@ -30,17 +30,41 @@ int FrameRate()
     return elapsed == 0 ? 0 : static_cast<int>(kMillisecondsPerSecond / elapsed);
 }
 
+// The line with the fewest characters left out after its first `kept` (the frame rate and the mode's prefix) that
+// makes it no wider than the game area, so that what was typed last and the caret stay in sight; with all of them
+// left out when even the kept part is wider.
+template <class Text, class Width>
+Text FitGameArea(Text text, size_t kept, const Width& width)
+{
+    const int room = gGameplayWindowPixelWidth;
+    if (width(text) <= room)
+        return text;
+    kept = std::min(kept, text.size());
+    const auto without = [&](size_t count) { return Text(text).erase(kept, count); };
+    // The width only falls as characters are left out, so the fewest is found by halving.
+    size_t fewest = 1;
+    size_t most = text.size() - kept;
+    while (fewest < most) {
+        const size_t middle = fewest + (most - fewest) / 2;
+        if (width(without(middle)) <= room)
+            most = middle;
+        else
+            fewest = middle + 1;
+    }
+    return without(most);
+}
+
 } // namespace
 
-CInputGump::CInputGump(std::u16string_view text, Hue hue, int font, bool unicode)
+CInputGump::CInputGump(std::u16string_view text, Hue hue, int font, bool unicode, size_t kept)
     : CGump({0, gGameplayWindowPixelHeight}, nullptr, 1, {})
 {
     typeLabel = "input gump";
     AddToParent(nullptr);
     if (unicode)
-        RedrawUnicode(text, hue, font);
+        RedrawUnicode(text, hue, font, kept);
     else
-        Redraw(UnicodeToAscii(text), hue, font);
+        Redraw(UnicodeToAscii(text), hue, font, kept);
 }
 
 PixelView CInputGump::PrepareFrame(Size extent, const char* pCaller)
@@ -60,27 +84,36 @@ PixelView CInputGump::PrepareFrame(Size extent, const char* pCaller)
     return buffer.view();
 }
 
-void CInputGump::Redraw(std::string_view text, Hue hue, int font)
+void CInputGump::Redraw(std::string_view text, Hue hue, int font, size_t kept)
 {
     BringToFront(true);
     std::string shown(text);
-    if (gFrameCounter)
+    if (gFrameCounter) {
         shown = Format("%3d fps %s", FrameRate(), shown.c_str());
+        kept += shown.size() - text.size();
+    }
 
     // A font that is not loaded keeps the size that the line had.
     Size extent = size;
-    const TextMetrics measured = FontManager::CalcInfo(font, shown);
-    if (FontManager::IsFontLoaded(font))
+    TextMetrics measured;
+    if (FontManager::IsFontLoaded(font)) {
+        shown = FitGameArea(shown, kept,
+                            [font](const std::string& line) { return FontManager::CalcInfo(font, line).width; });
+        measured = FontManager::CalcInfo(font, shown);
         extent = {std::max(measured.width, kLeastSize.width), std::max(measured.height, kLeastSize.height)};
+    }
     const PixelView target = PrepareFrame(extent, "CInputGump::Redraw");
     // The clip is the whole frame: the caret is the last glyph, and one that crosses the clip's edge is left out.
     FontManager::DrawStringBufLine({0, measured.baseLine}, {.font = font, .hue = hue}, shown, target, target.bounds());
 }
 
-void CInputGump::RedrawUnicode(std::u16string_view text, Hue hue, int /*font*/)
+void CInputGump::RedrawUnicode(std::u16string_view whole, Hue hue, int /*font*/, size_t kept)
 {
     BringToFront(true);
     const UnicodeFontScope barkFont(gBarkFontNumber);
+    const std::u16string text = FitGameArea(std::u16string(whole), kept, [](const std::u16string& line) {
+        return UnicodeCalcInfo(line).width + 2 * kUnicodeMargin;
+    });
     const Size measured = UnicodeCalcInfo(text);
     const Size extent{std::max(measured.width + 2 * kUnicodeMargin, kLeastSize.width),
                       std::max(measured.height + 2 * kUnicodeMargin, kLeastSize.height)};

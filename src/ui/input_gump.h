@@ -9,13 +9,17 @@
 
 class CInputGump : public CGump {
 public:
-    CInputGump(std::u16string_view text, Hue hue, int font, bool unicode);
+    // The first `kept` characters of the text are the mode's prefix (see Redraw).
+    CInputGump(std::u16string_view text, Hue hue, int font, bool unicode, size_t kept = 0);
 
-    // In a bitmap font. With the frame counter on, the frame rate stands in front of the text.
-    void Redraw(std::string_view text, Hue hue, int font);
+    // In a bitmap font. With the frame counter on, the frame rate stands in front of the text. A line wider than the
+    // game area leaves out characters from the front of its text, after the first `kept` (the mode's prefix), so that
+    // its end and the caret stay in sight.
+    void Redraw(std::string_view text, Hue hue, int font, size_t kept = 0);
 
-    // In the overhead-text Unicode font, ringed by a dark outline; the font argument is not used.
-    void RedrawUnicode(std::u16string_view text, Hue hue, int font);
+    // In the overhead-text Unicode font, ringed by a dark outline; the font argument is not used. A line wider than
+    // the game area is cut as in Redraw.
+    void RedrawUnicode(std::u16string_view text, Hue hue, int font, size_t kept = 0);
 
     // A press anywhere on the line only lets go of the mouse.
     void HandleLButtonDown(Point at) override;

@@ -75,6 +75,11 @@ void Speak(std::u16string_view line, int mode)
 
 } // namespace
 
+std::string SingleByteView(std::u16string_view line)
+{
+    return gUnicodeSpeech ? UnicodeToAsciiFiltered(line) : UnicodeToAscii(line);
+}
+
 CInputWindow::CInputWindow()
 {
     ZOReport::message("CInputWindow::CInputWindow(): begin.\n");

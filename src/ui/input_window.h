@@ -19,6 +19,10 @@ class CInputGump;
 // Rebuilds the prompt, if the speech line exists.
 void UpdateSpeechPrompt();
 
+// The line as single bytes, as the party words and the member number are read from it: the bytes themselves in the
+// single-byte form; in the Unicode form the characters below 128, the others left out.
+std::string SingleByteView(std::u16string_view line);
+
 enum class PromptAnswer { Cancelled, Given };
 
 // The speech modes of the line beside those it sends as they are (multcli_speech.h): a staff member's command, which

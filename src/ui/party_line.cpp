@@ -5,7 +5,6 @@
 #include "shared/base/settings.h"
 #include "text/bark_gump.h"
 #include "text/text_manager.h"
-#include "text/unicode_string.h"
 #include "ui/input_window.h"
 #include "ui/slash_commands.h"
 #include "windows/character/party.h"
@@ -87,7 +86,7 @@ void SayToParty(std::u16string_view line, std::string_view narrow)
 // In the single-byte form each character of the line holds a byte, so the line is its own widened copy.
 void CInputWindow::ProcessLine()
 {
-    const std::string narrow = gUnicodeSpeech ? UnicodeToAsciiFiltered(text_) : UnicodeToAscii(text_);
+    const std::string narrow = SingleByteView(text_);
     std::string word;
     const std::string_view rest = NextLowerWord(narrow, word);
     const int id = FindSlashCommand(word);

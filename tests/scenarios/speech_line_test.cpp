@@ -5,6 +5,7 @@
 #include "net/sent_packets.h"
 #include "net/wire.h"
 #include "platform/keys.h"
+#include "render/graphic_manager.h"
 #include "shared/base/gumps_manager.h"
 #include "shared/base/multcli.h"
 #include "shared/base/multcli_speech.h"
@@ -183,6 +184,21 @@ TEST_P(SpeechLine, APendingPromptTakesTheNextLineInAnyMode)
     EXPECT_EQ(Sent(speechId()).size(), 1u);
 }
 
+TEST_P(SpeechLine, AFullLineShowsItsEndAndGoesOutWhole)
+{
+    // The line takes W's up to 600 pixels of text: 34 in the bitmap font, 75 in the Unicode one. With its prefix it
+    // is wider than the game area, which shows the prefix and the end of the line.
+    client->Type(u"; " + std::u16string(80, u'W'));
+    client->RunFrame();
+    SaveScreenToGallery(unicode() ? "speech_line_full_unicode" : "speech_line_full");
+    const CInputGump& line = *gInputWindow->inputGump();
+    EXPECT_LE(line.size.width, gGameplayWindowPixelWidth);
+    EXPECT_GT(line.size.width, gGameplayWindowPixelWidth - 20) << "no more is left out than needs to be";
+    client->Press(Key::Enter);
+    EXPECT_EQ(Sent(speechId()),
+              HexPackets({unicode() ? "AD 00A4 08 02B2 0003 656E7500 0057*75 0000" : "03 002B 08 02B2 0003 57*34 00"}));
+}
+
 TEST_P(SpeechLine, APasteTypesItsFirst240Bytes)
 {
     // Each pair of a letter and a backspace leaves nothing, so what is left shows where the paste was cut.
@@ -198,15 +214,33 @@ TEST_P(SpeechLine, APasteTypesItsFirst240Bytes)
     EXPECT_EQ(gInputWindow->text(), u"");
 }
 
-TEST_P(SpeechLine, TheArrowKeysWalkOnlyWhileTheLineIsEmpty)
+TEST_P(SpeechLine, TheWalkingKeysWalkOnlyWhileTheLineIsEmpty)
 {
     client->Type(u"a");
     client->Press(Key::Up);
     EXPECT_EQ(Sent(kWalkRequest).size(), 0u);
     client->Press(Key::Backspace);
     ASSERT_EQ(gInputWindow->text(), u"");
-    client->Press(Key::Up);
-    EXPECT_EQ(Sent(kWalkRequest).size(), 1u);
+
+    // Each key asks for its own direction; with Ctrl held the step is run.
+    struct Case {
+        uint8_t key;
+        bool ctrl;
+        uint8_t direction;
+    };
+    const Case cases[] = {
+        {Key::PageUp, false, 0}, {Key::Right, false, 1}, {Key::PageDown, false, 2},
+        {Key::Down, false, 3},   {Key::End, false, 4},   {Key::Left, false, 5},
+        {Key::Home, false, 6},   {Key::Up, false, 7},    {Key::Down, true, 0x83},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.direction));
+        client->Press(c.key, {.ctrl = c.ctrl});
+        const std::vector<Wire> sent = Sent(kWalkRequest);
+        ASSERT_EQ(sent.size(), 1u);
+        EXPECT_EQ(sent[0][1], c.direction);
+        client->Run(500); // the step is acknowledged and taken
+    }
 }
 
 TEST_P(SpeechLine, NothingOfTheLineIsLeftOverTheMainMenu)

@@ -188,6 +188,7 @@ TEST_F(InputLine, ASlashShowsNothingNewUntilTheNextCharacterShowsThePartyPrefix)
     struct Case {
         const char16_t* pTyped;
         const char16_t* pShown;
+        const char16_t* pUnicodeShown = nullptr; // where the Unicode form shows otherwise
     };
     const Case cases[] = {
         {u"/x", u"Party: x_"},
@@ -196,6 +197,8 @@ TEST_F(InputLine, ASlashShowsNothingNewUntilTheNextCharacterShowsThePartyPrefix)
         {u"/3x", u"Party: 3x_"},
         {u"/11 x", u"Party: 11 x_"},
         {u"/0 x", u"Party: 0 x_"},
+        // The number is read from the bytes of a single-byte line; the Unicode line leaves out what is above 127.
+        {u"/3\u00E9 x", u"Party: 3\u00E9 x_", u"Tell [Ann]: 3\u00E9 x_"},
     };
     for (const bool unicode : {false, true}) {
         gUnicodeSpeech = unicode;
@@ -208,7 +211,8 @@ TEST_F(InputLine, ASlashShowsNothingNewUntilTheNextCharacterShowsThePartyPrefix)
             SCOPED_TRACE(testing::Message() << unicode << ' ' << Narrow(c.pShown));
             gInputWindow->HandleChar('\r');
             Type(c.pTyped);
-            EXPECT_TRUE(SamePixels(Shown(), UnicodeLettered(c.pShown, kPartyHue)));
+            EXPECT_TRUE(SamePixels(
+                Shown(), UnicodeLettered(unicode && c.pUnicodeShown ? c.pUnicodeShown : c.pShown, kPartyHue)));
         }
     }
 }
@@ -248,12 +252,49 @@ TEST_F(InputLine, TheLineStopsAt128CharactersOrOnce600PixelsAreReached)
     }
 }
 
+TEST_F(InputLine, ALineWiderThanTheGameAreaKeepsItsPrefixAndShowsItsEnd)
+{
+    // In font 3 "Whisper: " is 90 pixels, 'W' 18 and the caret 9: of the 34 W's that the line takes, 30 fit in 640
+    // pixels, and all of them in 800. In the overhead font "Whisper: " is 70, 'i' 8 and the caret 9, with a pixel of
+    // outline on either side: of 75 i's, 69 fit.
+    ASSERT_EQ(FontManager::CalcInfo(kLineFont, "Whisper: _").width, 99);
+    struct Case {
+        bool unicode;
+        int gameWidth;
+        char16_t typed;
+        int shown;
+    };
+    const Case cases[] = {{false, 640, u'W', 30}, {false, 800, u'W', 34}, {true, 640, u'i', 69}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.unicode << ' ' << c.gameWidth);
+        gUnicodeSpeech = c.unicode;
+        gGameplayWindowPixelWidth = c.gameWidth;
+        gInputWindow->HandleChar('\r');
+        Type(u"; " + std::u16string(140, c.typed));
+        const std::u16string shown = u"Whisper: " + std::u16string(c.shown, c.typed) + u"_";
+        EXPECT_TRUE(SamePixels(Shown(), c.unicode ? UnicodeLettered(shown, kSpeechHue)
+                                                  : Lettered(Narrow(shown), kSpeechHue, kLineFont)));
+    }
+    EXPECT_EQ(gInputWindow->text().size(), 75u) << "what is sent is the whole line";
+
+    // The frame rate stays in front as well: "  0 fps " is 65 pixels, and leaves room for 26 W's.
+    gUnicodeSpeech = false;
+    gGameplayWindowPixelWidth = 640;
+    gFrameCounter = true;
+    gInputWindow->HandleChar('\r');
+    Type(u"; " + std::u16string(34, u'W')); // no time passes
+    EXPECT_TRUE(SamePixels(Shown(), Lettered("  0 fps Whisper: " + std::string(26, 'W') + "_", kSpeechHue, kLineFont)));
+}
+
 TEST_F(InputLine, KeysWalkOnlyOnAnEmptyLineAndCtrlQBringsBackTheLastLine)
 {
     EXPECT_FALSE(Key(Key::F1 + 3, {.alt = true})) << "Alt+F4 is the system's";
     EXPECT_FALSE(Key(Key::Tab, {.alt = true}));
     EXPECT_FALSE(Key('A'));
     EXPECT_TRUE(Key('Q'));
+    gModalGump = &OpenTopLevel<PlainWindow>(Rect{10, 10, 60, 60});
+    EXPECT_TRUE(Key('A')) << "a modal box up, every key is taken";
+    gModalGump = nullptr;
 
     Type(u"; hi");
     EXPECT_TRUE(Key('A')) << "with text in the line, every key is taken";
@@ -272,7 +313,7 @@ TEST_F(InputLine, KeysWalkOnlyOnAnEmptyLineAndCtrlQBringsBackTheLastLine)
     EXPECT_EQ(gInputWindow->text(), u"hi");
     EXPECT_EQ(gInputWindow->mode(), kWhisperMode);
     EXPECT_TRUE(SamePixels(Shown(), Lettered("Whisper: hi_", kSpeechHue, kLineFont)));
-    Type(u"\x11!"); // the character that Ctrl+Q makes, and one more
+    Type(u"q!"); // the character that the key press makes, whichever it is, and one more
     EXPECT_EQ(gInputWindow->text(), u"hi!");
 
     gInGame = false;
