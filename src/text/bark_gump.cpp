@@ -366,26 +366,27 @@ void CBarkGump::HandleRButtonUp(Point at)
     delete this;
 }
 
-// Picks the speaker while a target cursor is up, after asking when that may flag the player; a text in another
-// language than the player's is also sent off to be translated, and the translation stands over the speaker when it
-// comes.
+// Picks the speaker while a target cursor is up, after asking when that may flag the player; either way a text in
+// another language than the player's is also sent off to be translated, and the translation stands over the speaker
+// when it comes, under the speaker's name in the journal.
 void CBarkGump::OnSingleClick()
 {
     if (IsPickable() && gTargeting && gTargetCallback) {
         CObj* pTarget = ownerObject();
-        if (CMobile* pMobile = AsMobile(pTarget); pMobile && AskBeforeTargeting(*pMobile))
-            return;
-        const Weak<CGump> self = this;
-        gTargetCallback(pTarget);
-        if (!self)
-            return;
+        CMobile* pMobile = AsMobile(pTarget);
+        if (!pMobile || !AskBeforeTargeting(*pMobile)) {
+            const Weak<CGump> self = this;
+            gTargetCallback(pTarget);
+            if (!self)
+                return;
+        }
     }
     if (!gClickTranslate || !LanguageTranslationServer::setTargetLanguageCode(language()))
         return;
     CObj* pOwner = ownerObject();
     const CDynamicObj* pSpeaker = AsDynamic(pOwner);
     LanguageTranslationServer::requestTranslation({}, wideText(), BarkTranslationDone, pOwner,
-                                                  static_cast<int32_t>(pSpeaker ? pSpeaker->serial : 0));
+                                                  static_cast<int32_t>(pSpeaker ? pSpeaker->serial : 0), speaker);
 }
 
 CUnicodeBarkGump::CUnicodeBarkGump(CObj* pOwner, std::u16string_view text, Hue hue, int font, const char* pLanguage,
@@ -426,11 +427,13 @@ CGump* OpenOwnerlessBark(std::string_view text, Hue hue, int font)
 CBarkGump* ShowBark(CObj* pOwner, std::string_view text, Hue hue, int font, CGump* pAttachedTo, bool persistent)
 {
     const bool label = gJournalPrefix == JournalPrefix::YouSee;
+    LanguageTranslationServer::Speaker speaker{gJournalSpeaker, gJournalPrefix};
     JournalText(text, hue);
     if (!CanShowOver(pOwner))
         return nullptr;
     const bool before = std::exchange(gMakingLabel, label);
     auto* pBark = new CBarkGump(pOwner, text, hue, font, pAttachedTo, persistent);
+    pBark->speaker = std::move(speaker);
     gMakingLabel = before;
     return pBark;
 }
@@ -439,11 +442,13 @@ CBarkGump* ShowUnicodeBark(CObj* pOwner, std::u16string_view text, Hue hue, int 
                            CGump* pAttachedTo)
 {
     const bool label = gJournalPrefix == JournalPrefix::YouSee;
+    LanguageTranslationServer::Speaker speaker{gJournalSpeaker, gJournalPrefix};
     JournalUnicodeText(text, hue);
     if (!CanShowOver(pOwner))
         return nullptr;
     const bool before = std::exchange(gMakingLabel, label);
     auto* pBark = new CUnicodeBarkGump(pOwner, text, hue, font, pLanguage, pAttachedTo);
+    pBark->speaker = std::move(speaker);
     gMakingLabel = before;
     return pBark;
 }

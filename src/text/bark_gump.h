@@ -8,6 +8,7 @@
 #include "app/core/live_object.h"
 #include "app/core/types.h"
 #include "shared/base/gumps.h"
+#include "text/translation.h"
 
 #include <string>
 #include <string_view>
@@ -56,6 +57,8 @@ public:
     virtual std::string_view language() const;
 
     Weak<CGump> attachedTo;
+    // Who said it, as its journal line names them; the translation that a click asks for goes under the same name.
+    LanguageTranslationServer::Speaker speaker;
 
     // Set while a chain is trimmed or world objects go: the rest of the chain stays where it stands.
     static inline bool sLeaveChain = false;

@@ -94,25 +94,6 @@ void Disconnect()
     gLink.pending.clear();
 }
 
-bool Send(const TranslationRequest& request)
-{
-    if (!gLink.connected)
-        return false;
-    ByteWriter message;
-    message.u32le(static_cast<uint32_t>(request.id));
-    message.u32le(LanguageWord(request.sourceCode));
-    message.u32le(LanguageWord(request.userCode));
-    for (const char16_t unit : request.text)
-        message.u16le(unit);
-    message.u16le(0);
-    if (gLink.socket->Send(message.written()))
-        return true;
-    // A message sent in part would make the server misread all that follows.
-    ZOReport::warning("LanguageTranslationServer::Packet::send: cannot send. closing the link.\n");
-    Disconnect();
-    return false;
-}
-
 // Replies are cut from the stream at their terminators, however the stream was divided when it arrived.
 std::optional<Reply> TakeReply(std::vector<uint8_t>& stream)
 {
@@ -156,7 +137,7 @@ void StartServer()
     const std::vector<std::string> arguments = {
         platform::ResolvePath(folder + std::string(kServerProgram)),
         Format("-p=%d", gTranslationSettings.server.port),
-        "-d=" + folder,
+        "-d=" + platform::ResolvePath(folder),
     };
     if (!gLink.server.Start(arguments)) {
         ZOReport::warning("LanguageTranslationServer::install: cannot start '%s'.\n", arguments.front().c_str());
@@ -167,6 +148,32 @@ void StartServer()
 }
 
 } // namespace
+
+namespace Packet {
+namespace {
+
+// The whole message in one call.
+bool send(const TranslationRequest& request)
+{
+    if (!gLink.connected)
+        return false;
+    ByteWriter message;
+    message.u32le(static_cast<uint32_t>(request.id));
+    message.u32le(LanguageWord(request.sourceCode));
+    message.u32le(LanguageWord(request.userCode));
+    for (const char16_t unit : request.text)
+        message.u16le(unit);
+    message.u16le(0);
+    if (gLink.socket->Send(message.written()))
+        return true;
+    // A message sent in part would make the server misread all that follows.
+    ZOReport::warning("LanguageTranslationServer::Packet::send: cannot send. closing the link.\n");
+    Disconnect();
+    return false;
+}
+
+} // namespace
+} // namespace Packet
 
 void install()
 {
@@ -305,7 +312,7 @@ int32_t requestTranslation(std::u16string_view prefix, std::u16string_view text,
                                .sourceCode = gLink.sourceCode,
                                .userCode = gLink.userCode,
                                .speaker = std::move(speaker)};
-    if (!Send(request))
+    if (!Packet::send(request))
         return -1;
     gLink.pending.insert(gLink.pending.begin(), std::move(request));
     return gLink.pending.front().id;

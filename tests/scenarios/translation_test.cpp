@@ -2,6 +2,7 @@
 // translation stands over its own speaker, in whatever order the replies come.
 #include "app/core/strings.h"
 #include "net/client_sock.h"
+#include "net/handlers/targets.h"
 #include "render/draw_manager.h"
 #include "render/graphic_manager.h"
 #include "sampledata/content/town_population.h"
@@ -16,7 +17,9 @@
 #include "support/scenario.h"
 #include "text/bark_gump.h"
 #include "text/text_manager.h"
+#include "ui/yes_no_gump.h"
 #include "world/map_manager.h"
+#include "world/mobile.h"
 
 #include <gtest/gtest.h>
 
@@ -26,6 +29,8 @@ namespace town = sample::town;
 using headless::gDevices;
 
 constexpr uint8_t kUnicodeSpeech = 0xAE;
+constexpr uint8_t kTargetCursor = 0x6C;
+constexpr uint8_t kHarmful = 1;
 constexpr Serial kAnn = 100;
 constexpr Serial kBob = 101;
 constexpr Hue kSpeechHue = 90;
@@ -176,6 +181,29 @@ TEST_F(TranslatedOnClick, AClickOnALineInAnotherLanguageTranslatesIt)
     client->Run(600); // a single click is known once the double-click time has passed
     ASSERT_TRUE(client->RunUntil([&] { return translator.requests().size() == 1; }));
     EXPECT_EQ(translator.requests()[0].text, u"Guten Tag!");
+    translator.Answer(translator.requests()[0].id, u"Good day!");
+    client->RunFrame();
+    EXPECT_EQ(Over(kAnn), u"Good day!");
+    EXPECT_EQ(LastJournalLine(), "Ann: Good day!"); // under the name that the clicked line stood under
+}
+
+// With a harmful target cursor up, a click on an innocent's line asks before it targets, and still translates.
+TEST_F(TranslatedOnClick, AClickThatAsksBeforeTargetingStillTranslates)
+{
+    Say(kAnn, "Ann", u"Guten Tag!");
+    ASSERT_TRUE(client->RunUntil([] { return FindMobile(kAnn)->pBarks != nullptr; }));
+    FindMobile(kAnn)->SetNotoriety(Notoriety::Innocent);
+    server->Send(standin::Make(kTargetCursor).u8(0).u32(0x0A0B0C0D).u8(kHarmful).zeros(12));
+    ASSERT_TRUE(client->RunUntil([] { return gTargeting; }));
+
+    client->Click(FindMobile(kAnn)->pBarks->screenRect().centre());
+    client->Run(600);
+    ASSERT_TRUE(client->RunUntil([&] { return translator.requests().size() == 1; }));
+    EXPECT_FALSE(gTargeting);
+    bool asked = false;
+    for (CGump* pGump : TopLevelGumps())
+        asked |= dynamic_cast<CYesNoGump*>(pGump) != nullptr;
+    EXPECT_TRUE(asked);
     translator.Answer(translator.requests()[0].id, u"Good day!");
     client->RunFrame();
     EXPECT_EQ(Over(kAnn), u"Good day!");

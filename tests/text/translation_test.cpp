@@ -42,7 +42,11 @@ void Record(void* pUserData, int32_t value, std::u16string_view prefix, std::u16
 
 class TranslationLink : public testing::Test {
 protected:
-    TranslationLink() { sandbox.UseSampleData(); }
+    TranslationLink()
+    {
+        sandbox.UseSampleData();
+        gAnswers.clear();
+    }
     ~TranslationLink() override { LanguageManager::shutdown(); }
 
     // With the marker held the server counts as running; without it, the client starts one.
@@ -125,6 +129,14 @@ TEST_F(TranslationLink, NothingIsAskedForTheUsersOwnLanguageOrAnEmptyLine)
     EXPECT_EQ(Ask(u"", &first, 1), -1);
     LTS::setTargetLanguageCode("deu");
     EXPECT_EQ(Ask(u"Ja", &first, 1), 1);
+
+    // An empty code for the player is refused, and the one they had stays.
+    gDevices.boxes.clear();
+    LTS::setUserLanguageCode("");
+    ASSERT_EQ(gDevices.boxes.size(), 1u);
+    EXPECT_EQ(gDevices.boxes[0].text, "! ul. not setting user language code");
+    EXPECT_EQ(gDevices.boxes[0].caption, "LanguageTranslationServer::setUserLanguageCode:");
+    EXPECT_FALSE(LTS::setTargetLanguageCode("eng"));
 }
 
 TEST_F(TranslationLink, OnceTheServerHasGoneRequestsAreRefused)

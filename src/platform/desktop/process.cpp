@@ -1,5 +1,6 @@
 #include "platform/process.h"
 
+#include <cerrno>
 #include <csignal>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -45,7 +46,8 @@ void ChildProcess::End()
     // As a program that is ended from outside: it gets no say, so the client never waits on it.
     kill(id_, SIGKILL);
     int status = 0;
-    waitpid(id_, &status, 0);
+    while (waitpid(id_, &status, 0) < 0 && errno == EINTR) {
+    }
     id_ = 0;
 }
 
