@@ -1,9 +1,7 @@
 // The player's backpack against the stand-in's host: opened, its items dragged by mouse to another bag, to the ground
 // and out of a stack, with the bytes the stand-in received read back.
 #include "app/game_state.h"
-#include "net/login_lists.h"
 #include "shared/base/gumps_manager.h"
-#include "shared/base/multcli_login.h"
 #include "shared/base/objects.h"
 #include "shared/base/settings.h"
 #include "standin/host.h"
@@ -11,10 +9,9 @@
 #include "support/sandbox.h"
 #include "support/scenario.h"
 #include "support/screen_points.h"
+#include "support/town_login.h"
 #include "windows/items/container_gump.h"
 #include "windows/items/stack_gump.h"
-#include "windows/pregame/login_gump.h"
-#include "windows/pregame/shard_map_gump.h"
 #include "world/container.h"
 #include "world/player.h"
 
@@ -43,18 +40,7 @@ protected:
         client->OnEveryPass([this] { server->Poll(); });
     }
 
-    void LogIn()
-    {
-        ASSERT_TRUE(ConnectToLoginServer());
-        VerifyAccount("visitor", "", gNextLoginKey);
-        ASSERT_TRUE(client->RunUntil([] { return !gGameServers.empty(); }));
-        ASSERT_TRUE(gShardMapGump);
-        client->Press(kEnterKey);
-        ASSERT_TRUE(client->RunUntil([] { return !gCharacterListNames[0].empty(); }));
-        client->Press(kEnterKey);
-        ASSERT_TRUE(client->RunUntil([] { return gInGame; }));
-        client->RunFrame();
-    }
+    void LogIn() { LogInToTown(*client); }
 
     // As a double click on it does.
     void OpenBackpack()
@@ -254,6 +240,12 @@ TEST_F(Backpack, ABagAndAGameBoardInItOpenByADoubleClick)
     const CGump* pBoard = FindContainer(ItemOfGraphic(*pWindow, kBoard)->serial)->containerGump;
     EXPECT_EQ(pBoard->gumpArt, 2330);
     EXPECT_EQ(pBoard->size.height, 230) << "the picture and the strip above it";
+    // Beside the backpack, taken by its rim below the strip, so that all three windows show.
+    const Point rim = pBoard->GumpToScreenCoords({4, 30});
+    const Point beside = pWindow->screenPosition() + Point{pWindow->size.width + 4, 0};
+    client->Drag(rim, rim + (beside - pBoard->screenPosition()));
+    client->RunFrame();
+    EXPECT_EQ(pBoard->screenPosition(), beside);
     client->MoveMouse({620, 460});
     client->RunFrame();
     SaveScreenToGallery("backpack_pouch_and_board");
