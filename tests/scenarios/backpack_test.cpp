@@ -111,10 +111,11 @@ protected:
         const std::optional<Point> near = ScreenPointOn(atTile);
         if (!near)
             return std::nullopt;
+        constexpr int kSearchReach = 30;
         const Point toTile{held.width / 2 - 22, held.height / 2 - 22};
         const Point gameArea{gGameAreaX, gGameAreaY};
-        for (int dy = -40; dy <= 40; ++dy) {
-            for (int dx = -40; dx <= 40; ++dx) {
+        for (int dy = -kSearchReach; dy <= kSearchReach; dy += 2) {
+            for (int dx = -kSearchReach; dx <= kSearchReach; dx += 2) {
                 const Point pointer = *near - toTile + Point{dx, dy} - gameArea;
                 if (CObjectManager::GetObjAtScreenLoc(pointer) == pAtPointer &&
                     DrawManager::GetItemAtScreenLoc(pointer + toTile, false) == &atTile)
