@@ -4,6 +4,7 @@
 #include "audio/sound_manager.h"
 #include "render/skip_draw.h"
 #include "shared/base/gumps_manager.h"
+#include "shared/base/settings.h"
 #include "support/headless/devices.h"
 #include "windows/items/container_gump.h"
 #include "world/container.h"
@@ -162,4 +163,13 @@ TEST_F(ContainerWindow, TheBackpackSoundsAsItOpensAndAsItCloses)
     window.HandleRButtonUp({10, 10});
     EXPECT_EQ(level(), 1000 + 3000) << "the closing sound, over what is left of the first";
     SoundManager::shutdown();
+}
+
+TEST_F(ContainerWindow, OnAFiveSixFiveScreenThePictureAndItsItemsAreWidenedOnce)
+{
+    gUse565 = true;
+    Pack(Item(10), kPebble, kBackpackSerial, {50, 70});
+    const CContainerGump& window = Open();
+    EXPECT_EQ(window.frame().at({60, 80}), 0xF800) << "the pebble, 0x7C00 in five bits a colour";
+    EXPECT_EQ(window.frame().at({10, 10}), 0x2211) << "the picture, 0x1111";
 }

@@ -188,3 +188,16 @@ TEST_F(Dragging, AnItemlessPictureGoesOnlyOverSomethingInTheGameAreaAndAGreeting
     }
     EXPECT_TRUE(Sent().empty());
 }
+
+TEST_F(Dragging, OnAFiveSixFiveScreenEachPictureIsWidenedOnce)
+{
+    PutSolidGumpArt(files, 2331, {22, 22}, 0x1234);
+    GoTo(kHome);
+    gUse565 = true;
+    Hold(Item(9), kPebble); // red, 0x7C00 in five bits a colour
+    const CDragGump item;
+    EXPECT_EQ(item.frame().at({10, 10}), 0xF800);
+    Hold(Item(9), 13700); // window art, widened as it is drawn
+    const CDragGump piece;
+    EXPECT_EQ(piece.frame().at({11, 11}), 0x2454);
+}
