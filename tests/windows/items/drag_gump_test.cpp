@@ -201,3 +201,10 @@ TEST_F(Dragging, OnAFiveSixFiveScreenEachPictureIsWidenedOnce)
     const CDragGump piece;
     EXPECT_EQ(piece.frame().at({11, 11}), 0x2454);
 }
+
+TEST_F(Dragging, APickUpOverAPaperdollShowsAtOnceWhereTheItemWouldBeWorn)
+{
+    auto& paperdoll = OpenTopLevel<FakePaperdoll>(Point{400, 100}, *pPlayerObject);
+    const CDragGump& drag = HoldAt({450, 150}, Item(9), kHat);
+    EXPECT_EQ(drag.dropTarget.get(), &paperdoll) << "before the pointer has moved";
+}
