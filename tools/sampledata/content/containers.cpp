@@ -95,7 +95,7 @@ Canvas Eyes(bool open)
     return eyes;
 }
 
-// A board of squares with a strip above it, and one of plain wood.
+// A board of squares, and one of plain wood; the window of the first is taller by a strip above the picture.
 Canvas BoardPicture(Size size, bool squares)
 {
     Canvas picture(size, palette::kDarkWood);
