@@ -149,7 +149,7 @@ void ForwardRightButton(CGump& drag, Point at, void (CGump::*handler)(Point))
 {
     const Point onScreen = drag.GumpToScreenCoords(at);
     CMapGump* pGameArea = GraphicManager::pMapGump;
-    if (!pGameArea || CGumpManager::GetGumpAt(onScreen, &drag, Barks::None) != pGameArea)
+    if (!pGameArea || CGumpManager::GetGumpAt(onScreen, &drag) != pGameArea)
         return;
     const Weak<CGump> gameArea = pGameArea;
     const Point inGameArea = pGameArea->ScreenToGumpCoords(onScreen);
@@ -208,7 +208,7 @@ void CDragGump::HandleMouseDrag(Point at)
 {
     const Point onScreen = GumpToScreenCoords(at);
     FollowPointer(onScreen);
-    CGump* pUnder = CGumpManager::GetGumpAt(onScreen, this, Barks::None);
+    CGump* pUnder = CGumpManager::GetGumpAt(onScreen, this);
     if (gDragItemSerial != kNoWorldItem)
         UpdateDropTarget(pUnder);
     CMapGump* pGameArea = GraphicManager::pMapGump;
@@ -271,8 +271,9 @@ void CDragGump::HandleRButtonUp(Point at)
 
 void CDragGump::HandleLButtonUp(Point at)
 {
+    // The text over an item lets the drop through to what lies under it; over a mobile or a corpse it holds it.
     const Point onScreen = GumpToScreenCoords(at);
-    CGump* pTarget = CGumpManager::GetGumpAt(onScreen, this, Barks::All);
+    CGump* pTarget = CGumpManager::GetGumpAt(onScreen, this, Barks::Pickable);
     const bool isDropTarget = pTarget && pTarget->IsDropTarget();
     if (greetingCard && gEnableMessenger && !isDropTarget) {
         delete this;
@@ -284,7 +285,7 @@ void CDragGump::HandleLButtonUp(Point at)
     if (gDragItemSerial == kNoWorldItem) {
         const Point inGameArea = pTarget->ScreenToGumpCoords(onScreen) +
                                  Point{size.width / 2 - kHalfTileSide, size.height / 2 - kHalfTileSide};
-        if ((overGameArea && DrawManager::GetItemAtScreenLoc(inGameArea, false)) || (!overGameArea && greetingCard))
+        if (greetingCard || (overGameArea && DrawManager::GetItemAtScreenLoc(inGameArea, false)))
             delete this;
         return;
     }

@@ -2,6 +2,7 @@
 #include "world/world_fixture.h"
 
 #include "net/handlers/items.h"
+#include "shared/base/gumps_manager.h"
 #include "world/container.h"
 #include "world/corpse.h"
 #include "world/tile_data.h"
@@ -20,6 +21,14 @@ protected:
     }
 
     static constexpr Graphic kCorpse = 8198;
+
+    static int WindowCount()
+    {
+        int count = 0;
+        for ([[maybe_unused]] CGump* pGump : TopLevelGumps())
+            ++count;
+        return count;
+    }
 };
 
 } // namespace
@@ -144,4 +153,46 @@ TEST_F(ItemHandlers, AnEquippedItemGoesOnItsMobileAndOnlyThePlayersTakeTheNewGra
 
     Handle(HandleEquipItem, "2E 40000010 03E9 00 02 00000050 0000");
     EXPECT_TRUE(AsContainer(pOther->worn(Layer::OffHand))) << "a new item of a container graphic is a container";
+}
+
+TEST_F(ItemHandlers, AContainerWindowOpensOnceAndNoWindowOpensWithoutItsObject)
+{
+    Drop(Item(5), kBag, {100, 101, 0});
+    Handle(HandleOpenContainer, "24 40000005 003C");
+    const CContainerObj* pBag = FindContainer(Item(5));
+    ASSERT_TRUE(pBag->containerGump);
+    EXPECT_EQ(pBag->containerGump->gumpArt, 60);
+    const CGump* pFirst = pBag->containerGump;
+    Handle(HandleOpenContainer, "24 40000005 003C");
+    EXPECT_EQ(pBag->containerGump.get(), pFirst);
+    EXPECT_EQ(WindowCount(), 1);
+
+    // Of a serial that is not known: the spellbook, the paperdoll, the shop, the stack and a container window.
+    for (const char* pId : {"FFFF", "000A", "0030", "0031", "003C"}) {
+        Handle(HandleOpenContainer, std::string("24 40000077 ") + pId);
+        EXPECT_EQ(WindowCount(), 1) << pId;
+    }
+    while (gFrontGump)
+        delete gFrontGump;
+}
+
+TEST_F(ItemHandlers, AnItemAddedToAContainerLiesWhereItWasSentAndTheEndsOfADragLetTheNextBegin)
+{
+    Drop(Item(5), kBag, {100, 101, 0});
+    gContainerFillActive = true;
+    Handle(HandleAddItemToContainer, "25 40000008 03EC 00 0007 002C 0041 40000005 0021");
+    EXPECT_FALSE(gContainerFillActive);
+    const CDynamicObj* pCoins = CObjectManager::FindObject(Item(8));
+    ASSERT_NE(pCoins, nullptr);
+    EXPECT_EQ(pCoins->pContainer, FindContainer(Item(5)));
+    EXPECT_EQ(pCoins->position, (Location{44, 65, 0}));
+    EXPECT_EQ(pCoins->amount, 7);
+    Handle(HandleAddItemToContainer, "25 40000009 03EC 00 0007 002C 0041 40000077 0021");
+    EXPECT_FALSE(CObjectManager::FindObject(Item(9))) << "no such container";
+
+    for (const char* pHex : {"28 0000 0000", "29"}) {
+        gDragInProgress = true;
+        Handle(pHex[1] == '8' ? HandleDragEndAt : HandleDragEnd, pHex);
+        EXPECT_FALSE(gDragInProgress) << pHex;
+    }
 }

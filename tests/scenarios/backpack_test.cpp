@@ -1,20 +1,21 @@
 // The player's backpack against the stand-in's host: opened, its items dragged by mouse to another bag, to the ground
 // and out of a stack, with the bytes the stand-in received read back.
-#include "app/game_state.h"
-#include "net/login_lists.h"
+#include "render/back_buffer.h"
+#include "render/draw_manager.h"
+#include "sampledata/content/town_plan.h"
 #include "shared/base/gumps_manager.h"
-#include "shared/base/multcli_login.h"
 #include "shared/base/objects.h"
-#include "shared/base/settings.h"
 #include "standin/host.h"
+#include "standin/town.h"
 #include "support/gallery.h"
 #include "support/sandbox.h"
 #include "support/scenario.h"
 #include "support/screen_points.h"
+#include "support/town_login.h"
+#include "text/bark_gump.h"
+#include "text/text_manager.h"
 #include "windows/items/container_gump.h"
 #include "windows/items/stack_gump.h"
-#include "windows/pregame/login_gump.h"
-#include "windows/pregame/shard_map_gump.h"
 #include "world/container.h"
 #include "world/player.h"
 
@@ -43,18 +44,7 @@ protected:
         client->OnEveryPass([this] { server->Poll(); });
     }
 
-    void LogIn()
-    {
-        ASSERT_TRUE(ConnectToLoginServer());
-        VerifyAccount("visitor", "", gNextLoginKey);
-        ASSERT_TRUE(client->RunUntil([] { return !gGameServers.empty(); }));
-        ASSERT_TRUE(gShardMapGump);
-        client->Press(kEnterKey);
-        ASSERT_TRUE(client->RunUntil([] { return !gCharacterListNames[0].empty(); }));
-        client->Press(kEnterKey);
-        ASSERT_TRUE(client->RunUntil([] { return gInGame; }));
-        client->RunFrame();
-    }
+    void LogIn() { LogInToTown(*client); }
 
     // As a double click on it does.
     void OpenBackpack()
@@ -112,6 +102,27 @@ protected:
         client->LeftDown(from);
         client->MoveMouse(from + Point{8, 8});
         client->Pass();
+    }
+
+    // A point of the game area at which the pointer is over one thing and a drop of a picture of this size looks for
+    // its tile over another, or over nothing when `atPointer` is null.
+    static std::optional<Point> DropPoint(const CDrawItem* pAtPointer, const CDrawItem& atTile, Size held)
+    {
+        const std::optional<Point> near = ScreenPointOn(atTile);
+        if (!near)
+            return std::nullopt;
+        constexpr int kSearchReach = 30;
+        const Point toTile{held.width / 2 - 22, held.height / 2 - 22};
+        const Point gameArea{gGameAreaX, gGameAreaY};
+        for (int dy = -kSearchReach; dy <= kSearchReach; dy += 2) {
+            for (int dx = -kSearchReach; dx <= kSearchReach; dx += 2) {
+                const Point pointer = *near - toTile + Point{dx, dy} - gameArea;
+                if (CObjectManager::GetObjAtScreenLoc(pointer) == pAtPointer &&
+                    DrawManager::GetItemAtScreenLoc(pointer + toTile, false) == &atTile)
+                    return pointer + gameArea;
+            }
+        }
+        return std::nullopt;
     }
 
     void DropAt(Point to)
@@ -254,6 +265,12 @@ TEST_F(Backpack, ABagAndAGameBoardInItOpenByADoubleClick)
     const CGump* pBoard = FindContainer(ItemOfGraphic(*pWindow, kBoard)->serial)->containerGump;
     EXPECT_EQ(pBoard->gumpArt, 2330);
     EXPECT_EQ(pBoard->size.height, 230) << "the picture and the strip above it";
+    // Beside the backpack, taken by its rim below the strip, so that all three windows show.
+    const Point rim = pBoard->GumpToScreenCoords({4, 30});
+    const Point beside = pWindow->screenPosition() + Point{pWindow->size.width + 4, 0};
+    client->Drag(rim, rim + (beside - pBoard->screenPosition()));
+    client->RunFrame();
+    EXPECT_EQ(pBoard->screenPosition(), beside);
     client->MoveMouse({620, 460});
     client->RunFrame();
     SaveScreenToGallery("backpack_pouch_and_board");
@@ -276,4 +293,76 @@ TEST_F(Backpack, TheRightButtonWalksThePlayerWhileAnItemIsHeld)
     client->Run(500);
     EXPECT_TRUE(gDragGump) << "the bottle is still held";
     EXPECT_EQ(server->Count(kDrop), 0u);
+}
+
+TEST_F(Backpack, AnItemDroppedOnATableRestsOnItsTopAndOneThatWouldLandOnAFenceStaysHeld)
+{
+    LogIn();
+    const Location& at = pPlayerObject->position;
+    constexpr Serial kTable = 0x40009001;
+    constexpr Serial kFence = 0x40009002;
+    server->Send(standin::GroundItem(
+        {.serial = kTable, .graphic = sample::town::item::Table, .x = at.x + 2, .y = at.y, .z = at.z}));
+    server->Send(standin::GroundItem(
+        {.serial = kFence, .graphic = sample::town::item::FenceX, .x = at.x, .y = at.y + 2, .z = at.z}));
+    ASSERT_TRUE(
+        client->RunUntil([&] { return CObjectManager::FindObject(kTable) && CObjectManager::FindObject(kFence); }));
+    client->RunFrame();
+    OpenBackpack();
+    CContainerGump* pWindow = BackpackWindow();
+    ASSERT_NE(pWindow, nullptr);
+    const Serial hat = ItemOfGraphic(*pWindow, kHat)->serial;
+    server->Forget();
+    PickUp(OnScreen(*pWindow, *ItemOfGraphic(*pWindow, kHat)));
+    ASSERT_TRUE(gDragGump);
+    const Size held = gDragGump->size;
+
+    const std::optional<Point> onFence = DropPoint(nullptr, *CObjectManager::FindObject(kFence), held);
+    ASSERT_TRUE(onFence) << "no point of bare land whose drop looks at the fence";
+    DropAt(*onFence);
+    EXPECT_EQ(server->Count(kDrop), 0u);
+    ASSERT_TRUE(gDragGump) << "the fence is in the way";
+
+    CDynamicObj* pTable = CObjectManager::FindObject(kTable);
+    const std::optional<Point> onTable = DropPoint(pTable, *pTable, held);
+    ASSERT_TRUE(onTable);
+    DropAt(*onTable);
+    ASSERT_EQ(server->Count(kDrop), 1u);
+    const standin::Received drop = server->Last(kDrop);
+    EXPECT_EQ(drop.u32(1), hat);
+    EXPECT_EQ(drop.u16(5), at.x + 2);
+    EXPECT_EQ(drop.u16(7), at.y);
+    EXPECT_EQ(drop.u8(9), at.z + 6) << "the table is 6 high";
+    EXPECT_EQ(drop.u32(10), 0xFFFFFFFFu);
+}
+
+TEST_F(Backpack, TheNameOverAnItemInTheBagLetsADropThrough)
+{
+    LogIn();
+    OpenBackpack();
+    CContainerGump* pWindow = BackpackWindow();
+    ASSERT_NE(pWindow, nullptr);
+    server->Forget();
+    PickUp(OnScreen(*pWindow, *ItemOfGraphic(*pWindow, kBottle)));
+    ASSERT_TRUE(gDragGump);
+
+    // The name of the book, as the answer to a click on it that came late.
+    CDynamicObj* pBook = ItemOfGraphic(*pWindow, sample::town::item::Book);
+    ASSERT_NE(pBook, nullptr);
+    pWindow->grab = pWindow->ScreenToGumpCoords(OnScreen(*pWindow, *pBook));
+    const CBarkGump* pName = ShowBark(pBook, "a book", 0, kSystemFont, nullptr, false);
+    ASSERT_NE(pName, nullptr);
+    std::optional<Point> onName; // a point of its letters over the bag
+    const Rect name = pName->screenRect();
+    for (int y = name.top; y < name.bottom && !onName; ++y) {
+        for (int x = name.left; x < name.right && !onName; ++x) {
+            if (CGumpManager::GetGumpAt({x, y}, gDragGump.get()) == pName && pWindow->screenRect().contains({x, y}))
+                onName = Point{x, y};
+        }
+    }
+    ASSERT_TRUE(onName);
+    DropAt(*onName);
+    EXPECT_FALSE(gDragGump);
+    ASSERT_EQ(server->Count(kDrop), 1u);
+    EXPECT_NE(server->Last(kDrop).u32(10), 0xFFFFFFFFu) << "into the bag, or a bag in it";
 }

@@ -1,8 +1,11 @@
 #include "windows/items/item_windows_fixture.h"
 
 #include "app/core/strings.h"
+#include "audio/sound_manager.h"
 #include "render/skip_draw.h"
 #include "shared/base/gumps_manager.h"
+#include "shared/base/settings.h"
+#include "support/headless/devices.h"
 #include "windows/items/container_gump.h"
 #include "world/container.h"
 #include "world/corpse.h"
@@ -134,4 +137,39 @@ TEST_F(ContainerWindow, TheBackpackFoldsToItsIconAndADoubleClickOpensItAgain)
     window.HandleLButtonDown({20, 20});
     window.HandleLButtonUp({20, 20});
     EXPECT_FALSE(window.minimised);
+}
+
+TEST_F(ContainerWindow, TheBackpackSoundsAsItOpensAndAsItCloses)
+{
+    // Each sound a steady level, long enough to go on over the test.
+    const auto steady = [](int16_t level) {
+        std::vector<uint8_t> record(40, 0);
+        for (int i = 0; i < 20000; ++i) {
+            record.push_back(static_cast<uint8_t>(level));
+            record.push_back(static_cast<uint8_t>(level >> 8));
+        }
+        return record;
+    };
+    files.Put(FILEID_SOUND, 72, steady(1000)).Put(FILEID_SOUND, 88, steady(3000));
+    GoTo(kHome);
+    Wear(kBackpackSerial, kBackpack, *pPlayerObject, Layer::Backpack);
+    headless::gDevices.soundDevice = true;
+    SoundManager::CSoundManager();
+    SoundManager::InitDirectSound();
+    const auto level = [] { return headless::PlaySound(16)[30]; };
+
+    CContainerGump& window = Open();
+    EXPECT_EQ(level(), 1000) << "the opening sound";
+    window.HandleRButtonUp({10, 10});
+    EXPECT_EQ(level(), 1000 + 3000) << "the closing sound, over what is left of the first";
+    SoundManager::shutdown();
+}
+
+TEST_F(ContainerWindow, OnAFiveSixFiveScreenThePictureAndItsItemsAreWidenedOnce)
+{
+    gUse565 = true;
+    Pack(Item(10), kPebble, kBackpackSerial, {50, 70});
+    const CContainerGump& window = Open();
+    EXPECT_EQ(window.frame().at({60, 80}), 0xF800) << "the pebble, 0x7C00 in five bits a colour";
+    EXPECT_EQ(window.frame().at({10, 10}), 0x2211) << "the picture, 0x1111";
 }

@@ -1,12 +1,22 @@
 #include "windows/items/item_windows_fixture.h"
 
+#include "render/draw_manager.h"
+#include "render/graphic_manager.h"
+#include "render/pictures.h"
+#include "render/skip_draw.h"
 #include "shared/base/gumps_manager.h"
+#include "shared/base/mapgump.h"
 #include "shared/base/mouse.h"
+#include "shared/base/settings.h"
 #include "support/headless/devices.h"
 #include "ui/drag_gump.h"
+#include "ui/gump_fixture.h"
 #include "windows/items/container_gump.h"
+#include "world/tile_data.h"
 
 namespace {
+
+constexpr Serial kNoWorldItem = 0xFFFFFFFF;
 
 // What the drag needs of a paperdoll: its kind, its mobile, and that it takes drops.
 class FakePaperdoll : public CGump {
@@ -119,4 +129,82 @@ TEST_F(Dragging, AContainerWindowOfSomethingOutOfReachRefusesTheDrop)
     ReleaseAt(drag, inNear);
     EXPECT_FALSE(gDragGump);
     EXPECT_EQ(Sent(), HexPackets({"08 40000009 005A 005A 00 40000032"}));
+}
+
+TEST_F(Dragging, TheHeldPictureShowsThePileForItsAmountAPieceByItsWindowArtAndAPlaceholderForNoArt)
+{
+    constexpr Graphic kGold = 3821; // a pile of 1, of 2 to 5 and of more each have art
+    constexpr Graphic kPiece = 13700;
+    constexpr Graphic kNoArt = 1234;
+    for (const int step : {0, 1, 2})
+        files.Put(FILEID_ART, kFirstItemArt + kGold + step, SolidItemArt({10 + 2 * step, 10}, kCoinColour));
+    files.Put(FILEID_ART, kFirstItemArt, SolidItemArt({7, 7}, kItemColour));
+    PutSolidGumpArt(files, 2331, {22, 22}, 0x1234);
+    GoTo(kHome);
+    gItemTileData.Edit(kGold).flags = TileFlag::Stackable;
+
+    struct Case {
+        Graphic graphic;
+        int amount;
+        Size picture;
+    };
+    const Case kCases[] = {
+        {kGold, 1, {10, 10}},         {kGold, 5, {12 + 5, 10 + 5}}, // a stack is shown twice, 5 right and 5 down
+        {kGold, 6, {14 + 5, 10 + 5}}, {kPiece, 1, {22, 22}},        {kNoArt, 1, {7, 7}},
+    };
+    for (const Case& c : kCases) {
+        Hold(Item(9), c.graphic, c.amount);
+        const CDragGump drag;
+        EXPECT_EQ(drag.size, c.picture) << c.graphic << " x" << c.amount;
+    }
+    Hold(Item(9), kPiece);
+    const CDragGump piece;
+    EXPECT_EQ(piece.frame().at({11, 11}), 0x1234);
+}
+
+TEST_F(Dragging, AnItemlessPictureGoesOnlyOverSomethingInTheGameAreaAndAGreetingCardAnywhere)
+{
+    gGameplayWindowPixelWidth = 4000; // far wider than the land drawn round the player
+    gGameplayWindowPixelHeight = 4000;
+    CGump* pGameArea = GraphicManager::pMapGump = new CMapGump;
+    CGump* pBag = CGumpManager::OpenGump(CObjectManager::FindObject(kBackpackSerial), 60, nullptr, true);
+    ASSERT_TRUE(pBag);
+    const Point inBag = pBag->GumpToScreenCoords({100, 100});
+    const Point bare{3900, 3900}; // of the game area
+    ASSERT_FALSE(DrawManager::GetItemAtScreenLoc(bare + Point{-12, -12}, false)) << "nothing is drawn there";
+    gEnableMessenger = false;
+
+    CDragGump& plain = HoldAt({20, 20}, kNoWorldItem, kPebble);
+    ReleaseAt(plain, inBag);
+    ASSERT_TRUE(gDragGump) << "not into a container";
+    ReleaseAt(plain, pGameArea->GumpToScreenCoords(bare));
+    ASSERT_TRUE(gDragGump) << "nor where nothing is drawn";
+    delete gDragGump.get();
+
+    for (const Point at : {inBag, pGameArea->GumpToScreenCoords(bare)}) {
+        gDragGump = OpenGreetingCardDrag(80);
+        static_cast<CDragGump*>(gDragGump.get())->HandleLButtonUp(gDragGump->ScreenToGumpCoords(at));
+        EXPECT_FALSE(gDragGump) << at.x << "," << at.y;
+    }
+    EXPECT_TRUE(Sent().empty());
+}
+
+TEST_F(Dragging, OnAFiveSixFiveScreenEachPictureIsWidenedOnce)
+{
+    PutSolidGumpArt(files, 2331, {22, 22}, 0x1234);
+    GoTo(kHome);
+    gUse565 = true;
+    Hold(Item(9), kPebble); // red, 0x7C00 in five bits a colour
+    const CDragGump item;
+    EXPECT_EQ(item.frame().at({10, 10}), 0xF800);
+    Hold(Item(9), 13700); // window art, widened as it is drawn
+    const CDragGump piece;
+    EXPECT_EQ(piece.frame().at({11, 11}), 0x2454);
+}
+
+TEST_F(Dragging, APickUpOverAPaperdollShowsAtOnceWhereTheItemWouldBeWorn)
+{
+    auto& paperdoll = OpenTopLevel<FakePaperdoll>(Point{400, 100}, *pPlayerObject);
+    const CDragGump& drag = HoldAt({450, 150}, Item(9), kHat);
+    EXPECT_EQ(drag.dropTarget.get(), &paperdoll) << "before the pointer has moved";
 }

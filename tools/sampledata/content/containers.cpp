@@ -95,7 +95,7 @@ Canvas Eyes(bool open)
     return eyes;
 }
 
-// A board of squares with a strip above it, and one of plain wood.
+// A board of squares, and one of plain wood; the window of the first is taller by a strip above the picture.
 Canvas BoardPicture(Size size, bool squares)
 {
     Canvas picture(size, palette::kDarkWood);
@@ -125,7 +125,7 @@ Canvas Piece(Colour colour, bool crowned)
 Canvas StackWindow()
 {
     Canvas window = Panel(kStackWindowSize);
-    Well(window, {24, 37, 96, 66}); // the amount, and the caret under its base line
+    Well(window, {24, 37, 96, 61}); // the amount, and the caret under its base line, clear of the frame
     const int track = kSliderTop + 8;
     window.Fill({kSliderLeft, track - 2, kSliderEnd, track + 2}, palette::kDarkWood);
     Bevel(window, {kSliderLeft, track - 2, kSliderEnd, track + 2}, Relief::Sunken);
