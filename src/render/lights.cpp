@@ -3,7 +3,6 @@
 #include "app/core/byte_reader.h"
 #include "app/core/report.h"
 #include "app/files/data_paths.h"
-#include "app/files/file_manager.h"
 #include "app/files/mapped_file.h"
 #include "render/back_buffer.h"
 #include "render/colour.h"
@@ -43,14 +42,9 @@ struct LightFiles {
 
 LightFiles gLightFiles;
 
+// A file that cannot be mapped is told of by the mapping, and leaves the world without lights.
 Bytes MapLightFile(const char* pName, std::optional<CMMF>& file)
 {
-    std::FILE* pFound = FileManager::open(pName, "rb");
-    if (!pFound) {
-        ZOReport::warning("thelightthingie::startup: cannot open file '%s'. the world has no lights.\n", pName);
-        return {};
-    }
-    FileManager::close(pFound);
     file.emplace(CApp::get_HDpath(pName));
     return file->Open();
 }
@@ -82,9 +76,12 @@ bool IsLightShown(const CObj& holder)
     return true;
 }
 
-// The light's own number, which for one worn or carried is its tile data's.
-int LightIdOf(const CObj& source, const CObj& holder)
+// The light's own number, which for one worn or carried is its tile data's. Some lights always take the same mask
+// in colour.
+int LightIdOf(const CObj& source, const CObj& holder, bool coloured)
 {
+    if (coloured && HasFixedLightId(source.graphic()))
+        return kFixedLightId;
     return &holder == &source ? source.facing : source.GetLightId();
 }
 
@@ -113,9 +110,7 @@ void GatherLights(bool coloured, std::vector<PlacedLight>& lights)
         const CObj& holder = pSource->Outermost();
         if (!IsLightShown(holder))
             continue;
-        const int lightId =
-            coloured && HasFixedLightId(pSource->graphic()) ? kFixedLightId : LightIdOf(*pSource, holder);
-        const std::optional<LightMask> mask = GetLightMask(lightId);
+        const std::optional<LightMask> mask = GetLightMask(LightIdOf(*pSource, holder, coloured));
         if (!mask)
             continue;
         const LightenTable& lighten = LightenTableOf(pSource->graphic());
@@ -318,7 +313,8 @@ void DrawLights(const Rect& area)
 
 void InvalidateObjectLight(const CObj& source)
 {
+    // The area of the mask that the pass draws, so that no light is left behind where its source was.
     const CObj& holder = source.Outermost();
-    if (const std::optional<LightMask> mask = GetLightMask(LightIdOf(source, holder)))
+    if (const std::optional<LightMask> mask = GetLightMask(LightIdOf(source, holder, gColoredLighting)))
         DirtyRect(LightRect(holder, mask->size));
 }
