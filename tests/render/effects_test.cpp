@@ -232,7 +232,9 @@ TEST_F(Effects, AStandingPictureStepsBouncesOrRunsBackwardsAndLivesItsDuration)
     ASSERT_TRUE(Only());
     EXPECT_EQ(Only()->anchor(), ScreenPointOf(request.source)) << "it stands at the point, not at the mobile";
     CGumpManager::CloseAllGumps();
-    EXPECT_TRUE(Only()) << "closing all windows leaves effects alone";
+    ASSERT_TRUE(Only()) << "closing all windows leaves effects alone";
+    CGumpManager::ShiftMissileGumps({5, -3});
+    EXPECT_EQ(Only()->anchor(), (ScreenPointOf(request.source) + Point{5, -3})) << "the view scrolled";
 }
 
 TEST_F(Effects, AClingingPictureGoesWithItsMobileAndEndsWithIt)
