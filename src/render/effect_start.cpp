@@ -192,7 +192,7 @@ void CGumpManager::DeleteMissileGumps()
     }
 }
 
-void ShiftMissileGumps(Point by)
+void CGumpManager::ShiftMissileGumps(Point by)
 {
     for (CGump* pGump : TopLevelGumps()) {
         if (pGump->IsMissileGump())

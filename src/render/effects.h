@@ -159,10 +159,10 @@ namespace CGumpManager {
 
 void DeleteMissileGumps();
 
-} // namespace CGumpManager
-
 // The view has scrolled by so many pixels; missiles in flight keep their place in the world.
 void ShiftMissileGumps(Point by);
+
+} // namespace CGumpManager
 
 // While it is set, effects, sounds and actions are recorded, to be played one after the other.
 inline bool gSequencing = false;

@@ -3,7 +3,6 @@
 #include "app/core/byte_reader.h"
 #include "app/core/report.h"
 #include "app/files/data_paths.h"
-#include "app/files/file_manager.h"
 #include "app/files/mapped_file.h"
 #include "render/back_buffer.h"
 #include "render/colour.h"
@@ -15,6 +14,8 @@
 #include "world/player.h"
 #include "world/tile_data.h"
 
+#include <algorithm>
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -43,14 +44,9 @@ struct LightFiles {
 
 LightFiles gLightFiles;
 
+// A file that cannot be mapped is told of by the mapping, and leaves the world without lights.
 Bytes MapLightFile(const char* pName, std::optional<CMMF>& file)
 {
-    std::FILE* pFound = FileManager::open(pName, "rb");
-    if (!pFound) {
-        ZOReport::warning("thelightthingie::startup: cannot open file '%s'. the world has no lights.\n", pName);
-        return {};
-    }
-    FileManager::close(pFound);
     file.emplace(CApp::get_HDpath(pName));
     return file->Open();
 }
@@ -60,7 +56,8 @@ struct PlacedLight {
     Rect rect;
     LightMask mask;
     const LightenTable* pLighten;
-    bool even; // it lightens all three channels alike
+    bool even;                      // it lightens all three channels alike
+    std::array<bool, 3> lightens{}; // red, green, blue: the channels that it changes at all
 };
 
 bool IsBlockingLight(const CDrawItem& item, int holderZ)
@@ -82,9 +79,12 @@ bool IsLightShown(const CObj& holder)
     return true;
 }
 
-// The light's own number, which for one worn or carried is its tile data's.
-int LightIdOf(const CObj& source, const CObj& holder)
+// The light's own number, which for one worn or carried is its tile data's. Some lights always take the same mask
+// in colour.
+int LightIdOf(const CObj& source, const CObj& holder, bool coloured)
 {
+    if (coloured && HasFixedLightId(source.graphic()))
+        return kFixedLightId;
     return &holder == &source ? source.facing : source.GetLightId();
 }
 
@@ -113,14 +113,15 @@ void GatherLights(bool coloured, std::vector<PlacedLight>& lights)
         const CObj& holder = pSource->Outermost();
         if (!IsLightShown(holder))
             continue;
-        const int lightId =
-            coloured && HasFixedLightId(pSource->graphic()) ? kFixedLightId : LightIdOf(*pSource, holder);
-        const std::optional<LightMask> mask = GetLightMask(lightId);
+        const std::optional<LightMask> mask = GetLightMask(LightIdOf(*pSource, holder, coloured));
         if (!mask)
             continue;
         const LightenTable& lighten = LightenTableOf(pSource->graphic());
-        lights.push_back(
-            {LightRect(holder, mask->size), *mask, &lighten, lighten[0] == lighten[1] && lighten[1] == lighten[2]});
+        PlacedLight& light = lights.emplace_back(PlacedLight{LightRect(holder, mask->size), *mask, &lighten,
+                                                             lighten[0] == lighten[1] && lighten[1] == lighten[2]});
+        for (int channel = 0; channel < 3; ++channel)
+            light.lightens[channel] =
+                std::any_of(lighten[channel].begin(), lighten[channel].end(), [](int8_t by) { return by != 0; });
     }
 }
 
@@ -131,16 +132,20 @@ Pixel WriteScaled(int red, int green, int blue)
     return PackPixel(red, green, blue);
 }
 
+// A channel's darkness at each pixel of a block, row by row.
+using ChannelDarkness = std::array<uint8_t, kBlock.width * kBlock.height>;
+
 // Each channel is scaled by its own darkness.
-void ShadeBlockColoured(const Rect& block, const std::array<uint8_t, 3>* pDarkness)
+void ShadeBlockColoured(const Rect& block, const std::array<ChannelDarkness, 3>& darkness)
 {
     const auto& scale = kShadeTables.byDarkness;
+    size_t index = 0;
     for (int y = block.top; y < block.bottom; ++y) {
         Pixel* pPixel = gBackBuffer.row(y) + block.left;
-        for (int x = block.left; x < block.right; ++x, ++pPixel, ++pDarkness) {
-            const auto& [red, green, blue] = *pDarkness;
+        for (int x = block.left; x < block.right; ++x, ++pPixel, ++index) {
             *pPixel =
-                WriteScaled(scale[red][RedOf(*pPixel)], scale[green][GreenOf(*pPixel)], scale[blue][BlueOf(*pPixel)]);
+                WriteScaled(scale[darkness[0][index]][RedOf(*pPixel)], scale[darkness[1][index]][GreenOf(*pPixel)],
+                            scale[darkness[2][index]][BlueOf(*pPixel)]);
         }
     }
 }
@@ -261,22 +266,26 @@ void DrawBlockEvenly(const Rect& block, int level, bool coloured)
     ShadeBlock(block, darkness.data());
 }
 
+// A channel at a time, and only the channels that a light changes.
 void DrawBlockColoured(const Rect& block, int level)
 {
-    std::array<std::array<uint8_t, 3>, kBlock.width * kBlock.height> darkness;
+    std::array<ChannelDarkness, 3> darkness;
     const auto pixels = static_cast<size_t>(block.width()) * block.height();
-    std::fill_n(darkness.begin(), pixels, std::array<uint8_t, 3>{uint8_t(level), uint8_t(level), uint8_t(level)});
+    for (ChannelDarkness& channel : darkness)
+        std::fill_n(channel.begin(), pixels, uint8_t(level));
     for (const PlacedLight& light : gPlacedLights) {
-        const LightenTable& lighten = *light.pLighten;
-        ForEachLitPixel(light, block, [&](int index, int value) {
-            const auto byte = static_cast<uint8_t>(value);
-            for (int channel = 0; channel < 3; ++channel) {
-                uint8_t& dark = darkness[index][channel];
-                dark = static_cast<uint8_t>(std::clamp(dark - lighten[channel][byte], 0, kChannelMax));
-            }
-        });
+        for (int channel = 0; channel < 3; ++channel) {
+            if (!light.lightens[channel])
+                continue;
+            const auto& lighten = (*light.pLighten)[channel];
+            ChannelDarkness& dark = darkness[channel];
+            ForEachLitPixel(light, block, [&](int index, int value) {
+                dark[index] = static_cast<uint8_t>(
+                    std::clamp(dark[index] - lighten[static_cast<uint8_t>(value)], 0, kChannelMax));
+            });
+        }
     }
-    ShadeBlockColoured(block, darkness.data());
+    ShadeBlockColoured(block, darkness);
 }
 
 void DrawLightPass(const Rect& area, bool coloured)
@@ -318,7 +327,8 @@ void DrawLights(const Rect& area)
 
 void InvalidateObjectLight(const CObj& source)
 {
+    // The area of the mask that the pass draws, so that no light is left behind where its source was.
     const CObj& holder = source.Outermost();
-    if (const std::optional<LightMask> mask = GetLightMask(LightIdOf(source, holder)))
+    if (const std::optional<LightMask> mask = GetLightMask(LightIdOf(source, holder, gColoredLighting)))
         DirtyRect(LightRect(holder, mask->size));
 }

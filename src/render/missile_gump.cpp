@@ -76,8 +76,9 @@ CMissileGump::CMissileGump(Form form, const EffectRequest& request)
         backwards_ = request.reverse != 0;
         bounces_ = request.bounce != 0;
         if (form == Form::Standing) {
-            position = LocationScreenPoint(from);
-            pDrawItem_ = new CMissileDrawItem(*this, from);
+            // At the point that the server names, even when it names a mobile too.
+            position = LocationScreenPoint(request.source);
+            pDrawItem_ = new CMissileDrawItem(*this, request.source);
         } else {
             pTargetMobile_ = request.pSource;
             const RedrawScope grown(*pTargetMobile_);

@@ -83,7 +83,7 @@ void ScrollView(Point before)
     if (by == Point{})
         return;
     WeatherManager::ScrollParticles(by);
-    ShiftMissileGumps(by);
+    CGumpManager::ShiftMissileGumps(by);
     if (std::abs(by.x) < GraphicManager::getGameplayWindowPixelWidth() &&
         std::abs(by.y) < GraphicManager::getGameplayWindowPixelHeight() / 2)
         ScrollAndInvalidate(by);

@@ -4,6 +4,8 @@
 #include "app/files/file_manager.h"
 #include "audio/listening.h"
 #include "audio/music_manager.h"
+#include "net/handlers/effects.h"
+#include "net/wire.h"
 #include "platform/messages.h"
 #include "platform/sound.h"
 #include "shared/base/settings.h"
@@ -219,6 +221,21 @@ TEST_F(Music, TheCurrentSongIsNeverRestartedAndOnlyKnownSongsPlay)
     shutdownSequenceStarted = true;
     EXPECT_FALSE(MusicManager::PlaySong(3, true, true));
     shutdownSequenceStarted = false;
+}
+
+TEST_F(Music, TheMusicPacketPlaysItsSongButCutsNoSongShort)
+{
+    WriteSong(3, kKeyA4, 30);
+    WriteSong(5, kKeyA5, 30);
+    Start();
+    const auto handle = [](std::string_view hex) {
+        const std::vector<uint8_t> bytes = FromHex(hex);
+        HandlePlayMusic(Packet(bytes));
+    };
+    handle("6D 0003");
+    EXPECT_THAT(Listen(2), ElementsAre(kA4));
+    handle("6D 0005");
+    EXPECT_THAT(Listen(2), ElementsAre(kA4)) << "within ten seconds of its start a song plays on";
 }
 
 TEST_F(Music, WithoutADeviceTheSongsFailQuietly)

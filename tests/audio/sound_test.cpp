@@ -2,7 +2,10 @@
 
 #include "audio/sound_manager.h"
 #include "audio/stream_buf.h"
+#include "net/handlers/effects.h"
+#include "net/wire.h"
 #include "platform/clock.h"
+#include "render/effects.h"
 #include "shared/base/settings.h"
 #include "support/headless/devices.h"
 #include "world/world_fixture.h"
@@ -149,6 +152,33 @@ TEST_F(Sound, IsPannedAndSoftenedByWhereItComesFrom)
         EXPECT_EQ(left, Attenuated(20000, test.volume + std::min(-test.pan, 0)));
         EXPECT_EQ(right, Attenuated(20000, test.volume + std::min(test.pan, 0)));
     }
+}
+
+TEST_F(Sound, TheSoundPacketPlaysAPlacedSoundOrSwitchesTheAmbientLoop)
+{
+    const auto handle = [](std::string_view hex) {
+        const std::vector<uint8_t> bytes = FromHex(hex);
+        HandlePlaySound(Packet(bytes));
+    };
+    handle("54 01 02BC 0000 0064 0064 0000"); // sound 700 is past the last
+    EXPECT_EQ(Now().first, 0);
+    gSequencing = true;
+    gCurrentSequence = new CSequence;
+    handle("54 01 0065 0000 0064 0064 0000");
+    EXPECT_EQ(Now().first, 0) << "recorded, not played";
+    EXPECT_FALSE(gCurrentSequence->empty());
+    gSequencing = false;
+    delete gCurrentSequence;
+
+    handle("54 01 0065 0000 0064 0064 0000"); // sound 101 where the player stands
+    EXPECT_EQ(Now().first, 20000);
+
+    SoundManager::shutdown();
+    SoundManager::CSoundManager();
+    SoundManager::InitDirectSound();
+    handle("54 00 0066 0000 0000 0000 0000"); // mode 0: the ambient loop, from anywhere
+    Update(20);
+    EXPECT_EQ(Now().first, Attenuated(8000, -2200));
 }
 
 TEST_F(Sound, WithoutAPlayerAPlacedSoundIsNotPlayed)

@@ -137,6 +137,15 @@ TEST_F(Effects, AFlyingPictureIsTurnedToPointAlongItsFlight)
     ASSERT_TRUE(Only());
     EXPECT_EQ(Only()->angle(), 0);
     EXPECT_EQ(Seen(anchor + Point{-7, -5}), kRed) << "a fixed picture keeps its way";
+
+    // Straight up the screen: a quarter turn, with the head at the top.
+    CGumpManager::DeleteMissileGumps();
+    StartGraphicEffect(
+        {.kind = EffectKind::Moving, .graphic = kBolt, .source = kHome, .target = kHome.moved({-3, -3}), .speed = 5});
+    ASSERT_TRUE(Only());
+    EXPECT_EQ(Only()->angle(), 64);
+    EXPECT_EQ(Seen(anchor + Point{0, -13}), kRed) << "the head leads upwards";
+    EXPECT_EQ(Seen(anchor + Point{0, -3}), kBlue);
 }
 
 TEST_F(Effects, AMissileThatFollowsAMobileReAimsAndArrivesNearIt)
@@ -213,6 +222,19 @@ TEST_F(Effects, AStandingPictureStepsBouncesOrRunsBackwardsAndLivesItsDuration)
             changes.push_back(update);
     }
     EXPECT_EQ(changes, (std::vector<int>{10, 20})) << "speed 1: every tenth update";
+
+    CGumpManager::DeleteMissileGumps();
+    CMobile& mobile = PlaceMobile(Body::Man, kHome.moved({1, 1}));
+    EffectRequest request = Standing(kFlash, 5);
+    request.pSource = &mobile;
+    request.source = kHome.moved({3, -3});
+    StartGraphicEffect(request);
+    ASSERT_TRUE(Only());
+    EXPECT_EQ(Only()->anchor(), ScreenPointOf(request.source)) << "it stands at the point, not at the mobile";
+    CGumpManager::CloseAllGumps();
+    ASSERT_TRUE(Only()) << "closing all windows leaves effects alone";
+    CGumpManager::ShiftMissileGumps({5, -3});
+    EXPECT_EQ(Only()->anchor(), (ScreenPointOf(request.source) + Point{5, -3})) << "the view scrolled";
 }
 
 TEST_F(Effects, AClingingPictureGoesWithItsMobileAndEndsWithIt)

@@ -1,3 +1,4 @@
+#include "platform/files.h"
 #include "render/back_buffer.h"
 #include "render/colour.h"
 #include "render/dirty_rects.h"
@@ -8,7 +9,10 @@
 #include "render/stage.h"
 #include "shared/base/settings.h"
 #include "support/data_files.h"
+#include "support/headless/devices.h"
 #include "world/tile_data.h"
+
+#include <gmock/gmock.h>
 
 namespace {
 
@@ -185,6 +189,38 @@ TEST_F(Lights, AWornTorchTakesItsLightFromItsTileDataAndMovesWithTheWalk)
     InvalidateObjectLight(*bearer.worn(Layer::OffHand));
     ASSERT_EQ(DirtyRects().size(), 1U);
     EXPECT_EQ(DirtyRects()[0], Rect::At(centre - Point{4, 4}, kMask));
+}
+
+TEST_F(Lights, AFixedMaskIsMarkedWhereItIsDrawnAndMissingFilesAreToldOf)
+{
+    // This magic light names no light of its own, but in colour it takes light 2 all the same.
+    constexpr Graphic kMagicLight = 14620;
+    const Location at = kHome.moved({2, 0});
+    CDynamicObj& light = Place(kMagicLight, at);
+    light.facing = 100;
+    const Point centre = LightCentreOn(at);
+    for (const bool coloured : {true, false}) {
+        gColoredLighting = coloured;
+        RedrawDirtyRects();
+        InvalidateObjectLight(light);
+        const std::vector<Rect> marked(DirtyRects().begin(), DirtyRects().end());
+        EXPECT_EQ(marked, coloured ? std::vector<Rect>{Rect::At(centre - Point{4, 4}, kMask)} : std::vector<Rect>{})
+            << coloured;
+    }
+    gColoredLighting = true;
+
+    thelightthingie::shutdown();
+    platform::RemoveFile("lightidx.mul");
+    platform::RemoveFile("light.mul");
+    thelightthingie::startup();
+    ASSERT_EQ(headless::gDevices.boxes.size(), 2U);
+    EXPECT_THAT(headless::gDevices.boxes[1].text, testing::StartsWith("Failed to open mmf "));
+    EXPECT_THAT(headless::gDevices.boxes[1].text, testing::HasSubstr("light.mul: Error "));
+    EXPECT_EQ(headless::gDevices.boxes[1].caption, "MMF Error");
+    headless::gDevices.boxes.clear();
+    FillGameArea(kMidGrey);
+    DrawLightsColored(GameArea());
+    EXPECT_EQ(gBackBuffer.at(centre), PackPixel(8, 8, 8)) << "the night without lights";
 }
 
 struct ColourCase {

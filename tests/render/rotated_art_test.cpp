@@ -1,6 +1,8 @@
 #include "render/back_buffer.h"
+#include "render/colour.h"
 #include "render/pictures.h"
 #include "render/rotated_art.h"
+#include "shared/base/hue.h"
 #include "support/data_files.h"
 #include "support/sandbox.h"
 
@@ -43,10 +45,17 @@ TEST(RotatedArt, RadiansBecomeSteps)
     EXPECT_EQ(BrightnessOf(0x7FFF), (31 + 15 + 31) / 3) << "red is read at half its width";
 }
 
-// A 3 x 3 picture, 1 2 3 over 4 5 6 over 7 8, with a hole at its last pixel.
+// A 3 x 3 picture of the eight pixels, row by row, with a hole at its last point.
+Record ThreeByThree(const std::array<int, 8>& p)
+{
+    return Words16(
+        {0, 0, 3, 3, 0, 7, 14, 0, 3, p[0], p[1], p[2], 0, 0, 0, 3, p[3], p[4], p[5], 0, 0, 0, 2, p[6], p[7], 0, 0});
+}
+
+// 1 2 3 over 4 5 6 over 7 8.
 Record Numbered()
 {
-    return Words16({0, 0, 3, 3, 0, 7, 14, 0, 3, 1, 2, 3, 0, 0, 0, 3, 4, 5, 6, 0, 0, 0, 2, 7, 8, 0, 0});
+    return ThreeByThree({1, 2, 3, 4, 5, 6, 7, 8});
 }
 
 TEST(RotatedArt, AHalfTurnPutsEachPixelOppositeAndLeavesHolesAndTheRestAlone)
@@ -75,6 +84,60 @@ TEST(RotatedArt, AHalfTurnPutsEachPixelOppositeAndLeavesHolesAndTheRestAlone)
         for (int y = 0; y < 3; ++y)
             EXPECT_EQ(RowOf(gBackBuffer, {0, 1 + y}, 8), c.rows[y]) << c.angle << " row " << y;
     }
+    gBackBuffer = {};
+}
+
+// The blended, hued and grey blits turned by half a turn: the top row, A, lands at the bottom, the hole at the top
+// left.
+TEST(RotatedArt, TheBlendedHuedAndGreyBlitsMixOrHueEachDrawnPixel)
+{
+    const Sandbox sandbox;
+    DataFiles files;
+    constexpr Pixel a = PackPixel(30, 2, 28); // green 2, brightness (2 + 30 / 2 + 28) / 3 = 15
+    constexpr Pixel b = PackPixel(0, 20, 1);  // green 20, brightness (20 + 0 + 1) / 3 = 7
+    files.Put(FILEID_ART, 0x4000 + 1, ThreeByThree({a, a, a, b, b, b, b, b})).Install();
+    const ItemArt art = GetItemArt(1);
+    ASSERT_TRUE(art);
+    Bitmap target({5, 4}, "rotated art test");
+    gBackBuffer = target.view();
+    constexpr Pixel o = PackPixel(3, 3, 3);
+    constexpr int kAddMode = 2;
+    const HueEntry saved = gHueTable[5];
+    SetHueRamp(6, 0x0100); // hue entry 5: colour i is (0, 8, i)
+    struct Case {
+        const char* pName;
+        void (*pDraw)(const ItemArt&);
+        Pixel a;
+        Pixel b;
+    };
+    const Case kCases[] = {
+        {"blended",
+         [](const ItemArt& picture) {
+             DrawRotatedArtBlended(picture, {0, 0, 3, 3}, {1, 0}, 128, {0, 0, 5, 4});
+         },
+         PackPixel(31, 5, 31), PackPixel(3, 23, 4)},
+        {"hued",
+         [](const ItemArt& picture) {
+             DrawRotatedArtHued(picture, {0, 0, 3, 3}, {1, 0}, 128, {0, 0, 5, 4}, 5);
+         },
+         PackPixel(3, 11, 5), PackPixel(3, 11, 23)},
+        {"grey",
+         [](const ItemArt& picture) {
+             DrawRotatedArtGrey(picture, {0, 0, 3, 3}, {1, 0}, 128, {0, 0, 5, 4}, 5);
+         },
+         PackPixel(0, 8, 15), PackPixel(0, 8, 7)},
+    };
+    for (const Case& c : kCases) {
+        target.Clear(o);
+        SkipDrawHandler::SelectBlendTable(kAddMode);
+        c.pDraw(art);
+        EXPECT_EQ(RowOf(gBackBuffer, {0, 0}, 5), (Pixels{o, o, c.b, c.b, o})) << c.pName;
+        EXPECT_EQ(RowOf(gBackBuffer, {0, 1}, 5), (Pixels{o, c.b, c.b, c.b, o})) << c.pName;
+        EXPECT_EQ(RowOf(gBackBuffer, {0, 2}, 5), (Pixels{o, c.a, c.a, c.a, o})) << c.pName;
+        EXPECT_EQ(RowOf(gBackBuffer, {0, 3}, 5), (Pixels(5, o))) << c.pName;
+    }
+    SkipDrawHandler::SelectBlendTable(0);
+    gHueTable[5] = saved;
     gBackBuffer = {};
 }
 

@@ -188,7 +188,7 @@ void HandlePlaySound(Packet packet)
     PacketGetShort(packet, at); // not used
     const int x = PacketGetShort(packet, at);
     const int y = PacketGetShort(packet, at);
-    const int z = PacketGetShort(packet, at);
+    const int z = static_cast<int16_t>(PacketGetShort(packet, at)); // signed, as a recorded sound replays it
     if (at.overran())
         return;
     if (mode == 0)
