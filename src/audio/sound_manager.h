@@ -31,10 +31,7 @@ int PlaySound(int soundId, int pan = 0, int volume = 0, const SoundOptions& opti
 int PlaySoundAt(int soundId, Location at, float volumeFactor = 1.0f, const SoundOptions& options = {});
 void PlaySoundIfEnabled(int soundId, int pan, int volume);
 
-// 0 or 0xFFFF: none.
-void SetAmbientSound(int soundId);
-
-// The sound that loops while nothing else is asked for.
+// The sound that loops while nothing else is asked for; 0 or 0xFFFF: none.
 void SetAmbientSound(int soundId);
 
 void Enable(bool on);
