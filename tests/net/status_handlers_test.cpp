@@ -8,6 +8,7 @@
 #include "shared/base/settings.h"
 #include "text/font_manager.h"
 #include "text/text_manager.h"
+#include "ui/input_control_gump.h"
 #include "windows/character/status_gump.h"
 #include "windows/character/target_gump.h"
 #include "world/player.h"
@@ -75,6 +76,11 @@ TEST_F(StatusHandlers, TheShortStatusLeavesTheLongValuesAtZero)
     EXPECT_EQ(status.info.strength, 0);
     EXPECT_EQ(status.info.gold, 0u);
     EXPECT_EQ(status.info.weight, 0);
+
+    // A pet that the player may rename gets the entry, holding its name.
+    Handle(HandleStatusInfo, "11 002B 00000002 " + kFido + " 0014 0028 01 00");
+    ASSERT_TRUE(status.renameEntry);
+    EXPECT_EQ(status.renameEntry->text(), "Fido");
 }
 
 TEST_F(StatusHandlers, ThePlayersStatsAreReportedOnlyWhenTheyChangeAfterTheFirstStatus)
