@@ -282,4 +282,3 @@ TEST_F(Paperdoll, TheMailbagIsDraggedAsTheGreetingCardAndAGhostCannotUseItsCloth
     pPlayerObject = pWas;
     gEnableMessenger = messengerWas;
 }
-
