@@ -227,6 +227,7 @@ TEST_F(Fight, ADoubleClickAttacksAndTheTargetBarFollowsTheFightUntilThePlayerDie
     ASSERT_TRUE(client->RunUntil([&] { return bar.hits == 40; }));
     EXPECT_EQ(bar.maxHits, 50);
     EXPECT_EQ(pPlayerObject->hits, 88);
+    client->RunFrame();
     SaveScreenToGallery("target_bar");
 
     // The partner falls and comes back; the fight goes on until the player falls.
