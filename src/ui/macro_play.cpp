@@ -89,8 +89,8 @@ void Walk(int index)
 {
     if (!gInGame)
         return;
-    if (gFollowSerial != 0 && pPlayerObject) {
-        gFollowSerial = 0;
+    if (gFollowing && pPlayerObject) {
+        gFollowing = false;
         pPlayerObject->AddBark("Stopped following.", 0, kMessageFont);
     }
     RequestWalk(index, Pace::ByPointer, true);

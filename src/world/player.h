@@ -48,7 +48,7 @@ public:
     int dexterity = kUnknownStat;
     int intelligence = kUnknownStat;
 
-    Weak<CDynamicObj> attackTarget;
+    Serial attackTarget = 0; // 0 for none
 
     bool following = false;
     Serial followedSerial = 0;

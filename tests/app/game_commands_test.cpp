@@ -309,10 +309,10 @@ TEST_F(GameCommands, ADoubleClickOnTextOverAMobileAttacksItAtWar)
 // The macro's direction is in the pointer's numbering: NE, index 2, steps north-east, map direction 1.
 TEST_F(GameCommands, AWalkMacroStopsFollowingAndAsksForAStep)
 {
-    gFollowSerial = 0x0000A;
+    gFollowing = true;
     const Macro macro{.actions = {{.type = MacroType::Walk, .index = 2}}};
     EXPECT_TRUE(ExecuteMacroAction(macro, 0));
-    EXPECT_EQ(gFollowSerial, 0u);
+    EXPECT_FALSE(gFollowing);
     const std::vector<Wire> sent = Sent();
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0][0], 0x02);

@@ -8,6 +8,7 @@
 #include "shared/base/settings.h"
 #include "text/font_manager.h"
 #include "text/text_manager.h"
+#include "ui/input_control_gump.h"
 #include "windows/character/status_gump.h"
 #include "windows/character/target_gump.h"
 #include "world/player.h"
@@ -75,6 +76,11 @@ TEST_F(StatusHandlers, TheShortStatusLeavesTheLongValuesAtZero)
     EXPECT_EQ(status.info.strength, 0);
     EXPECT_EQ(status.info.gold, 0u);
     EXPECT_EQ(status.info.weight, 0);
+
+    // A pet that the player may rename gets the entry, holding its name.
+    Handle(HandleStatusInfo, "11 002B 00000002 " + kFido + " 0014 0028 01 00");
+    ASSERT_TRUE(status.renameEntry);
+    EXPECT_EQ(status.renameEntry->text(), "Fido");
 }
 
 TEST_F(StatusHandlers, ThePlayersStatsAreReportedOnlyWhenTheyChangeAfterTheFirstStatus)
@@ -155,6 +161,10 @@ TEST_F(StatusHandlers, SkillListsCountFromOneAndSingleSkillsFromZeroAndOnlyFifty
     Handle(HandleSkills, "3A 000B FF FFFF 00C8 0064 01");
     EXPECT_EQ(std::count(gSkillValues.begin(), gSkillValues.end(), 200), 1) << "ids 50 and up are ignored";
 
+    Handle(HandleSkills, "3A 000D 01 0001 0009 0009 00 0000");
+    EXPECT_EQ(gSkillValues[0], 0) << "another list is shown apart and stores nothing";
+    EXPECT_EQ(gSkillValues[5], 200);
+
     Handle(HandleSkills, "3A 0006 00 0000");
     EXPECT_EQ(gSkillValues[5], 0) << "an empty full list clears every skill";
 
@@ -197,17 +207,17 @@ TEST_F(StatusHandlers, GroupAndFollowNoticesSpeakOverTheRightOnes)
         Handle(c.pHandler, c.pHex);
         EXPECT_EQ(LastLine(), c.pLine) << c.pHex;
     }
-    EXPECT_EQ(gFollowSerial, 0u);
+    EXPECT_FALSE(gFollowing);
     Handle(HandleFollow, "15 00000001 00000002");
-    EXPECT_EQ(gFollowSerial, kDog);
+    EXPECT_TRUE(gFollowing);
 }
 
 TEST_F(StatusHandlers, TheAttackTargetAndItsHighlightAreKeptBySerial)
 {
     Handle(HandleAttackTargetSet, "30 00000002");
-    EXPECT_EQ(pPlayerObject->attackTarget.get(), pDog);
+    EXPECT_EQ(pPlayerObject->attackTarget, kDog);
     Handle(HandleAttackTargetClear, "31");
-    EXPECT_EQ(pPlayerObject->attackTarget.get(), nullptr);
+    EXPECT_EQ(pPlayerObject->attackTarget, 0u);
 
     Handle(HandleAttackHighlight, "AA 00000002");
     EXPECT_EQ(gAttackTargetSerial, kDog);

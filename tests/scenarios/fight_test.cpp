@@ -34,6 +34,7 @@ constexpr uint8_t kAttackRequest = 0x05;
 constexpr uint8_t kStatusRequest = 0x34;
 constexpr Point kStatusButton{185 + 29, 233 + 12};
 constexpr uint32_t kPass = 25;
+constexpr Hue kGhostHue = 6;
 
 class Fight : public testing::Test {
 protected:
@@ -226,6 +227,7 @@ TEST_F(Fight, ADoubleClickAttacksAndTheTargetBarFollowsTheFightUntilThePlayerDie
     ASSERT_TRUE(client->RunUntil([&] { return bar.hits == 40; }));
     EXPECT_EQ(bar.maxHits, 50);
     EXPECT_EQ(pPlayerObject->hits, 88);
+    client->RunFrame();
     SaveScreenToGallery("target_bar");
 
     // The partner falls and comes back; the fight goes on until the player falls.
@@ -244,6 +246,7 @@ TEST_F(Fight, ADoubleClickAttacksAndTheTargetBarFollowsTheFightUntilThePlayerDie
     client->RunFrame();
     SaveScreenToGallery("death_ghost");
     EXPECT_FALSE(pPlayerObject->warMode);
+    EXPECT_EQ(pPlayerObject->hue, kGhostHue) << "pale, not a man without his clothes";
 
     // The stand-in brings the player back after a while.
     ASSERT_TRUE(client->RunUntil([] { return !pPlayerObject->IsGhost(); }, 30'000));

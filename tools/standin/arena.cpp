@@ -29,6 +29,7 @@ constexpr uint8_t kCanAttack = 3;
 constexpr uint16_t kMan = 400;
 constexpr uint16_t kGhost = 402;
 constexpr uint16_t kSkin = 1024;
+constexpr uint16_t kGhostHue = 6; // a pale blue: a ghost is drawn from a body in its own hue
 constexpr size_t kNameField = 30;
 constexpr size_t kTitleField = 60;
 
@@ -207,6 +208,7 @@ void Arena::PlayerDies()
     }
     if (Walker* pWalker = walker_()) {
         pWalker->SetBody(kGhost);
+        pWalker->SetHue(kGhostHue);
         pWalker->PlacePlayer();
     }
 }
@@ -218,6 +220,7 @@ void Arena::PlayerRises()
     server_.Send(Make(kDeathStatus).u8(kResurrection));
     if (Walker* pWalker = walker_()) {
         pWalker->SetBody(kMan);
+        pWalker->SetHue(0);
         pWalker->PlacePlayer();
         const Place at = pWalker->place();
         server_.Send(DressedMobile({.serial = player_,

@@ -30,10 +30,10 @@ Place Step(Place from, int direction)
     return {from.x + kDeltaX[direction & kDirectionMask], from.y + kDeltaY[direction & kDirectionMask], from.z};
 }
 
-Make PlayerUpdate(uint32_t serial, uint16_t body, Place at, uint8_t direction)
+Make PlayerUpdate(uint32_t serial, uint16_t body, Place at, uint8_t direction, uint16_t hue)
 {
     Make packet(kPlayerUpdate);
-    packet.u32(serial).u16(body).u8(0).u16(0).u8(0);
+    packet.u32(serial).u16(body).u8(0).u16(hue).u8(0);
     return AddPlace(packet, at).u16(0).u8(direction).u8(at.z);
 }
 
@@ -92,7 +92,7 @@ Walker::~Walker()
 
 void Walker::PlacePlayer()
 {
-    server_.Send(PlayerUpdate(player_, body_, place_, facing_));
+    server_.Send(PlayerUpdate(player_, body_, place_, facing_, hue_));
 }
 
 void Walker::Walk(const Received& request)

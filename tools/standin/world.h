@@ -23,7 +23,7 @@ std::ostream& operator<<(std::ostream& out, Place place);
 // Directions count clockwise from north, 0 to 7.
 Place Step(Place from, int direction);
 
-Make PlayerUpdate(uint32_t serial, uint16_t body, Place at, uint8_t direction);
+Make PlayerUpdate(uint32_t serial, uint16_t body, Place at, uint8_t direction, uint16_t hue = 0);
 Make WorldItem(uint32_t serial, uint16_t graphic, Place at);
 Make DrawMobile(uint32_t serial, uint16_t body, Place at, uint8_t direction, uint8_t notoriety, uint8_t flags = 0);
 Make UpdateMobile(uint32_t serial, uint16_t body, Place at, uint8_t direction, uint8_t notoriety);
@@ -50,6 +50,9 @@ public:
     // The body that the player update gives the player: a man's until the host says otherwise.
     void SetBody(uint16_t body) { body_ = body; }
 
+    // Its hue likewise: 0, the body's own colours, until the host says otherwise.
+    void SetHue(uint16_t hue) { hue_ = hue; }
+
     // Told of each step that is acknowledged, with its sequence number and where the player then stands.
     void OnAcknowledged(std::function<void(uint8_t sequence, Place at)> told) { acknowledged_ = std::move(told); }
 
@@ -67,6 +70,7 @@ private:
     Place place_;
     uint8_t facing_;
     uint16_t body_;
+    uint16_t hue_ = 0;
     bool rejecting_ = false;
     std::function<int(Place)> heightAt_;
     std::function<void(uint8_t, Place)> acknowledged_;

@@ -50,13 +50,13 @@ void HandleAttackTargetSet(Packet packet)
     PacketOffset at;
     const Serial serial = PacketGetLong(packet, at);
     if (!at.overran() && pPlayerObject)
-        pPlayerObject->attackTarget = CObjectManager::FindObject(serial);
+        pPlayerObject->attackTarget = CObjectManager::FindObject(serial) ? serial : 0;
 }
 
 void HandleAttackTargetClear(Packet /*packet*/)
 {
     if (pPlayerObject)
-        pPlayerObject->attackTarget = nullptr;
+        pPlayerObject->attackTarget = 0;
 }
 
 void HandleAttackHighlight(Packet packet)
@@ -101,11 +101,11 @@ void HandleFollow(Packet packet)
     if (follower == 0 || followed == 0) {
         if (pPlayerObject)
             pPlayerObject->AddBark("No longer following.", kNoticeHue, kSystemFont);
-        gFollowSerial = 0;
+        gFollowing = false;
     }
     if (CDynamicObj* pFollowed = followed ? CObjectManager::FindObject(followed) : nullptr) {
         pFollowed->AddBark("Now following.", kNoticeHue, kSystemFont);
-        gFollowSerial = followed;
+        gFollowing = true;
     }
 }
 

@@ -34,8 +34,8 @@ inline Serial gAttackTargetSerial = 0;
 // The one that the last combat notice named.
 inline Serial gCombatOpponentSerial = 0;
 
-// The mobile that the player follows by the server's word; 0 for none.
-inline Serial gFollowSerial = 0;
+// Whether the server has the player following someone.
+inline bool gFollowing = false;
 
 // The player's gold, from the last long status packet.
 inline uint32_t gPlayerGold = 0;

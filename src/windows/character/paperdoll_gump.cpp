@@ -2,6 +2,7 @@
 
 #include "windows/character/paperdoll_gump.h"
 
+#include "app/core/report.h"
 #include "chat/messenger_store.h"
 #include "render/back_buffer.h"
 #include "render/figure_frames.h"
@@ -19,7 +20,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdio>
 
 namespace {
 
@@ -178,7 +178,7 @@ void CPaperdollGump::Draw(const Rect& clip)
 
 void CPaperdollGump::Redraw()
 {
-    std::fputs("ReDraw Paperdoll Gump\n", stderr);
+    ZOReport::trace("ReDraw Paperdoll Gump\n");
     Bitmap& picture = frames[0];
     picture.Clear();
     DrawGumpArt(PixelCopyTransparent, isOwn ? kOwnBackground : kOtherBackground, {}, picture);

@@ -237,6 +237,11 @@ void CPaperdollGump::BeginItemDrag()
         mailbagDragGump = OpenGreetingCardDrag(mailbagArt);
         TextManager::ShowSystemMessage(0, kSystemFont,
                                        "Drag the mailbag to another player to give them your greeting card.");
+        // The card takes the release, so the press ends here; else the next click would be taken for its end.
+        leftDown = false;
+        click = {};
+        pressLayer = kNoLayer;
+        mailbagGrabbed = false;
     }
 }
 

@@ -2,7 +2,9 @@
 
 #include "shared/base/gumps_manager.h"
 #include "shared/base/objects.h"
+#include "shared/base/settings.h"
 #include "text/text_manager.h"
+#include "ui/drag_gump.h"
 #include "ui/icon_grid.h"
 #include "windows/character/paperdoll_gump.h"
 #include "world/player.h"
@@ -43,6 +45,7 @@ protected:
         PutArt(2030, {60, 20}, 0x2030); // minimised
         PutArt(2002, {16, 20}, 0x2002); // the profile and party scrolls
         PutArt(2027, {58, 24}, 0x2027); // the status button
+        PutArt(4001, {20, 16}, 0x4001); // the mailbag
         Start();
         pMobile = new CMobile(0x100, Body::Man);
     }
@@ -242,4 +245,40 @@ TEST_F(Paperdoll, TheStatusButtonOpensTheBarOfTheMobileEvenWithTextOverIt)
     const CGump* pStatus = FindTopLevelGump(&CGump::IsStatusGump, pMobile);
     ASSERT_NE(pStatus, nullptr);
     EXPECT_TRUE(pStatus->minimised) << "another's status opens as its bar";
+}
+
+// On the player's own paperdoll, with the messenger on, the mailbag is pulled off as the greeting card; a ghost may
+// not use what it wears.
+TEST_F(Paperdoll, TheMailbagIsDraggedAsTheGreetingCardAndAGhostCannotUseItsClothes)
+{
+    const bool messengerWas = std::exchange(gEnableMessenger, true);
+    CPlayerMobile player(0x200, Body::MaleGhost);
+    CPlayerMobile* const pWas = pPlayerObject;
+    pPlayerObject = &player;
+    gItemTileData.Edit(1000 + Layer::Shoes).animationId = Animation(Layer::Shoes);
+    auto* pShoes = new CDynamicObj(kItemSerialBit + 1, 1000 + Layer::Shoes, 0);
+    pShoes->Equip(player, Layer::Shoes);
+    auto* pDoll = static_cast<CPaperdollGump*>(NewPaperdollGump({0, 0}, player, {}));
+    pDoll->AddToParent(nullptr);
+    pDoll->Redraw();
+    EXPECT_EQ(At(*pDoll, {85, 8}), 0x4001) << "the mailbag is drawn";
+
+    Press({85, 8});
+    MoveTo({120, 60});
+    ASSERT_TRUE(pDoll->mailbagDragGump);
+    EXPECT_TRUE(static_cast<CDragGump*>(pDoll->mailbagDragGump.get())->greetingCard);
+    Release({120, 60});
+    EXPECT_FALSE(pDoll->mailbagDragGump) << "let go over no player, the card is put away";
+
+    // The press ended with the card: the next two clicks are a double click.
+    Wait(600);
+    Click(kOuter);
+    Click(kOuter);
+    ASSERT_FALSE(TextManager::JournalLines().empty());
+    EXPECT_EQ(TextManager::JournalLines().back().text, "I am dead and cannot do that.");
+    EXPECT_EQ(pShoes->pContainer, &player);
+
+    delete pDoll;
+    pPlayerObject = pWas;
+    gEnableMessenger = messengerWas;
 }

@@ -125,6 +125,34 @@ TEST_F(StatusBars, ABarDraggedNearAnotherSnapsFlushAndTheGroupMovesAndClosesToge
     EXPECT_TRUE(Weak<CGump>(&third));
 }
 
+// A bar put below the second of a row finds the one below the first beside it, so the group stays a grid.
+TEST_F(StatusBars, ABarSnappedIntoTheCornerOfAGroupIsLinkedToBothItsNeighbours)
+{
+    CStatusGump& first = Bar({200, 100});
+    CStatusGump& second = Bar({400, 300});
+    Drag({410, 310}, {340, 115});
+    CStatusGump& third = Bar({10, 400});
+    Drag({15, 405}, {210, 155}); // to 205, 150: below the first, as the second's left side is taken
+    EXPECT_EQ(third.position, (Point{200, 157}));
+    EXPECT_EQ(first.bottomBar.get(), &third);
+
+    CStatusGump& fourth = Bar({500, 380});
+    Drag({510, 390}, {358, 160}); // to 348, 150: below the second
+    EXPECT_EQ(fourth.position, (Point{343, 157}));
+    EXPECT_EQ(fourth.topBar.get(), &second);
+    EXPECT_EQ(second.bottomBar.get(), &fourth);
+    EXPECT_EQ(fourth.leftBar.get(), &third);
+    EXPECT_EQ(third.rightBar.get(), &fourth);
+    EXPECT_EQ(fourth.groupHead.get(), &first);
+    EXPECT_EQ(SnapGroupCorners(fourth), (Rect{200, 100, 343, 157}));
+
+    // Leaving, it is forgotten by both.
+    fourth.Unsnap();
+    EXPECT_FALSE(second.bottomBar);
+    EXPECT_FALSE(third.rightBar);
+    EXPECT_EQ(SnapGroupCorners(first), (Rect{200, 100, 343, 157}));
+}
+
 TEST_F(StatusBars, AnAltReleasePullsABarOutOfItsGroup)
 {
     CStatusGump& first = Bar({200, 100});

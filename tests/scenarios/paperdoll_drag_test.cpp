@@ -1,0 +1,189 @@
+// Dressing by mouse against the stand-in's host: an item dragged from the backpack onto the player's paperdoll is
+// asked to be worn, and one dragged off the paperdoll into the backpack is put there, with the bytes the stand-in
+// received read back.
+#include "app/game_state.h"
+#include "net/login_lists.h"
+#include "shared/base/gumps_manager.h"
+#include "shared/base/multcli_login.h"
+#include "shared/base/objects.h"
+#include "shared/base/settings.h"
+#include "standin/host.h"
+#include "support/sandbox.h"
+#include "support/scenario.h"
+#include "support/screen_points.h"
+#include "windows/character/paperdoll_gump.h"
+#include "windows/items/container_gump.h"
+#include "windows/pregame/login_gump.h"
+#include "windows/pregame/shard_map_gump.h"
+#include "world/container.h"
+#include "world/player.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr uint8_t kPickUp = 0x07;
+constexpr uint8_t kDrop = 0x08;
+constexpr uint8_t kWearRequest = 0x13;
+constexpr Graphic kHat = 503;
+constexpr int kHatLayer = 6;
+constexpr uint8_t kEnterKey = 13;
+
+class PaperdollDrag : public testing::Test {
+protected:
+    PaperdollDrag()
+    {
+        sandbox.UseSampleData();
+        WriteFile("zo.cfg", ReadFile("zo.cfg") + "ClientFirstLaunch=no\n");
+        server.emplace(sandbox.installFolder());
+        host.emplace(*server);
+        client.emplace();
+        client->OnEveryPass([this] { server->Poll(); });
+    }
+
+    void LogIn()
+    {
+        ASSERT_TRUE(ConnectToLoginServer());
+        VerifyAccount("visitor", "", gNextLoginKey);
+        ASSERT_TRUE(client->RunUntil([] { return !gGameServers.empty(); }));
+        ASSERT_TRUE(gShardMapGump);
+        client->Press(kEnterKey);
+        ASSERT_TRUE(client->RunUntil([] { return !gCharacterListNames[0].empty(); }));
+        client->Press(kEnterKey);
+        ASSERT_TRUE(client->RunUntil([] { return gInGame; }));
+        client->RunFrame();
+    }
+
+    // The paperdoll by a double click on the player, then the backpack, whose window may lie over it.
+    void OpenPaperdollAndBackpack()
+    {
+        const std::optional<Point> onPlayer = ScreenPointOn(*pPlayerObject);
+        ASSERT_TRUE(onPlayer);
+        client->MoveMouse(*onPlayer);
+        client->DoubleClick(*onPlayer);
+        ASSERT_TRUE(client->RunUntil([] { return Paperdoll() != nullptr; }));
+        CDynamicObj* pBackpack = pPlayerObject->worn(Layer::Backpack);
+        ASSERT_NE(pBackpack, nullptr);
+        CObjectManager::UseItem(*pBackpack);
+        ASSERT_TRUE(client->RunUntil([] { return BackpackWindow() && ItemInBackpack(kHat); }));
+        client->RunFrame();
+    }
+
+    static CPaperdollGump* Paperdoll()
+    {
+        return static_cast<CPaperdollGump*>(FindTopLevelGump(&CGump::IsPaperdollGump, pPlayerObject));
+    }
+
+    static CContainerGump* BackpackWindow()
+    {
+        const CContainerObj* pBackpack = AsContainer(pPlayerObject->worn(Layer::Backpack));
+        CGump* pWindow = pBackpack ? pBackpack->containerGump.get() : nullptr;
+        return pWindow && pWindow->IsContainerGump() ? static_cast<CContainerGump*>(pWindow) : nullptr;
+    }
+
+    static CDynamicObj* ItemInBackpack(Graphic graphic)
+    {
+        const CContainerObj* pBackpack = AsContainer(pPlayerObject->worn(Layer::Backpack));
+        if (!pBackpack)
+            return nullptr;
+        for (CDynamicObj* pItem : pBackpack->contents) {
+            if (pItem->graphic() == graphic)
+                return pItem;
+        }
+        return nullptr;
+    }
+
+    // The first point of the window that answers the test and is not covered by another window.
+    template <class Test>
+    static std::optional<Point> PointOf(const CGump& window, const Test& test)
+    {
+        for (int y = 0; y < window.size.height; ++y) {
+            for (int x = 0; x < window.size.width; ++x) {
+                const Point onScreen = window.GumpToScreenCoords({x, y});
+                if (test(Point{x, y}) && CGumpManager::GetGumpAt(onScreen, nullptr, Barks::None) == &window)
+                    return onScreen;
+            }
+        }
+        return std::nullopt;
+    }
+
+    void PickUp(Point from)
+    {
+        client->MoveMouse(from);
+        client->LeftDown(from);
+        client->MoveMouse(from + Point{8, 8});
+        client->Pass();
+    }
+
+    void DropAt(Point to)
+    {
+        client->MoveMouse(to);
+        client->Pass();
+        client->LeftUp(to);
+        client->Pass();
+    }
+
+    Sandbox sandbox;
+    std::optional<standin::Server> server;
+    std::optional<standin::Host> host;
+    std::optional<Scenario> client;
+};
+
+} // namespace
+
+TEST_F(PaperdollDrag, AHatFromTheBackpackIsWornByDroppingItOnThePaperdollAndGoesBackByDraggingItOff)
+{
+    LogIn();
+    OpenPaperdollAndBackpack();
+    CPaperdollGump* pPaperdoll = Paperdoll();
+    CContainerGump* pWindow = BackpackWindow();
+    ASSERT_TRUE(pPaperdoll && pWindow);
+    const Serial hat = ItemInBackpack(kHat)->serial;
+    const Serial backpack = pPlayerObject->worn(Layer::Backpack)->serial;
+    ASSERT_EQ(pPlayerObject->worn(kHatLayer), nullptr);
+
+    // Onto the doll: any of its pixels will do, the layer comes from the item.
+    const std::optional<Point> onHat =
+        PointOf(*pWindow, [&](Point at) { return pWindow->GetItemAt(at) == CObjectManager::FindObject(hat); });
+    const std::optional<Point> onDoll = PointOf(*pPaperdoll, [&](Point at) { return pPaperdoll->HitTest(at); });
+    ASSERT_TRUE(onHat && onDoll);
+    server->Forget();
+    PickUp(*onHat);
+    ASSERT_TRUE(gDragGump);
+    ASSERT_EQ(server->Count(kPickUp), 1u);
+    DropAt(*onDoll);
+    ASSERT_EQ(server->Count(kWearRequest), 1u);
+    const standin::Received wear = server->Last(kWearRequest);
+    EXPECT_EQ(wear.u32(1), hat);
+    EXPECT_EQ(wear.u8(5), kHatLayer);
+    EXPECT_EQ(wear.u32(6), pPlayerObject->serial);
+    EXPECT_EQ(server->Count(kDrop), 0u);
+    EXPECT_FALSE(gDragGump);
+    ASSERT_TRUE(client->RunUntil([&] {
+        const CDynamicObj* pWorn = pPlayerObject->worn(kHatLayer);
+        return pWorn && pWorn->serial == hat;
+    }));
+    client->RunFrame();
+
+    // Off the doll by its picture, and into the backpack where nothing lies.
+    const std::optional<Point> onWornHat =
+        PointOf(*pPaperdoll, [&](Point at) { return pPaperdoll->GetLayerAt(at, false) == kHatLayer; });
+    const std::optional<Point> inBag = PointOf(*pWindow, [&](Point at) { return !pWindow->GetItemAt(at); });
+    ASSERT_TRUE(onWornHat && inBag);
+    server->Forget();
+    PickUp(*onWornHat);
+    ASSERT_TRUE(gDragGump);
+    ASSERT_EQ(server->Count(kPickUp), 1u);
+    EXPECT_EQ(server->Last(kPickUp).u32(1), hat);
+    DropAt(*inBag);
+    ASSERT_EQ(server->Count(kDrop), 1u);
+    const standin::Received drop = server->Last(kDrop);
+    EXPECT_EQ(drop.u32(1), hat);
+    EXPECT_EQ(drop.u32(10), backpack);
+    EXPECT_EQ(server->Count(kWearRequest), 0u);
+    ASSERT_TRUE(client->RunUntil([&] {
+        const CDynamicObj* pMoved = CObjectManager::FindObject(hat);
+        return pMoved && pMoved->pContainer == FindContainer(backpack);
+    }));
+    EXPECT_EQ(pPlayerObject->worn(kHatLayer), nullptr);
+}
