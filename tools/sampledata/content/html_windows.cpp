@@ -1,5 +1,5 @@
-// The art of the in-game browser and the messenger's windows: their close button and the small buttons of their
-// bottom bars.
+// The art of the in-game browser and the messenger's windows: the small buttons of their bottom bars. Their close
+// button is the conference chat's.
 
 #include "sampledata/kit/contribution.h"
 #include "sampledata/kit/painters.h"
@@ -22,7 +22,6 @@ constexpr BarButton kBarButtons[] = {
 
 void AddHTMLWindowArt(DataSet& set)
 {
-    set.AddButton({.normal = 2708, .pressed = 2709}, {24, 16}, "✕");
     for (const BarButton& button : kBarButtons)
         set.AddButton({.normal = button.first, .pressed = button.first + 2, .hover = button.first + 1}, kBarButton,
                       button.label);
