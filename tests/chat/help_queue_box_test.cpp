@@ -80,18 +80,16 @@ TEST_F(HelpQueueBox, AnEntryOpensTheBoxAndTheNextReplacesItsText)
 TEST_F(HelpQueueBox, ClosingTheBoxLetsTheNextEntryOpenOneWhereThePlayerLeftIt)
 {
     ReceiveEntry("00000007", "FFFFFFFF");
-    HTMLBox& box = *gHelpQueueBox;
-    box.HandleLButtonDown({5, 5});
-    box.HandleMouseDrag({45, 25});
-    box.HandleLButtonUp({45, 25});
+    // The player drags it by 40, 20, then with Shift makes it 20 wider and 10 lower.
+    Drag({15, 15}, {55, 35});
+    ASSERT_EQ(gHelpQueueBox->position, (Point{50, 30}));
     gDevices.modifiers.shift = true;
-    box.HandleLButtonDown({50, 50});
-    box.HandleMouseDrag({70, 40});
-    box.HandleLButtonUp({70, 40});
+    Drag({100, 80}, {120, 70});
     gDevices.modifiers.shift = false;
+    ASSERT_EQ(gHelpQueueBox->size, (Size{320, 160}));
 
     gDevices.menuChoice = 1; // "&Close"
-    box.HandleRButtonDown({5, 5});
+    RightClick({60, 40});
     ASSERT_FALSE(gHelpQueueBox);
 
     ReceiveEntry("00000008", "00000005");

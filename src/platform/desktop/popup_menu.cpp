@@ -53,15 +53,19 @@ public:
     MenuLoop(const MenuLoop&) = delete;
     MenuLoop& operator=(const MenuLoop&) = delete;
 
+    // Painted again only when the menus change, so the pointer's own drawing is not wiped at every move.
     int Run()
     {
+        Paint();
         for (;;) {
-            Paint();
             std::optional<Message> message;
             while (!(message = PollMessage()))
                 Sleep(kPollPause);
+            const std::vector<int> before = Shape();
             if (const std::optional<int> result = Handle(*message))
                 return *result;
+            if (Shape() != before)
+                Paint();
         }
     }
 
@@ -92,6 +96,15 @@ private:
         default:
             return std::nullopt;
         }
+    }
+
+    // Where each open menu stands and which of its items is lit.
+    std::vector<int> Shape() const
+    {
+        std::vector<int> shape;
+        for (const MenuLevel& level : state_.levels())
+            shape.insert(shape.end(), {level.at.x, level.at.y, level.lit});
+        return shape;
     }
 
     void Fill(Position at, Extent size, Rgb colour)
