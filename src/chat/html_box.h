@@ -101,5 +101,3 @@ extern std::u16string gHTMLClipboard;
 extern Weak<HTMLBox> gHelpQueueBox;
 inline Point gHelpQueueBoxPlace{10, 10};
 inline Size gHelpQueueBoxSize{300, 170};
-// Set while the current entry's customer is offline; the command menu then greys the counselor's command.
-inline bool gHelpQueueCustomerOffline = false;

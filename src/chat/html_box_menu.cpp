@@ -4,6 +4,7 @@
 #include "chat/html_box.h"
 
 #include "app/core/strings.h"
+#include "net/handlers/chat.h"
 #include "platform/popup_menu.h"
 #include "platform/screen.h"
 #include "shared/base/mouse.h"
@@ -62,7 +63,7 @@ std::vector<MenuItem> DoneCommands()
         {"&Treasure Chest", 33},
         {"&Unreachable Corpse", 34},
         kSeparator,
-        {"&Counselor", kCounselorCommand, gHelpQueueCustomerOffline},
+        {"&Counselor", kCounselorCommand, gHelpQueueEntry.online == HelpQueueEntry::kOffline},
         {"&Escalate", 36, true},
     };
 }

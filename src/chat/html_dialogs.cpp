@@ -23,7 +23,7 @@ void Place(HTMLGump& dialog, HTMLGump* pParent, const Rect& area, Size minimum)
 } // namespace
 
 HTMLYesNoGump::HTMLYesNoGump(HTMLGump* pParent, Rect area, int action, std::u16string_view text, bool withCancel)
-    : HTMLGump(area.corner(), area.size()), action_(action)
+    : HTMLGump(area.corner(), area.size()), action_(action), question_(withCancel)
 {
     typeLabel = "HTMLYesNoGump";
     SetBodyText(text);
@@ -49,9 +49,9 @@ void HTMLYesNoGump::HandleButtonPress(int id)
             delete this;
         return;
     }
-    const int action = action_;
+    const bool opensGMChat = question_ && action_ == kOpenGMChatAction;
     delete this;
-    if (action == kOpenGMChatAction)
+    if (opensGMChat)
         OpenGMChatGump();
 }
 

@@ -108,6 +108,7 @@ public:
 
 private:
     int action_;
+    bool question_; // a notice without a window only closes
 };
 
 // Tells something, with one button.

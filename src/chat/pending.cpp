@@ -2,7 +2,6 @@
 
 #include "chat/gm_chat.h"
 #include "chat/gms_sock.h"
-#include "chat/help_queue_box.h"
 #include "chat/messenger_store.h"
 
 void CreateGMSLink() {}
@@ -18,8 +17,6 @@ int CountUnreadMessages()
 }
 void ClearAddressBook() {}
 void SetGreetingCardAddressee(const CMobile&) {}
-
-void ShowHelpQueueBox(std::u16string_view) {}
 
 Weak<CGump> gMailGump;
 void OpenMessageListGump() {}

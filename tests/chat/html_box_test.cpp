@@ -2,6 +2,7 @@
 #include "chat/html_box.h"
 #include "chat/test_font.h"
 
+#include "net/handlers/chat.h"
 #include "shared/base/gumps_manager.h"
 #include "support/headless/devices.h"
 #include "ui/gump_fixture.h"
@@ -190,7 +191,7 @@ TEST_F(HTMLBoxes, TheHelpQueueBoxMovesResizesAndOffersTheCommandMenu)
     gDevices.modifiers.shift = false;
     EXPECT_EQ(gHelpQueueBoxSize, (Size{290, 180}));
 
-    gHelpQueueCustomerOffline = true;
+    gHelpQueueEntry.online = HelpQueueEntry::kOffline;
     box.HandleRButtonDown({5, 5});
     ASSERT_EQ(gDevices.menus.size(), 1u);
     const std::vector<platform::MenuItem>& menu = gDevices.menus[0];

@@ -1,6 +1,7 @@
 #include "net/handlers/chat.h"
 #include "net/wire.h"
 #include "shared/base/multcli_speech.h"
+#include "ui/gump_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -20,9 +21,15 @@ void Receive(const std::string& hex)
     HandleGMHelpQueue(Packet(bytes));
 }
 
+// An entry opens the help-queue box, which needs the window manager.
+class HelpQueue : public GumpFixture {
+protected:
+    void SetUp() override { Start(); }
+};
+
 } // namespace
 
-TEST(HelpQueue, TheCallTimeShowsHoursAndMinutesOnlyAboveAWholeOne)
+TEST_F(HelpQueue, TheCallTimeShowsHoursAndMinutesOnlyAboveAWholeOne)
 {
     const std::pair<uint32_t, const char*> kCases[] = {
         {3725, "1h 2m 5s"}, {45, "45s"}, {3600, "60m 0s"}, {60, "60s"}, {61, "1m 1s"}, {7200, "2h 0s"}, {0, "0s"},
@@ -31,7 +38,7 @@ TEST(HelpQueue, TheCallTimeShowsHoursAndMinutesOnlyAboveAWholeOne)
         EXPECT_EQ(HelpQueueCallTime(seconds), text) << seconds;
 }
 
-TEST(HelpQueue, AnEntryIsKeptAndShownAsHtmlAndAnEmptyQueueKeepsTheLastOne)
+TEST_F(HelpQueue, AnEntryIsKeptAndShownAsHtmlAndAnEmptyQueueKeepsTheLastOne)
 {
     Receive(HelpQueueHex("00000007", "FFFFFFFF", "00000002"));
     EXPECT_EQ(gHelpQueueEntry.id, 7u);

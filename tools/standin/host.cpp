@@ -1,6 +1,7 @@
 #include "standin/host.h"
 
 #include "sampledata/content/town_population.h"
+#include "standin/help_queue.h"
 #include "standin/login.h"
 #include "standin/speech_echo.h"
 
@@ -21,6 +22,9 @@ Host::Host(Server& server, std::ostream* pLog)
     server_.On(kKeepAlive, [this](const Received& packet) { server_.Send(packet.bytes); });
     ServeLogins(server_, [this] { Arrive(); });
     EchoSpeech(server_, {.serial = kPlayer, .body = Arrival{}.body, .name = std::string(kCharacterName)});
+    AnswerHelpRequests(server_, {.serial = kPlayer, .name = std::string(kCharacterName), .where = [this] {
+                                     return walker_ ? walker_->place() : Place{};
+                                 }});
 }
 
 // Each login starts from the market, with the town as it was at the start.

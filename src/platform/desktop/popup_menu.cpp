@@ -4,6 +4,7 @@
 #include "platform/popup_menu.h"
 #include "platform/clock.h"
 #include "platform/messages.h"
+#include "platform/popup_menu_state.h"
 #include "platform/screen.h"
 
 #include <algorithm>
@@ -13,10 +14,8 @@
 namespace platform {
 namespace {
 
-constexpr int kPadding = 8;
-constexpr int kArrowRoom = 16;
-constexpr int kSeparatorHeight = 7;
-constexpr int kRowGap = 2;
+using namespace menu_metrics;
+
 constexpr uint32_t kPollPause = 10;
 
 // 8-bit channels; turned into the surface's own format.
@@ -38,46 +37,12 @@ uint16_t ToSurface(Rgb colour, PixelFormat format)
     return static_cast<uint16_t>((colour.r >> 3) << 10 | (colour.g >> 3) << 5 | colour.b >> 3);
 }
 
-struct Row {
-    int top = 0;
-    int height = 0;
-};
-
-// One open menu: its items, where it stands and which item is lit.
-struct Level {
-    std::span<const MenuItem> items;
-    Position at;
-    int width = 0;
-    std::vector<Row> rows;
-    int lit = -1;
-
-    int height() const { return rows.empty() ? 0 : rows.back().top + rows.back().height + kRowGap; }
-    bool Contains(Position p) const
-    {
-        return p.x >= at.x && p.x < at.x + width && p.y >= at.y && p.y < at.y + height();
-    }
-    int ItemAt(Position p) const
-    {
-        for (size_t i = 0; i < rows.size(); ++i) {
-            if (p.y >= at.y + rows[i].top && p.y < at.y + rows[i].top + rows[i].height)
-                return static_cast<int>(i);
-        }
-        return -1;
-    }
-};
-
-bool IsCommand(const MenuItem& item)
-{
-    return !item.label.empty() && !item.greyed;
-}
-
 class MenuLoop {
 public:
     MenuLoop(std::span<const MenuItem> items, Position at, const MenuLettering& lettering)
-        : lettering_(lettering), screen_(GetScreen()), saved_(screen_.pixels.begin(), screen_.pixels.end())
-    {
-        Open(items, at);
-    }
+        : lettering_(lettering), screen_(GetScreen()), saved_(screen_.pixels.begin(), screen_.pixels.end()),
+          state_(items, at, screen_.size, lettering)
+    {}
 
     ~MenuLoop()
     {
@@ -88,49 +53,23 @@ public:
     MenuLoop(const MenuLoop&) = delete;
     MenuLoop& operator=(const MenuLoop&) = delete;
 
+    // Painted again only when the menus change, so the pointer's own drawing is not wiped at every move.
     int Run()
     {
+        Paint();
         for (;;) {
-            Paint();
             std::optional<Message> message;
             while (!(message = PollMessage()))
                 Sleep(kPollPause);
+            const std::vector<int> before = Shape();
             if (const std::optional<int> result = Handle(*message))
                 return *result;
+            if (Shape() != before)
+                Paint();
         }
     }
 
 private:
-    void Open(std::span<const MenuItem> items, Position at)
-    {
-        Level level{.items = items};
-        int top = kRowGap;
-        for (const MenuItem& item : items) {
-            const int height = item.label.empty() ? kSeparatorHeight : lettering_.lineHeight + kRowGap;
-            level.rows.push_back({top, height});
-            top += height;
-            if (!item.label.empty())
-                level.width = std::max(level.width, lettering_.width(item.label));
-        }
-        level.width += 2 * kPadding + kArrowRoom;
-        const Extent size = screen_.size;
-        level.at = {std::clamp(at.x, 0, std::max(size.width - level.width, 0)),
-                    std::clamp(at.y, 0, std::max(size.height - level.height(), 0))};
-        levels_.push_back(std::move(level));
-    }
-
-    void OpenSubMenu(size_t depth)
-    {
-        levels_.resize(depth + 1);
-        Level& level = levels_[depth];
-        const MenuItem& item = level.items[static_cast<size_t>(level.lit)];
-        if (item.items.empty() || item.greyed)
-            return;
-        const Position at{level.at.x + level.width - kRowGap,
-                          level.at.y + level.rows[static_cast<size_t>(level.lit)].top};
-        Open(item.items, at);
-    }
-
     // The result once the menu is done with.
     std::optional<int> Handle(const Message& message)
     {
@@ -140,122 +79,32 @@ private:
             PostMessage(message); // for the program's own loop
             return 0;
         case MessageKind::MouseMoved:
-            Hover(message.at);
+            state_.Hover(message.at);
             return std::nullopt;
         case MessageKind::LeftDown:
         case MessageKind::RightDown:
-            if (std::none_of(levels_.begin(), levels_.end(), [&](const Level& l) { return l.Contains(message.at); }))
-                return 0;
-            return std::nullopt;
+            return state_.Press(message.at);
         case MessageKind::LeftUp:
         case MessageKind::RightUp:
-            return Release(message.at);
+            return state_.Release(message.at);
         case MessageKind::KeyDown:
             // The menu's keys are its own: their control characters do not reach the game.
             DropCharacterOf(message.key);
-            return KeyDown(message.key.code);
+            return state_.KeyDown(message.key.code);
         case MessageKind::Character:
-            return Letter(static_cast<char>(message.value));
+            return state_.Letter(static_cast<char>(message.value));
         default:
             return std::nullopt;
         }
     }
 
-    void Hover(Position at)
+    // Where each open menu stands and which of its items is lit.
+    std::vector<int> Shape() const
     {
-        for (size_t depth = levels_.size(); depth-- > 0;) {
-            Level& level = levels_[depth];
-            if (!level.Contains(at))
-                continue;
-            const int item = level.ItemAt(at);
-            if (item == level.lit && depth + 1 < levels_.size())
-                return;
-            level.lit = item;
-            levels_.resize(depth + 1);
-            if (item >= 0)
-                OpenSubMenu(depth);
-            return;
-        }
-    }
-
-    std::optional<int> Release(Position at)
-    {
-        for (size_t depth = levels_.size(); depth-- > 0;) {
-            const Level& level = levels_[depth];
-            if (!level.Contains(at))
-                continue;
-            const int item = level.ItemAt(at);
-            if (item < 0)
-                return std::nullopt;
-            const MenuItem& chosen = level.items[static_cast<size_t>(item)];
-            if (IsCommand(chosen) && chosen.items.empty())
-                return chosen.id;
-            return std::nullopt;
-        }
-        return std::nullopt; // the release of the press that opened the menu
-    }
-
-    std::optional<int> KeyDown(uint8_t code)
-    {
-        Level& level = levels_.back();
-        switch (code) {
-        case Key::Escape:
-        case Key::Left:
-            if (levels_.size() == 1)
-                return code == Key::Escape ? std::optional<int>(0) : std::nullopt;
-            levels_.pop_back();
-            return std::nullopt;
-        case Key::Up:
-        case Key::Down:
-            Step(level, code == Key::Down ? 1 : -1);
-            return std::nullopt;
-        case Key::Right:
-            if (level.lit >= 0)
-                OpenSubMenu(levels_.size() - 1);
-            return std::nullopt;
-        case Key::Enter:
-            return level.lit >= 0 ? Choose(levels_.size() - 1, level.lit) : std::nullopt;
-        default:
-            return std::nullopt;
-        }
-    }
-
-    std::optional<int> Letter(char c)
-    {
-        const char key = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-        Level& level = levels_.back();
-        for (size_t i = 0; i < level.items.size(); ++i) {
-            if (key != 0 && MenuLabelKey(level.items[i].label) == key) {
-                level.lit = static_cast<int>(i);
-                return Choose(levels_.size() - 1, level.lit);
-            }
-        }
-        return std::nullopt;
-    }
-
-    std::optional<int> Choose(size_t depth, int item)
-    {
-        const MenuItem& chosen = levels_[depth].items[static_cast<size_t>(item)];
-        if (!IsCommand(chosen))
-            return std::nullopt;
-        if (chosen.items.empty())
-            return chosen.id;
-        OpenSubMenu(depth);
-        levels_.back().lit = -1;
-        Step(levels_.back(), 1);
-        return std::nullopt;
-    }
-
-    static void Step(Level& level, int by)
-    {
-        const int count = static_cast<int>(level.items.size());
-        for (int tries = 0, at = level.lit; tries < count; ++tries) {
-            at = ((at + by) % count + count) % count;
-            if (!level.items[static_cast<size_t>(at)].label.empty()) {
-                level.lit = at;
-                return;
-            }
-        }
+        std::vector<int> shape;
+        for (const MenuLevel& level : state_.levels())
+            shape.insert(shape.end(), {level.at.x, level.at.y, level.lit});
+        return shape;
     }
 
     void Fill(Position at, Extent size, Rgb colour)
@@ -272,7 +121,7 @@ private:
     void Paint()
     {
         std::copy(saved_.begin(), saved_.end(), screen_.pixels.begin());
-        for (const Level& level : levels_) {
+        for (const MenuLevel& level : state_.levels()) {
             const int height = level.height();
             Fill(level.at, {level.width, height}, kEdge);
             Fill({level.at.x + 1, level.at.y + 1}, {level.width - 2, height - 2}, kFace);
@@ -282,10 +131,10 @@ private:
         ShowScreen();
     }
 
-    void PaintItem(const Level& level, size_t i)
+    void PaintItem(const MenuLevel& level, size_t i)
     {
         const MenuItem& item = level.items[i];
-        const Row& row = level.rows[i];
+        const MenuRow& row = level.rows[i];
         const Position at{level.at.x, level.at.y + row.top};
         if (item.label.empty()) {
             Fill({at.x + kPadding / 2, at.y + row.height / 2}, {level.width - kPadding, 1}, kEdge);
@@ -303,7 +152,7 @@ private:
     const MenuLettering& lettering_;
     const Screen& screen_;
     std::vector<uint16_t> saved_;
-    std::vector<Level> levels_;
+    PopupMenuState state_;
 };
 
 } // namespace
@@ -312,8 +161,7 @@ int ShowPopupMenu(std::span<const MenuItem> items, Position at, const MenuLetter
 {
     if (items.empty())
         return 0;
-    // Just off the pointer, so that the release of the press that opened the menu picks nothing.
-    return MenuLoop(items, {at.x + 1, at.y + 1}, lettering).Run();
+    return MenuLoop(items, at, lettering).Run();
 }
 
 } // namespace platform
