@@ -173,6 +173,8 @@ TEST_F(ChatKit, EnterHandsTheLineToTheOwnerAndATrailingMarkEntersACommandAtOnce)
     input.SetInputText(u"/quiet$");
     input.AppendInputText(u"Bob$", ChatTextBox::Input::Literal);
     EXPECT_EQ(input.GetInputText(), u"Bob$") << "a literal text is only put in";
+    input.AppendInputText(u"");
+    EXPECT_EQ(input.GetInputText(), u"Bob$") << "adding nothing enters nothing";
     EXPECT_EQ(pOwner->entered, (std::vector<std::u16string>{u"hello", u"hello", u"/quiet"}));
 }
 
