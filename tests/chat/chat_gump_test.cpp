@@ -2,6 +2,7 @@
 
 #include "net/handlers/chat.h"
 #include "net/wire.h"
+#include "platform/clock.h"
 #include "platform/instance_marker.h"
 #include "shared/base/settings.h"
 #include "standin/translator.h"
@@ -117,6 +118,24 @@ TEST_F(ChatWindow, ALineMayBeginWithACommandWordInAnyCase)
     }
 }
 
+TEST_F(ChatWindow, EachCommandWordOfTheSampleEndsInABlankOrTheEnterMarkAndHidesNoOther)
+{
+    std::vector<int> numbers;
+    for (int n = 65; n <= 90; ++n)
+        numbers.push_back(n);
+    numbers.insert(numbers.end(), {92, 93});
+    for (const int n : numbers) {
+        const std::u16string_view word = GetChatText(n);
+        ASSERT_GE(word.size(), 2u) << n;
+        EXPECT_TRUE(word.back() == u' ' || word.back() == u'$') << n;
+        for (const int other : numbers)
+            EXPECT_TRUE(other == n || !GetChatText(other).starts_with(word.substr(0, word.size() - 1)))
+                << n << " " << other;
+    }
+    EXPECT_EQ(GetChatText(65).back(), u' ') << "joining a listed conference may take a password";
+    EXPECT_EQ(GetChatText(68).back(), u' ') << "a private message takes its text";
+}
+
 TEST_F(ChatWindow, ATextIsFormattedWithTheNameMarkedAndTheOtherEscapesFilled)
 {
     // 57 is "%1: %2" and 36 "%1 has sent %2 out of the conference."
@@ -206,6 +225,30 @@ TEST_F(ChatWindow, ALineForAMinimisedWindowMarksItsIconUntilItIsRestored)
     MinimizeGump(*pChat);
     Receive(39, u"0Brin", u"psst");
     SaveToGallery("chat_icon_alert", DrawFrame());
+}
+
+TEST_F(ChatWindow, ASecondPressHeldOnTheIconOnlyDragsIt)
+{
+    MinimizeGump(*pChat);
+    const Point start = pChat->screenPosition();
+    const Point icon = start + Point{10, 10};
+    Click(icon);
+    Press(icon);
+    Wait(platform::kDoubleClickTime + 100);
+    Release(icon + Point{30, 20});
+    EXPECT_TRUE(pChat->minimised) << "held that long, it is no double click";
+    EXPECT_EQ(pChat->screenPosition(), (start + Point{30, 20}));
+}
+
+TEST_F(ChatWindow, ARightClickClosesAMenuButNotTheWindow)
+{
+    pChat->HandleButtonPress(0);
+    ASSERT_TRUE(pChat->conferenceMenu());
+    RightClick(pChat->conferenceMenu()->list().screenRect().centre());
+    EXPECT_FALSE(pChat->conferenceMenu());
+    RightClick(pChat->conversation().screenRect().centre());
+    RightClick(pChat->userList().screenRect().centre());
+    EXPECT_EQ(gChatGump.get(), pChat);
 }
 
 TEST_F(ChatWindow, ThePanesFollowTheMarginsAndAnOpenCommandMenuFollowsThePaneWithinTheWindow)
