@@ -109,7 +109,6 @@ constexpr ChatBackground ChatArtBackground(GumpArt art)
 class ChatTextBox : public ChatGumpBase {
 public:
     ChatTextBox(bool wraps, bool isList, int lineLimit, int boxId, ChatBackground background);
-    ~ChatTextBox() override;
 
     void SetRect(const Rect& area);
     // A language of more than three letters is cut; null or empty is none.
@@ -165,7 +164,7 @@ private:
     void DrawLines(PixelView target) const;
     void DrawCaret(PixelView target) const;
     void DrawHighlight(PixelView target) const;
-    void InputChanged(Input kind);
+    void InputChanged(bool enter);
     void Enter();
     bool EditKey(int code);
 
@@ -184,5 +183,5 @@ private:
 };
 
 // The callback of a translation asked for a text box, which is the user data. A box that is deleted withdraws its
-// requests, so a late answer finds no box.
+// requests, as every gump does, so a late answer finds no box.
 void ChatTranslationDone(void* pTextBox, int32_t value, std::u16string_view speaker, std::u16string_view text);

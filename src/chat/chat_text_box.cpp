@@ -9,7 +9,6 @@
 #include "shared/base/mouse.h"
 #include "shared/base/settings.h"
 #include "text/language_manager.h"
-#include "text/translation.h"
 #include "text/unicode_font.h"
 #include "ui/gump_tiles.h"
 
@@ -54,11 +53,6 @@ ChatTextBox::ChatTextBox(bool wraps, bool isList, int lineLimit, int boxId, Chat
     typeLabel = "ChatTextBox";
     size = {1, 1};
     CreateFrame(0, size, "ChatTextBox frame0");
-}
-
-ChatTextBox::~ChatTextBox()
-{
-    LanguageTranslationServer::forgetRequestsFor(this);
 }
 
 int ChatTextBox::Measure(std::u16string_view text) const

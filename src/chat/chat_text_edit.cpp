@@ -12,6 +12,12 @@ namespace {
 constexpr char16_t kEnterMark = u'$';
 constexpr int kWidthMargin = 4;
 
+// Only what is given counts: a line that the player has typed up to a "$" is not sent by adding nothing to it.
+bool EndsWithEnterMark(std::u16string_view given)
+{
+    return !given.empty() && given.back() == kEnterMark;
+}
+
 } // namespace
 
 void ChatTextBox::PlaceCaretAtEnd()
@@ -26,23 +32,24 @@ void ChatTextBox::SetInputText(std::u16string_view text, Input kind)
 {
     if (lines_.empty())
         return;
+    const bool enter = kind == Input::Command && EndsWithEnterMark(text);
     lines_.back().text.assign(text);
-    InputChanged(kind);
+    InputChanged(enter);
 }
 
 void ChatTextBox::AppendInputText(std::u16string_view text, Input kind)
 {
     if (lines_.empty())
         return;
+    const bool enter = kind == Input::Command && EndsWithEnterMark(text);
     lines_.back().text.append(text);
-    InputChanged(kind);
+    InputChanged(enter);
 }
 
 // A command that ends in the enter mark goes off at once, without the mark.
-void ChatTextBox::InputChanged(Input kind)
+void ChatTextBox::InputChanged(bool enter)
 {
     std::u16string& text = lines_.back().text;
-    const bool enter = kind == Input::Command && !text.empty() && text.back() == kEnterMark;
     if (enter)
         text.pop_back();
     if (caret_ > static_cast<int>(text.size()))

@@ -2,19 +2,25 @@
 
 #include "net/handlers/chat.h"
 #include "net/wire.h"
+#include "platform/clock.h"
+#include "platform/instance_marker.h"
 #include "shared/base/settings.h"
+#include "standin/translator.h"
 #include "support/gallery.h"
 #include "text/language_manager.h"
+#include "text/translation.h"
 #include "ui/gump_fixture.h"
 #include "ui/icon_grid.h"
 
 namespace {
 
 // A chat message as the server sends it: type, language, and the two texts.
-std::vector<uint8_t> Message(uint16_t type, std::u16string_view first, std::u16string_view second = u"")
+std::vector<uint8_t> Message(uint16_t type, std::u16string_view first, std::u16string_view second,
+                             std::string_view language = "enu")
 {
-    std::vector<uint8_t> bytes = {0xB2, 0,   0, static_cast<uint8_t>(type >> 8), static_cast<uint8_t>(type), 'e',
-                                  'n',  'u', 0};
+    std::vector<uint8_t> bytes = {0xB2, 0, 0, static_cast<uint8_t>(type >> 8), static_cast<uint8_t>(type)};
+    bytes.insert(bytes.end(), language.begin(), language.end());
+    bytes.push_back(0);
     for (const std::u16string_view text : {first, second}) {
         for (const char16_t c : text)
             bytes.insert(bytes.end(), {static_cast<uint8_t>(c >> 8), static_cast<uint8_t>(c)});
@@ -25,9 +31,10 @@ std::vector<uint8_t> Message(uint16_t type, std::u16string_view first, std::u16s
     return bytes;
 }
 
-void Receive(uint16_t type, std::u16string_view first, std::u16string_view second = u"")
+void Receive(uint16_t type, std::u16string_view first, std::u16string_view second = u"",
+             std::string_view language = "enu")
 {
-    const std::vector<uint8_t> bytes = Message(type, first, second);
+    const std::vector<uint8_t> bytes = Message(type, first, second, language);
     HandleChatMessage(Packet(bytes));
 }
 
@@ -53,6 +60,42 @@ protected:
     ChatGump* pChat = nullptr;
 };
 
+// The same window with the translation link up, to a stand-in translator that answers when told.
+class ChatTranslation : public ChatWindow {
+protected:
+    void SetUp() override
+    {
+        ASSERT_EQ(translator.failure(), "");
+        gTranslationSettings.enabled = true;
+        gTranslationSettings.server = {kLoopbackAddress, translator.port()};
+        // Held here, the server counts as running, so the link connects to the stand-in.
+        ASSERT_EQ(marker.Take("Zorlan Online Local Translation Server"), platform::InstanceMarker::Claim::Taken);
+        ChatWindow::SetUp();
+    }
+
+    void TearDown() override
+    {
+        ChatWindow::TearDown();
+        gTranslationSettings = saved;
+        gAutoTranslate = true;
+    }
+
+    // Answers the newest request, once it has come.
+    uint32_t Answer(std::u16string_view text)
+    {
+        translator.Poll();
+        EXPECT_FALSE(translator.requests().empty());
+        const uint32_t id = translator.requests().empty() ? 0 : translator.requests().back().id;
+        translator.Answer(id, text);
+        LanguageTranslationServer::update();
+        return id;
+    }
+
+    const TranslationSettings saved = gTranslationSettings;
+    standin::Translator translator;
+    platform::InstanceMarker marker;
+};
+
 } // namespace
 
 TEST_F(ChatWindow, ALineMayBeginWithACommandWordInAnyCase)
@@ -73,6 +116,24 @@ TEST_F(ChatWindow, ALineMayBeginWithACommandWordInAnyCase)
         EXPECT_EQ(command.letter, c.letter) << std::string(c.line.begin(), c.line.end());
         EXPECT_EQ(command.text, c.text) << std::string(c.line.begin(), c.line.end());
     }
+}
+
+TEST_F(ChatWindow, EachCommandWordOfTheSampleEndsInABlankOrTheEnterMarkAndHidesNoOther)
+{
+    std::vector<int> numbers;
+    for (int n = 65; n <= 90; ++n)
+        numbers.push_back(n);
+    numbers.insert(numbers.end(), {92, 93});
+    for (const int n : numbers) {
+        const std::u16string_view word = GetChatText(n);
+        ASSERT_GE(word.size(), 2u) << n;
+        EXPECT_TRUE(word.back() == u' ' || word.back() == u'$') << n;
+        for (const int other : numbers)
+            EXPECT_TRUE(other == n || !GetChatText(other).starts_with(word.substr(0, word.size() - 1)))
+                << n << " " << other;
+    }
+    EXPECT_EQ(GetChatText(65).back(), u' ') << "joining a listed conference may take a password";
+    EXPECT_EQ(GetChatText(68).back(), u' ') << "a private message takes its text";
 }
 
 TEST_F(ChatWindow, ATextIsFormattedWithTheNameMarkedAndTheOtherEscapesFilled)
@@ -166,6 +227,30 @@ TEST_F(ChatWindow, ALineForAMinimisedWindowMarksItsIconUntilItIsRestored)
     SaveToGallery("chat_icon_alert", DrawFrame());
 }
 
+TEST_F(ChatWindow, ASecondPressHeldOnTheIconOnlyDragsIt)
+{
+    MinimizeGump(*pChat);
+    const Point start = pChat->screenPosition();
+    const Point icon = start + Point{10, 10};
+    Click(icon);
+    Press(icon);
+    Wait(platform::kDoubleClickTime + 100);
+    Release(icon + Point{30, 20});
+    EXPECT_TRUE(pChat->minimised) << "held that long, it is no double click";
+    EXPECT_EQ(pChat->screenPosition(), (start + Point{30, 20}));
+}
+
+TEST_F(ChatWindow, ARightClickClosesAMenuButNotTheWindow)
+{
+    pChat->HandleButtonPress(0);
+    ASSERT_TRUE(pChat->conferenceMenu());
+    RightClick(pChat->conferenceMenu()->list().screenRect().centre());
+    EXPECT_FALSE(pChat->conferenceMenu());
+    RightClick(pChat->conversation().screenRect().centre());
+    RightClick(pChat->userList().screenRect().centre());
+    EXPECT_EQ(gChatGump.get(), pChat);
+}
+
 TEST_F(ChatWindow, ThePanesFollowTheMarginsAndAnOpenCommandMenuFollowsThePaneWithinTheWindow)
 {
     // 640 x 480 with margins 200 and 120: the pane is 440 x 360.
@@ -205,4 +290,44 @@ TEST_F(ChatWindow, MessagesWithoutAWindowAreDroppedAndTheNewestWindowIsTheOneRef
     EXPECT_EQ(pNewest->conversation().lines().back().text, u"hi");
     Receive(1004, u"");
     EXPECT_FALSE(gChatGump);
+}
+
+TEST_F(ChatTranslation, ALineIsShownWhenItsTranslationComesAndAnAnswerForADeletedWindowIsDropped)
+{
+    // Said in another language, the line waits for its translation, which comes under the speaker's name.
+    const int before = pChat->conversation().lineCount();
+    Receive(37, u"0Brin", u"Guten Tag", "deu");
+    EXPECT_EQ(pChat->conversation().lineCount(), before);
+    Answer(u"Good day");
+    ASSERT_EQ(translator.requests().size(), 1u);
+    EXPECT_EQ(translator.requests()[0].text, u"Guten Tag");
+    EXPECT_EQ(LastSaid().text, u"Brin: Good day");
+    EXPECT_EQ(LastSaid().textColour, gChatColorText);
+    EXPECT_EQ(LastSaid().nameFirst, -1);
+    EXPECT_EQ(LastSaid().language, "enu") << "in the user's language now";
+
+    // Without automatic translation it is shown as said, and a click on it asks for the whole line.
+    gAutoTranslate = false;
+    Receive(37, u"0Brin", u"Danke", "deu");
+    EXPECT_EQ(LastSaid().text, u"Brin: Danke");
+    EXPECT_EQ(LastSaid().language, "deu");
+    const Rect conversation = pChat->conversation().screenRect();
+    Click({conversation.left + 40, conversation.bottom - kChatLineHeight / 2});
+    Answer(u"Brin: Thanks");
+    ASSERT_EQ(translator.requests().size(), 2u);
+    EXPECT_EQ(translator.requests()[1].text, u"Brin: Danke");
+    EXPECT_EQ(LastSaid().text, u"Brin: Thanks");
+
+    // The answer to a line of a window that has closed reaches no window, not even the next one.
+    gAutoTranslate = true;
+    Receive(37, u"0Brin", u"Bis bald", "deu");
+    Receive(1004, u"");
+    ASSERT_FALSE(gChatGump);
+    Receive(1005, u"Wren");
+    pChat = dynamic_cast<ChatGump*>(gChatGump.get());
+    ASSERT_TRUE(pChat);
+    Answer(u"See you");
+    ASSERT_EQ(translator.requests().size(), 3u);
+    for (const ChatLine& line : pChat->conversation().lines())
+        EXPECT_EQ(line.text.find(u"See you"), std::u16string::npos);
 }

@@ -173,7 +173,28 @@ TEST_F(ChatKit, EnterHandsTheLineToTheOwnerAndATrailingMarkEntersACommandAtOnce)
     input.SetInputText(u"/quiet$");
     input.AppendInputText(u"Bob$", ChatTextBox::Input::Literal);
     EXPECT_EQ(input.GetInputText(), u"Bob$") << "a literal text is only put in";
+    input.AppendInputText(u"");
+    EXPECT_EQ(input.GetInputText(), u"Bob$") << "adding nothing enters nothing";
     EXPECT_EQ(pOwner->entered, (std::vector<std::u16string>{u"hello", u"hello", u"/quiet"}));
+}
+
+TEST_F(ChatKit, AMaskedBoxDrawsAStarForEachCharacterAndKeepsTheText)
+{
+    const auto drawn = [this](std::u16string_view text, bool masked) {
+        ChatTextBox& box = Box(false, false, 1, {0, 0, 80, 18});
+        box.SetMasked(masked);
+        box.AddLine(text, 0x7FFF);
+        EXPECT_EQ(box.GetInputText(), text);
+        std::vector<Pixel> pixels;
+        for (int y = 0; y < 18; ++y) {
+            for (int x = 0; x < 80; ++x)
+                pixels.push_back(box.frame().at({x, y}));
+        }
+        return pixels;
+    };
+    const std::vector<Pixel> secret = drawn(u"pw", true);
+    EXPECT_EQ(secret, drawn(u"**", false));
+    EXPECT_NE(secret, drawn(u"pw", false));
 }
 
 TEST_F(ChatKit, AListReportsTheClickedLineAndInvertsTheLineUnderThePointer)

@@ -11,8 +11,11 @@
 #include "support/gallery.h"
 #include "support/sandbox.h"
 #include "support/scenario.h"
+#include "support/screen_points.h"
+#include "windows/character/paperdoll_gump.h"
 #include "windows/pregame/login_gump.h"
 #include "windows/pregame/shard_map_gump.h"
+#include "world/player.h"
 
 #include <gtest/gtest.h>
 
@@ -21,6 +24,7 @@ namespace {
 constexpr uint8_t kChatText = 0xB3;
 constexpr uint8_t kOpenChat = 0xB5;
 constexpr uint8_t kKeyC = 0x43;
+constexpr Point kPaperdollChatButton{185 + 29, 179 + 12};
 
 class Conference : public testing::Test {
 protected:
@@ -28,6 +32,7 @@ protected:
     {
         sandbox.UseSampleData();
         WriteFile("zo.cfg", ReadFile("zo.cfg") + "ClientFirstLaunch=no\n");
+        WriteFile("macros.txt", "C 0 1 0\nOpen Chat\n########\n");
         server.emplace(sandbox.installFolder());
         host.emplace(*server);
         client.emplace();
@@ -44,6 +49,20 @@ protected:
         client->Press(13);
         ASSERT_TRUE(client->RunUntil([] { return gInGame; }));
         client->RunFrame();
+    }
+
+    // The way in from the world: the chat button of the player's own paperdoll.
+    void PressPaperdollChatButton()
+    {
+        const std::optional<Point> onPlayer = pPlayerObject ? ScreenPointOn(*pPlayerObject) : std::nullopt;
+        ASSERT_TRUE(onPlayer);
+        client->MoveMouse(*onPlayer);
+        client->DoubleClick(*onPlayer);
+        ASSERT_TRUE(client->RunUntil([] { return FindTopLevelGump(&CGump::IsPaperdollGump, pPlayerObject); }));
+        client->RunFrame();
+        const CGump* pPaperdoll = FindTopLevelGump(&CGump::IsPaperdollGump, pPlayerObject);
+        client->MoveMouse(pPaperdoll->GumpToScreenCoords(kPaperdollChatButton));
+        client->Click(pPaperdoll->GumpToScreenCoords(kPaperdollChatButton));
     }
 
     static ChatGump* Chat() { return dynamic_cast<ChatGump*>(gChatGump.get()); }
@@ -96,7 +115,7 @@ TEST_F(Conference, FromTheNameDialogToTheConferenceAndOut)
 {
     LogIn();
     EXPECT_TRUE(GetChatFeatureFlag()) << "the stand-in offers the chat";
-    client->Press(kKeyC, {.alt = true});
+    PressPaperdollChatButton();
     ASSERT_TRUE(client->RunUntil([] { return Dialog(nullptr) != nullptr; }));
     const standin::Received asked = server->Last(kOpenChat);
     EXPECT_EQ(asked.size(), 64u);
@@ -163,7 +182,7 @@ TEST_F(Conference, FromTheNameDialogToTheConferenceAndOut)
 TEST_F(Conference, PromptedCommandsTheJoinDialogAndTheUserList)
 {
     LogIn();
-    client->Press(kKeyC, {.alt = true});
+    client->Press(kKeyC, {.alt = true}); // the macro that opens the chat is the other way in
     ASSERT_TRUE(client->RunUntil([] { return Dialog(nullptr) != nullptr; }));
     client->Type(u"Wren\r");
     ASSERT_TRUE(client->RunUntil([] { return Chat() && Chat()->conferences().size() == 2; }));
