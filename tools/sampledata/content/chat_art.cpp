@@ -1,5 +1,5 @@
-// The conference chat's own art: its OK button, and its minimised icon with the mark that tells of a line said while
-// it was minimised. Its close button, 2708, is the one the browser and the messenger windows share.
+// The conference chat's own art: its close and OK buttons, and its minimised icon with the mark that tells of a line
+// said while it was minimised. The browser and the messenger windows share its close button, 2708.
 
 #include "sampledata/kit/contribution.h"
 #include "sampledata/kit/painters.h"
@@ -11,6 +11,7 @@ constexpr Size kIcon{96, 32}; // wide enough that the mark stays clear of the la
 
 void AddChatArt(DataSet& set)
 {
+    set.AddButton({.normal = 2708, .pressed = 2709}, {24, 19}, "✕");
     set.AddButton({.normal = 2714, .pressed = 2715}, {48, 19}, "OK");
     set.AddGump(2642, Icon(kIcon, "Chat", palette::kSlate));
 
