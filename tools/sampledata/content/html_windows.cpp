@@ -22,7 +22,7 @@ constexpr BarButton kBarButtons[] = {
 
 void AddHTMLWindowArt(DataSet& set)
 {
-    set.AddButton({.normal = 2708, .pressed = 2709}, {24, 16}, "✕");
+    // The close button, 2708, is the one that the conference chat draws.
     for (const BarButton& button : kBarButtons)
         set.AddButton({.normal = button.first, .pressed = button.first + 2, .hover = button.first + 1}, kBarButton,
                       button.label);
