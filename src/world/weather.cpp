@@ -145,7 +145,8 @@ void StepGust()
         gust = {};
         return;
     }
-    if (!gust.active && Random(kGustChance) == kGustDraw) {
+    // Drawn for each particle, so a gust may also start again while one blows.
+    if (Random(kGustChance) == kGustDraw) {
         gust = {.active = true,
                 .maximum = Random(kGustStrengths),
                 .step = 2,
@@ -243,6 +244,11 @@ int State()
 int Level()
 {
     return gWeather.level;
+}
+
+int GustStrength()
+{
+    return gWeather.gust.strength;
 }
 
 void SetWeather(int type, int count, int temperature)
@@ -399,7 +405,8 @@ void PlayThunder()
 
 void PlayWind()
 {
-    SoundManager::PlaySoundAt(kWindSounds[Random(std::size(kWindSounds))], StormPoint(), 1.0f);
+    const int sound = kWindSounds[Random(std::size(kWindSounds))];
+    SoundManager::PlaySoundAt(sound, StormPoint(), 1.0f);
 }
 
 void RandomStormEvent()
