@@ -281,7 +281,7 @@ void SetWeather(int type, int count, int temperature)
             break;
         case kSnow:
             ShowMessage("It begins to snow.");
-            SoundManager::PlaySoundAt(kSnowSound, StormPoint(), 1.0f);
+            SoundManager::PlaySound(kSnowSound); // not placed, unlike the storm's sounds
             gWeather.state = kSnow;
             gWeather.level = static_cast<int8_t>(count);
             AddParticles(count, true);

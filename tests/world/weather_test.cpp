@@ -225,6 +225,17 @@ TEST_F(Weather, EachKindOfWeatherHasItsOwnChancesOfLightningThunderAndWind)
             EXPECT_EQ(draws, 1 + event.moreDraws) << event.state << ": " << event.draw;
         }
     }
+
+    // Thunder comes from a place by chance; the wind as the snow begins from none.
+    Stop();
+    draws = 0;
+    SetWeather(kStormBrewing, 0, 0);
+    EXPECT_EQ(draws, 1);
+    Stop();
+    draws = 0;
+    SetWeather(kSnow, 0, 0);
+    EXPECT_EQ(State(), kSnow);
+    EXPECT_EQ(draws, 0);
 }
 
 } // namespace
