@@ -440,12 +440,13 @@ void BlitSeatedFrame(CMobile& mobile)
     CObj* pSeat = const_cast<CObj*>(FindSeat(mobile));
     if (!pSeat)
         return;
+    // Only half the seat, and never outside the rectangle that is being drawn.
     Rect clip = state.clip;
     const int middle = pSeat->bounds.centre().x - gViewLeft;
     if (state.facing == 6)
-        clip.left = middle - seat.overdraw;
+        clip.left = std::max(clip.left, middle - seat.overdraw);
     else
-        clip.right = middle + seat.overdraw;
+        clip.right = std::min(clip.right, middle + seat.overdraw);
     pSeat->DrawClip(clip);
 }
 

@@ -145,7 +145,8 @@ void StepGust()
         gust = {};
         return;
     }
-    if (!gust.active && Random(kGustChance) == kGustDraw) {
+    // Drawn for each particle, so a gust may also start again while one blows.
+    if (Random(kGustChance) == kGustDraw) {
         gust = {.active = true,
                 .maximum = Random(kGustStrengths),
                 .step = 2,
@@ -245,6 +246,11 @@ int Level()
     return gWeather.level;
 }
 
+int GustStrength()
+{
+    return gWeather.gust.strength;
+}
+
 void SetWeather(int type, int count, int temperature)
 {
     if (gFilterWeather)
@@ -275,7 +281,7 @@ void SetWeather(int type, int count, int temperature)
             break;
         case kSnow:
             ShowMessage("It begins to snow.");
-            SoundManager::PlaySoundAt(kSnowSound, StormPoint(), 1.0f);
+            SoundManager::PlaySound(kSnowSound); // not placed, unlike the storm's sounds
             gWeather.state = kSnow;
             gWeather.level = static_cast<int8_t>(count);
             AddParticles(count, true);
@@ -399,7 +405,8 @@ void PlayThunder()
 
 void PlayWind()
 {
-    SoundManager::PlaySoundAt(kWindSounds[Random(std::size(kWindSounds))], StormPoint(), 1.0f);
+    const int sound = kWindSounds[Random(std::size(kWindSounds))];
+    SoundManager::PlaySoundAt(sound, StormPoint(), 1.0f);
 }
 
 void RandomStormEvent()

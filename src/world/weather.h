@@ -63,4 +63,7 @@ int ParticleCount();
 int State();
 int Level();
 
+// How far a gust blows the snow to the left, in pixels a tick.
+int GustStrength();
+
 } // namespace WeatherManager

@@ -1,4 +1,5 @@
 // The sample data's people, clothes, mounts and creatures, drawn by the client's own mobile drawing.
+#include "app/core/byte_reader.h"
 #include "render/back_buffer.h"
 #include "render/draw_manager.h"
 #include "render/figure_frames.h"
@@ -238,6 +239,34 @@ TEST_F(SampleFigures, GhostsAreGreyCorpsesLieAndRidersSitOnTheirHorses)
     rider.CalcScreenRect();
     EXPECT_LT(rider.bounds.top, standing.top - 8); // up in the saddle
     EXPECT_GT(rider.bounds.width(), 2 * standing.width());
+}
+
+// A seated figure is composed from these frames into a picture that holds x -32..31 and y -80..47 of the anchor.
+TEST_F(SampleFigures, TheFramesThatPeopleSitInFitTheSeatedPicture)
+{
+    OpenSampleData();
+    constexpr uint32_t kEndOfRuns = 0x7FFF7FFF;
+    std::vector<int> bodies{400, 401}; // a ghost never sits
+    for (const int worn : kWornBodies)
+        bodies.push_back(worn);
+    for (const int body : bodies) {
+        if (body == kHorse.animBody)
+            continue;
+        for (const int facing : {0, 2, 4, 6}) {
+            const bool front = facing == 0 || facing == 6;
+            const std::optional<AnimFrame> frame = AnimFrameOf(body, facing, front ? 25 : 4, 0).fetch();
+            ASSERT_TRUE(frame) << body << " facing " << facing;
+            ByteReader runs(frame->runs);
+            for (uint32_t word = runs.u32le(); word != kEndOfRuns && !runs.overran(); word = runs.u32le()) {
+                const int length = static_cast<int>(word & 0xFFF);
+                const int x = static_cast<int32_t>(word) >> 22;
+                const int y = static_cast<int32_t>(word << 10) >> 22;
+                ASSERT_TRUE(x >= -32 && x + length <= 32 && y >= -80 && y <= 47)
+                    << body << " facing " << facing << ": a run at " << x << ", " << y << " of " << length;
+                runs.skip(static_cast<size_t>(length));
+            }
+        }
+    }
 }
 
 // For a person to look at: every body from all eight sides.

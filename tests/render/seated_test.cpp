@@ -132,6 +132,14 @@ TEST_F(Seats, OnABenchFacing6TheFigureSinksAndTheBenchsRightHalfIsPaintedOverIt)
     EXPECT_EQ(gBackBuffer.at({middle + 2, y}), kRed) << "from one pixel left of the bench's middle";
     EXPECT_EQ(gBackBuffer.at({middle - 1, y}), kRed);
     EXPECT_EQ(gBackBuffer.at({middle - 2, y}), kBlue);
+
+    // Drawn into a rectangle that begins right of the arm, the bench is painted again only inside it.
+    constexpr Pixel kGreen = 0x03E0;
+    gBackBuffer.row(y)[middle - 1] = kGreen;
+    ASSERT_TRUE(IsMobileSeated(sitter));
+    DrawSeatedMobile(sitter, {middle + 2, 0, 640, 480});
+    EXPECT_EQ(gBackBuffer.at({middle - 1, y}), kGreen);
+    EXPECT_EQ(gBackBuffer.at({middle + 2, y}), kRed);
 }
 
 } // namespace

@@ -136,10 +136,29 @@ protected:
                 files.PutRecord(FILEID_MAP0, bx * 512 + by, block.written());
             }
         }
+        // A chair east of home and a tree east of that.
+        gItemTileData.Edit(kChair).height = 3;
+        const std::vector<uint8_t> statics = {0x4E, 0x0B, 5, 4, 0, 0, 0, /**/ 0xA7, 0x0C, 6, 4, 0, 0, 0};
+        files.Put(FILEID_STATICS0, 12 * 512 + 12, statics);
         GoTo(kHome);
     }
 
     ~SeasonalWorld() override { gSeason = Season::Summer; }
+
+    static constexpr Graphic kChair = 2894;
+    static constexpr Graphic kTree = 3239;
+
+    // Where in its cell's order of painting the first object of the graphic stands.
+    static std::ptrdiff_t PlaceInCell(Point tile, Graphic graphic)
+    {
+        const std::vector<CDrawItem*> cell = Cell(tile);
+        for (size_t i = 0; i < cell.size(); ++i) {
+            const CObj* pObj = AsObj(cell[i]);
+            if (pObj && pObj->graphic() == graphic)
+                return static_cast<std::ptrdiff_t>(i);
+        }
+        return -1;
+    }
 
     static int LandAt(Point tile)
     {
@@ -162,6 +181,22 @@ TEST_F(SeasonalWorld, WinterTurnsTheGrassToSnowAndKeepsWhatTheServerSent)
     EXPECT_EQ(LandAt(kHome.tile() + Point{5, -3}), 282);
     EXPECT_TRUE(IsInCell(CObjectManager::FindObject(Item(5)), kHome.tile() + Point{1, 1}));
     EXPECT_TRUE(IsInCell(pPlayerObject, kHome.tile()));
+}
+
+TEST_F(SeasonalWorld, SpringRemakesTheTreesAndWhoSitsOnAChairIsStillPaintedOverIt)
+{
+    const Point chair = kHome.tile() + Point{1, 0};
+    Move(0x50, {chair.x, chair.y, 0}, 2);
+    ASSERT_LT(PlaceInCell(chair, kChair), PlaceInCell(chair, Body::Man));
+    ASSERT_EQ(PlaceInCell(kHome.tile() + Point{2, 0}, kTree), 1);
+
+    const std::vector<uint8_t> spring = FromHex("BC 00 01");
+    HandleSeasonChange(Packet(spring));
+    EXPECT_EQ(gSeason, Season::Spring);
+    EXPECT_EQ(PlaceInCell(kHome.tile() + Point{2, 0}, kTree), -1);
+    EXPECT_EQ(PlaceInCell(kHome.tile() + Point{2, 0}, 3204), 1) << "the spring tree, over its land";
+    EXPECT_NE(PlaceInCell(chair, kChair), -1);
+    EXPECT_LT(PlaceInCell(chair, kChair), PlaceInCell(chair, Body::Man));
 }
 
 } // namespace

@@ -99,6 +99,13 @@ void RebuildWorldForSeason()
     pPlayerObject->RemoveFromDrawList();
     pPlayerObject->PlaceInWorld(at);
     MapManager::SetCenter(at, mapIndex);
+
+    // What stayed goes in again after the statics made anew, so that it is still painted over a chair or a rug of
+    // the same priority.
+    for (CObj* pObj : gWorldObjects) {
+        if (pObj->inDrawList && (pObj->IsDynamic() || pObj->IsMultiComponent()))
+            pObj->AddToDrawList();
+    }
     ClearScreenBackground();
     DrawManager::UpdateRoofCut();
     DirtyWholeScreen();

@@ -85,8 +85,9 @@ bool CMapGump::HitTest(Point at) const
 void CMapGump::HandleLButtonDown(Point at)
 {
     CGumpManager::KillFocus();
+    // The press that answers a placement ends its preview.
     if (IsPlacementPreviewActive())
-        ClearPreviewItems();
+        gMultiTarget->Clear();
     leftDown = true;
     grab = at;
     if (clickState == 1) {

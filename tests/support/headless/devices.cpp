@@ -29,6 +29,8 @@ void Sleep(uint32_t milliseconds)
 
 int RandomNumber()
 {
+    if (gDevices.onRandom)
+        return gDevices.onRandom() & kRandomMax;
     gDevices.randomState = gDevices.randomState * 1664525 + 1013904223;
     return static_cast<int>(gDevices.randomState >> 16) & kRandomMax;
 }

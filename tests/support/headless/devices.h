@@ -63,6 +63,9 @@ struct Devices {
     std::function<void()> onReadInput;
     std::function<void()> onSleep;
 
+    // When set, the chance that the client draws comes from here instead.
+    std::function<int()> onRandom;
+
     void Advance(uint32_t milliseconds)
     {
         tickCount += milliseconds;

@@ -19,12 +19,12 @@ constexpr Colour kBlossom = Rgb(0xF0B8D0);
 constexpr Colour kAutumnLeaf = Rgb(0xD88830);
 constexpr Colour kBark = Rgb(0x6C4A30);
 
+// Only the crown: the oak stands on a trunk of its own, which stays when winter hides the leaves.
 Canvas Oak(Colour leaves, bool bare)
 {
     Canvas picture = ItemPicture(70);
-    IsoPost(picture, {0.5f, 0.5f, 0}, 0.12f, 12, kBark);
     if (bare) {
-        const Point fork = Project(picture, {0.5f, 0.5f, 11});
+        const Point fork = Project(picture, {0.5f, 0.5f, 13});
         for (const Point tip : {Point{-14, -22}, Point{12, -26}, Point{2, -34}, Point{-6, -30}})
             picture.Line(fork, fork + tip, kBark, 2);
         return picture;

@@ -230,7 +230,8 @@ void PutGreenery(Layout& town)
                                                     static_cast<int>(std::lround(5 * std::sin(angle)))});
     }
     town.Put(item::Campfire, {34, 46});
-    town.Put(item::Oak, {30, 17});       // in the clearing
+    town.Put(item::Trunk, {30, 17}); // in the clearing, an oak
+    town.Put(item::Oak, {30, 17});
     town.Put(item::EastChair, {22, 17}); // the guard sits on it
     town.Put(item::Stool, {18, 19});
 }
