@@ -8,6 +8,7 @@
 #include "render/graphic_manager.h"
 #include "shared/base/gumps_manager.h"
 #include "shared/base/mapgump.h"
+#include "shared/base/mouse.h"
 #include "shared/base/settings.h"
 #include "support/headless/devices.h"
 #include "text/bark_gump.h"
@@ -176,6 +177,41 @@ TEST_F(Barks, OverAnItemInAnOpenContainerStandAtTheWindowsLastClick)
     EXPECT_FALSE(pBark->IsGameAreaRelative());
     EXPECT_EQ(pBark->position.x, 110 - pBark->size.width / 2);
     EXPECT_EQ(pBark->position.y + pBark->size.height, 120);
+    pItem->pContainer = nullptr;
+    pItem->Release();
+    pBag->Release();
+}
+
+// The pointer finds the name of an item as it finds any text, while a press on it goes to the bag, which comes forward
+// with the name still in front of it.
+TEST_F(Barks, TheNameOverAnItemInABagIsUnderThePointerAndComesForwardWithTheBag)
+{
+    struct Backpack : PlainWindow {
+        Backpack() : PlainWindow({100, 100, 260, 240}) {}
+        bool IsContainerGump() const override { return true; }
+    };
+    auto* pBag = new CContainerObj(0x40000001, 0xE75, 0);
+    CDynamicObj* pItem = new CDynamicObj(0x40000002, 0xEED, 0);
+    pItem->pContainer = pBag;
+    auto& bag = OpenTopLevel<Backpack>();
+    bag.owner = pBag;
+    bag.grab = {80, 70};
+    CBarkGump* pName = ShowBark(pItem, "a dagger", 0, kFont, &bag, false);
+    ASSERT_TRUE(pName);
+    auto& other = OpenTopLevel<PlainWindow>(Rect{400, 300, 500, 400});
+    const Point on = pName->screenRect().centre();
+    ASSERT_TRUE(bag.screenRect().contains(on));
+
+    MoveTo(on);
+    EXPECT_EQ(CGumpManager::mouseonGump.get(), pName);
+    EXPECT_EQ(gFrontGump, pName) << "brought forward by the pointer";
+    Press(on);
+    EXPECT_EQ(MouseManager::GetCapture(), &bag);
+    EXPECT_EQ(gFrontGump, pName);
+    EXPECT_EQ(pName->next(), &bag);
+    EXPECT_EQ(bag.next(), &other);
+    Release(on);
+
     pItem->pContainer = nullptr;
     pItem->Release();
     pBag->Release();
