@@ -82,11 +82,6 @@ void JournalText(std::string_view text, Hue hue)
     TextManager::AddMessage(TakeJournalPrefix() + std::string(text), hue);
 }
 
-void JournalUnicodeText(std::u16string_view text, Hue hue)
-{
-    TextManager::AddUnicodeMessage(Widen(TakeJournalPrefix()) + std::u16string(text), hue);
-}
-
 // A text for an item in a container shows only while the container's window is open.
 bool CanShowOver(const CObj* pOwner)
 {
@@ -99,6 +94,11 @@ CBarkGump* HeadOf(const CObj* pOwner)
 }
 
 } // namespace
+
+void JournalUnicodeText(std::u16string_view text, Hue hue)
+{
+    TextManager::AddUnicodeMessage(Widen(TakeJournalPrefix()) + std::u16string(text), hue);
+}
 
 CBarkGump::CBarkGump(CObj* pOwner, std::string_view text, Hue hue, int font, CGump* pAttachedTo, bool persistent)
     : CBarkGump(Deferred{}, pOwner, hue, font, pAttachedTo)

@@ -130,6 +130,10 @@ bool IsBarkExpired(const CGump& bark);
 // If it heads its owner's chain, places each text of the chain over the owner again and lays the chain out.
 void RepositionBarkChain(CGump& bark);
 
+// The journal line alone, behind the speaker's name or "You see: " when one is set: for a text with nothing left to
+// stand over.
+void JournalUnicodeText(std::u16string_view text, Hue hue);
+
 // The new text becomes the head of its owner's chain. Null when it is not shown: it speaks for an item in a container
 // whose window is closed. The journal has its line either way.
 CBarkGump* ShowBark(CObj* pOwner, std::string_view text, Hue hue, int font, CGump* pAttachedTo, bool persistent);

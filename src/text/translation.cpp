@@ -45,6 +45,7 @@ struct TranslationRequest {
     std::string sourceCode;
     std::string userCode;
     Speaker speaker;
+    Unanswered unanswered;
 };
 
 struct Reply {
@@ -94,6 +95,29 @@ void Disconnect()
     gLink.pending.clear();
 }
 
+// The speaker goes on the journal line of what the callback shows, and on that line alone.
+template <typename Show>
+void ShowAs(const Speaker& speaker, Show&& show)
+{
+    const JournalPrefix pendingPrefix = std::exchange(gJournalPrefix, speaker.prefix);
+    std::string pendingSpeaker = std::exchange(gJournalSpeaker, speaker.name);
+    show();
+    gJournalPrefix = pendingPrefix;
+    gJournalSpeaker = std::move(pendingSpeaker);
+}
+
+// The server has gone or cannot be written to: what still waits for it is shown as it came, in the order it was
+// asked, rather than never at all.
+void CloseLink()
+{
+    std::vector<TranslationRequest> waiting = std::move(gLink.pending);
+    Disconnect();
+    for (auto request = waiting.rbegin(); request != waiting.rend(); ++request) {
+        if (request->unanswered)
+            ShowAs(request->speaker, [&] { request->unanswered(request->text); });
+    }
+}
+
 // Replies are cut from the stream at their terminators, however the stream was divided when it arrived.
 std::optional<Reply> TakeReply(std::vector<uint8_t>& stream)
 {
@@ -124,11 +148,7 @@ void Answer(const Reply& reply)
         return;
     const TranslationRequest request = std::move(*found);
     gLink.pending.erase(found);
-    const JournalPrefix pendingPrefix = std::exchange(gJournalPrefix, request.speaker.prefix);
-    std::string pendingSpeaker = std::exchange(gJournalSpeaker, request.speaker.name);
-    request.callback(request.pUserData, request.value, request.prefix, reply.text);
-    gJournalPrefix = pendingPrefix;
-    gJournalSpeaker = std::move(pendingSpeaker);
+    ShowAs(request.speaker, [&] { request.callback(request.pUserData, request.value, request.prefix, reply.text); });
 }
 
 void StartServer()
@@ -168,7 +188,7 @@ bool send(const TranslationRequest& request)
         return true;
     // A message sent in part would make the server misread all that follows.
     ZOReport::warning("LanguageTranslationServer::Packet::send: cannot send. closing the link.\n");
-    Disconnect();
+    CloseLink();
     return false;
 }
 
@@ -231,7 +251,7 @@ void update()
     const Bytes arrived = gLink.socket->Receive();
     if (gLink.socket->hasEnded()) {
         ZOReport::warning("LanguageTranslationServer::update: the server has closed the link.\n");
-        Disconnect();
+        CloseLink();
         return;
     }
     gLink.received.insert(gLink.received.end(), arrived.begin(), arrived.end());
@@ -297,7 +317,7 @@ bool setTargetLanguageCode(std::string_view code)
 }
 
 int32_t requestTranslation(std::u16string_view prefix, std::u16string_view text, Callback callback, void* pUserData,
-                           int32_t value, Speaker speaker)
+                           int32_t value, Speaker speaker, Unanswered unanswered)
 {
     if (!gLink.installed || !gTranslationSettings.enabled || !gLink.serverRunning)
         return -1;
@@ -311,7 +331,8 @@ int32_t requestTranslation(std::u16string_view prefix, std::u16string_view text,
                                .id = Packet::generateId(),
                                .sourceCode = gLink.sourceCode,
                                .userCode = gLink.userCode,
-                               .speaker = std::move(speaker)};
+                               .speaker = std::move(speaker),
+                               .unanswered = std::move(unanswered)};
     if (!Packet::send(request))
         return -1;
     gLink.pending.insert(gLink.pending.begin(), std::move(request));

@@ -6,6 +6,7 @@
 #include "text/text_manager.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -19,6 +20,9 @@ struct Speaker {
     std::string name;
     JournalPrefix prefix = JournalPrefix::None;
 };
+
+// Shows the request's text as it came, when the link closes before the reply has come.
+using Unanswered = std::function<void(std::u16string_view text)>;
 
 // Once, and only when the link is enabled: starts the server or finds it running, and connects.
 void install();
@@ -44,11 +48,12 @@ void setDocumentType(char documentType);
 bool setTargetLanguageCode(std::string_view code);
 
 // The request's id, or -1 when it is not sent: the link is down, the language is the player's, or the text is empty.
-// The prefix goes before the translation.
+// The prefix goes before the translation. Should the link close while the request waits, its text goes to
+// `unanswered` instead, under the speaker's name in the journal, so the line is not lost.
 int32_t requestTranslation(std::u16string_view prefix, std::u16string_view text, Callback callback, void* pUserData,
-                           int32_t value, Speaker speaker = {});
+                           int32_t value, Speaker speaker = {}, Unanswered unanswered = {});
 
-// What is still waiting for a reply is not answered once its user data has gone.
+// What is still waiting for a reply is not answered, nor shown as it came, once its user data has gone.
 void forgetRequestsFor(const void* pUserData);
 
 namespace Packet {

@@ -161,6 +161,27 @@ TEST_F(WithTranslator, TwoLinesAnsweredInReverseOrderStandOverTheirOwnSpeakers)
     SaveScreenToGallery("translated_speech");
 }
 
+// Lines still waiting for the translator when it hangs up are not lost: each stands over its speaker as it came.
+TEST_F(WithTranslator, LinesWaitingWhenTheTranslatorHangsUpShowAsTheyCame)
+{
+    const size_t journalled = TextManager::JournalLines().size();
+    Say(kAnn, "Ann", u"Guten Tag!");
+    Say(kBob, "Bob", u"Frisches Brot, noch warm!");
+    ASSERT_TRUE(client->RunUntil([&] { return translator.requests().size() == 2; }));
+    EXPECT_EQ(TextManager::JournalLines().size(), journalled);
+
+    translator.HangUp();
+    ASSERT_TRUE(client->RunUntil([] { return FindMobile(kBob)->pBarks != nullptr; }));
+    client->RunFrame();
+    EXPECT_EQ(Over(kAnn), u"Guten Tag!");
+    EXPECT_EQ(Over(kBob), u"Frisches Brot, noch warm!");
+    EXPECT_EQ(FindMobile(kAnn)->pBarks->hue(), kSpeechHue);
+    const auto& lines = TextManager::JournalLines();
+    ASSERT_EQ(lines.size(), journalled + 2);
+    EXPECT_EQ(Narrow(lines[journalled].wideText), "Ann: Guten Tag!");
+    EXPECT_EQ(Narrow(lines[journalled + 1].wideText), "Bob: Frisches Brot, noch warm!");
+}
+
 TEST_F(WithoutTranslator, SpeechShowsAsItCame)
 {
     Say(kAnn, "Ann", u"Guten Tag!");

@@ -33,6 +33,7 @@ struct Answer {
 };
 
 std::vector<Answer> gAnswers;
+std::vector<Answer> gShownAsTheyCame; // with the text and the journal's speaker alone
 
 void Record(void* pUserData, int32_t value, std::u16string_view prefix, std::u16string_view text)
 {
@@ -46,6 +47,7 @@ protected:
     {
         sandbox.UseSampleData();
         gAnswers.clear();
+        gShownAsTheyCame.clear();
     }
     ~TranslationLink() override { LanguageManager::shutdown(); }
 
@@ -67,6 +69,45 @@ protected:
                        LTS::Speaker speaker = {})
     {
         return LTS::requestTranslation(prefix, text, Record, pUserData, value, std::move(speaker));
+    }
+
+    // A request that shows its text when the link closes first.
+    static int32_t AskOrShow(std::u16string_view text, void* pUserData, LTS::Speaker speaker)
+    {
+        return LTS::requestTranslation(
+            {}, text, Record, pUserData, 0, std::move(speaker), [](std::u16string_view shown) {
+                gShownAsTheyCame.push_back(
+                    {.text = std::u16string(shown), .speaker = gJournalSpeaker, .kind = gJournalPrefix});
+            });
+    }
+
+    // Four requests go out; that for the window then deleted, and that without a way to show it, will not show.
+    void AskFour()
+    {
+        Start();
+        ASSERT_TRUE(LTS::setTargetLanguageCode("deu"));
+        auto pWindow = std::make_unique<CGump>();
+        EXPECT_EQ(AskOrShow(u"Hallo", &first, {"Ann", JournalPrefix::Speaker}), 1);
+        EXPECT_EQ(AskOrShow(u"Bitte", pWindow.get(), {"Cat", JournalPrefix::Speaker}), 2);
+        EXPECT_EQ(AskOrShow(u"Ein Brot", &second, {"Bob", JournalPrefix::YouSee}), 3);
+        EXPECT_EQ(Ask(u"Ja", &first, 4), 4);
+        pWindow.reset();
+        translator.Poll();
+        EXPECT_EQ(translator.requests().size(), 4u);
+    }
+
+    // The two that could show did, oldest first, each under its own speaker; nothing was answered, and from now on
+    // every request is refused.
+    void ExpectShownAsTheyCame()
+    {
+        EXPECT_THAT(gShownAsTheyCame,
+                    testing::ElementsAre(Answer{.text = u"Hallo", .speaker = "Ann", .kind = JournalPrefix::Speaker},
+                                         Answer{.text = u"Ein Brot", .speaker = "Bob", .kind = JournalPrefix::YouSee}));
+        EXPECT_TRUE(gAnswers.empty());
+        EXPECT_EQ(gJournalPrefix, JournalPrefix::None);
+        EXPECT_EQ(gJournalSpeaker, "");
+        EXPECT_EQ(AskOrShow(u"Hallo", &first, {"Ann", JournalPrefix::Speaker}), -1);
+        EXPECT_EQ(gShownAsTheyCame.size(), 2u); // the caller shows a refused line itself
     }
 
     Sandbox sandbox;
@@ -139,15 +180,21 @@ TEST_F(TranslationLink, NothingIsAskedForTheUsersOwnLanguageOrAnEmptyLine)
     EXPECT_FALSE(LTS::setTargetLanguageCode("eng"));
 }
 
-TEST_F(TranslationLink, OnceTheServerHasGoneRequestsAreRefused)
+TEST_F(TranslationLink, WhatWaitsWhenTheServerHangsUpShowsAsItCame)
 {
-    Start();
-    ASSERT_TRUE(LTS::setTargetLanguageCode("deu"));
-    ASSERT_EQ(Ask(u"Hallo", &first, 1), 1);
-    translator.Poll();
+    AskFour();
     translator.HangUp();
     LTS::update();
-    EXPECT_EQ(Ask(u"Hallo", &first, 1), -1);
+    ExpectShownAsTheyCame();
+}
+
+TEST_F(TranslationLink, WhatWaitsWhenARequestCannotBeSentShowsAsItCame)
+{
+    AskFour();
+    // Far more than the loopback's buffers hold while the translator reads nothing, so it cannot go in one call.
+    const std::u16string tooLong(8 * 1024 * 1024, u'a');
+    EXPECT_EQ(AskOrShow(tooLong, &first, {"Dan", JournalPrefix::Speaker}), -1);
+    ExpectShownAsTheyCame();
 }
 
 // Without a server to talk to, every request is refused, so the speech shows as it came.

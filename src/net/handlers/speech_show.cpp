@@ -40,15 +40,29 @@ void RememberSpeaker(std::string_view name, JournalPrefix prefix)
     gJournalPrefix = prefix;
 }
 
+// Speech as it came: over the speaker while they are still here, and under their name in the journal either way.
+void ShowUntranslatedSpeech(const SpeechHeader& header, std::u16string_view text, std::string_view language)
+{
+    RememberSpeaker(header.name, JournalPrefix::Speaker);
+    if (CDynamicObj* pObject = CObjectManager::FindObject(header.serial))
+        ShowUnicodeSpeechOverObject(*pObject, text, header.hue, header.font, language, nullptr);
+    else
+        JournalUnicodeText(text, header.hue);
+}
+
 // A line in another language waits for its translation, which then stands over the speaker in its place and goes to
-// the journal under the speaker's name.
+// the journal under the speaker's name. Should the translator go first, the line shows as it came.
 bool RequestTranslation(const SpeechHeader& header, CDynamicObj& speaker, std::u16string_view text,
                         std::string_view language)
 {
     if (!gAutoTranslate || !LanguageTranslationServer::setTargetLanguageCode(language))
         return false;
+    auto showAsItCame = [header, language = std::string(language)](std::u16string_view untranslated) {
+        ShowUntranslatedSpeech(header, untranslated, language);
+    };
     return LanguageTranslationServer::requestTranslation({}, text, BarkTranslationDone, &speaker, speaker.serial,
-                                                         {header.name, JournalPrefix::Speaker}) >= 0;
+                                                         {header.name, JournalPrefix::Speaker},
+                                                         std::move(showAsItCame)) >= 0;
 }
 
 } // namespace
@@ -145,10 +159,8 @@ void ShowUnicodeSpeech(const UnicodeSpeech& line)
         ReplaceUnicodeSpeechOverObject(*pObject, text, header.hue, header.font, line.language, nullptr);
         return;
     default:
-        if (RequestTranslation(header, *pObject, text, line.language))
-            return;
-        RememberSpeaker(header.name, JournalPrefix::Speaker);
-        ShowUnicodeSpeechOverObject(*pObject, text, header.hue, header.font, line.language, nullptr);
+        if (!RequestTranslation(header, *pObject, text, line.language))
+            ShowUntranslatedSpeech(header, text, line.language);
         return;
     }
 }
