@@ -75,6 +75,13 @@ void OpenChatWindow(std::u16string_view chatName)
         MinimizeGump(chat);
 }
 
+void AddUserLine(ChatGump& chat, int type, std::u16string_view name, std::u16string_view text, int kind,
+                 const std::string& language)
+{
+    const ChatFormatted line = FormatChatText(type + kNoticeTextBase, name, text);
+    chat.AddText(line.text, kind, line.nameFirst, line.nameLast, language.c_str());
+}
+
 void ShowUserLine(ChatGump& chat, const ChatMessage& message)
 {
     if (message.type == Message::AlertLine)
@@ -84,12 +91,17 @@ void ShowUserLine(ChatGump& chat, const ChatMessage& message)
     int kind = !sender.empty() && UnicodeIsDigit(sender[0]) ? sender[0] - u'0' : 0;
     if (name == chat.chatName())
         kind = kSelfKind;
+    // A line still waiting when the link goes down is shown as it was said, if its window is still there.
+    const auto showAsSaid = [window = Weak<CGump>(&chat), type = message.type, name = std::u16string(name), kind,
+                             language = message.language](std::u16string_view text) {
+        if (auto* pChat = dynamic_cast<ChatGump*>(window.get()))
+            AddUserLine(*pChat, type, name, text, kind, language);
+    };
     if (gAutoTranslate && LanguageTranslationServer::setTargetLanguageCode(message.language) &&
         LanguageTranslationServer::requestTranslation(name, message.second, ChatTranslationDone, &chat.conversation(),
-                                                      0) != -1)
+                                                      0, {}, showAsSaid) != -1)
         return;
-    const ChatFormatted line = FormatChatText(message.type + kNoticeTextBase, name, message.second);
-    chat.AddText(line.text, kind, line.nameFirst, line.nameLast, message.language.c_str());
+    showAsSaid(message.second);
 }
 
 void ShowNotice(ChatGump& chat, const ChatMessage& message)

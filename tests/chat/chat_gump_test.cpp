@@ -331,3 +331,21 @@ TEST_F(ChatTranslation, ALineIsShownWhenItsTranslationComesAndAnAnswerForADelete
     for (const ChatLine& line : pChat->conversation().lines())
         EXPECT_EQ(line.text.find(u"See you"), std::u16string::npos);
 }
+
+TEST_F(ChatTranslation, ALineStillWaitingWhenTheTranslatorHangsUpIsShownAsItWasSaid)
+{
+    Receive(37, u"0Brin", u"Guten Tag", "deu");
+    translator.Poll();
+    ASSERT_EQ(translator.requests().size(), 1u);
+    const int waiting = pChat->conversation().lineCount();
+
+    translator.HangUp();
+    LanguageTranslationServer::update();
+    ASSERT_EQ(pChat->conversation().lineCount(), waiting + 1);
+    EXPECT_EQ(LastSaid().text, u"Brin: Guten Tag");
+    EXPECT_EQ(LastSaid().language, "deu") << "untranslated, in the language it was said in";
+
+    // With the link down, the next line is shown at once.
+    Receive(37, u"0Brin", u"Danke", "deu");
+    EXPECT_EQ(LastSaid().text, u"Brin: Danke");
+}
