@@ -81,7 +81,8 @@ void AddWindowHandles(DataSet& set)
     set.AddButton({.normal = 2093}, kHandle, "–");
     set.AddButton({.normal = 2094, .hover = 2095}, kHandle, "↕");
     set.AddGump(2703, Button({16, 16}, "◢", ButtonState::Normal, palette::kWood));
-    set.AddButton({.normal = 2710, .pressed = 2711}, kHandle, "–");
+    // As high as the chat windows' title row and their close button, 2708, beside it.
+    set.AddButton({.normal = 2710, .pressed = 2711}, {24, 19}, "–");
 }
 
 void AddWindowFrames(DataSet& set)
