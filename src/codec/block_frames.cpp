@@ -68,46 +68,8 @@ bool DecodeKind3Macroblock(MovraFrameState& state, Bytes data, int x, int y)
     return true;
 }
 
-// Bits most-significant first from 32-bit little-endian words; a short last word reads as padded with zeros.
-class WordBits {
-public:
-    explicit WordBits(Bytes data) : data_(data), end_((data.size() + 3) / 4 * 32) {}
-
-    uint32_t peek(int count) const
-    {
-        uint64_t window = uint64_t{word(at_ / 32)} << 32 | word(at_ / 32 + 1);
-        window <<= at_ % 32;
-        return static_cast<uint32_t>(window >> (64 - count));
-    }
-
-    uint32_t take(int count)
-    {
-        const uint32_t value = count == 0 ? 0 : peek(count);
-        at_ += static_cast<size_t>(count);
-        return value;
-    }
-
-    bool overran() const { return at_ > end_; }
-
-private:
-    uint32_t word(size_t index) const
-    {
-        uint32_t value = 0;
-        for (size_t i = 0; i < 4; ++i) {
-            const size_t at = 4 * index + i;
-            if (at < data_.size())
-                value |= uint32_t{data_[at]} << 8 * i;
-        }
-        return value;
-    }
-
-    Bytes data_;
-    size_t end_;
-    size_t at_ = 0;
-};
-
 // An escaped level: a signed byte, where 0 and -128 lead to a further byte for the larger magnitudes.
-int ReadEscapedLevel(WordBits& bits)
+int ReadEscapedLevel(MovraWordBits& bits)
 {
     const uint32_t first = bits.take(8);
     if (first == 0)
@@ -117,8 +79,64 @@ int ReadEscapedLevel(WordBits& bits)
     return SignExtend(first, 8);
 }
 
-bool DecodeMpegBlock(WordBits& bits, bool chroma, int64_t& predictor, const std::array<int64_t, 64>& dequant,
-                     MovraBlock& block)
+// The 16x16 macroblock at (x, y) from the previous picture at (x - dx, y - dy), clipped to the frame like every
+// macroblock; false when its source leaves the previous picture.
+bool CopyMacroblock(MovraFrameState& state, int x, int y, int dx, int dy)
+{
+    const int columns = std::min(kMacroblockSide, state.width - x), rows = std::min(kMacroblockSide, state.height - y);
+    const int fromX = x - dx, fromY = y - dy;
+    if (!state.havePicture || fromX < 0 || fromY < 0 || fromX + columns > state.width || fromY + rows > state.height)
+        return false;
+    const int pixelBytes = MovraBlockPixelBytes(state);
+    for (int row = 0; row < rows; ++row)
+        std::memcpy(state.frame.data() + static_cast<ptrdiff_t>(y + row) * state.pitch + x * pixelBytes,
+                    state.prevFrame.data() + static_cast<ptrdiff_t>(fromY + row) * state.pitch + fromX * pixelBytes,
+                    static_cast<size_t>(columns * pixelBytes));
+    return true;
+}
+
+bool DecodeMotionMacroblock(MovraFrameState& state, MovraWordBits& bits, std::array<int64_t, 3>& predictors, int x,
+                            int y)
+{
+    if (!state.motionOff && bits.take(1)) {
+        bits.take(1); // reserved
+        const int dx = SignExtend(bits.take(4), 4), dy = SignExtend(bits.take(4), 4);
+        return !bits.overran() && CopyMacroblock(state, x, y, dx, dy);
+    }
+    MovraMacroblock samples;
+    for (size_t b = 0; b < samples.size(); ++b) {
+        const size_t component = b < 4 ? 0 : b - 3;
+        if (!MovraDecodeMpegBlock(bits, component != 0, predictors[component], state.dequant, samples[b]))
+            return false;
+        MovraInverseTransform(samples[b]);
+    }
+    MovraWriteMacroblock(state, samples, x, y, state.altBlocks);
+    return true;
+}
+
+} // namespace
+
+bool MovraReadBlockHeader(MovraFrameState& state, Bytes payload, bool motion)
+{
+    ByteReader reader(payload);
+    const int width = reader.s16le(), height = reader.s16le(), quality = reader.u8();
+    reader.skip(2);
+    const uint8_t flags = reader.u8();
+    if (reader.overran() || width <= 0 || height <= 0 || width > kMovraMaxFrameSide || height > kMovraMaxFrameSide ||
+        quality > kQualityMax)
+        return false;
+    state.width = width;
+    state.height = height;
+    state.quality = quality;
+    if (motion) {
+        state.motionOff = flags & 1;
+        state.altBlocks = flags & 2;
+    }
+    return true;
+}
+
+bool MovraDecodeMpegBlock(MovraWordBits& bits, bool chroma, int64_t& predictor, const std::array<int64_t, 64>& dequant,
+                          MovraBlock& block)
 {
     block.fill(0);
     int length = 0;
@@ -156,61 +174,6 @@ bool DecodeMpegBlock(WordBits& bits, bool chroma, int64_t& predictor, const std:
         block[kMovraScan[k]] = level * dequant[kMovraScan[k]];
         ++k;
     }
-}
-
-// The 16x16 macroblock at (x, y) from the previous picture at (x - dx, y - dy), clipped to the frame like every
-// macroblock; false when its source leaves the previous picture.
-bool CopyMacroblock(MovraFrameState& state, int x, int y, int dx, int dy)
-{
-    const int columns = std::min(kMacroblockSide, state.width - x), rows = std::min(kMacroblockSide, state.height - y);
-    const int fromX = x - dx, fromY = y - dy;
-    if (!state.havePicture || fromX < 0 || fromY < 0 || fromX + columns > state.width || fromY + rows > state.height)
-        return false;
-    const int pixelBytes = MovraBlockPixelBytes(state);
-    for (int row = 0; row < rows; ++row)
-        std::memcpy(state.frame.data() + static_cast<ptrdiff_t>(y + row) * state.pitch + x * pixelBytes,
-                    state.prevFrame.data() + static_cast<ptrdiff_t>(fromY + row) * state.pitch + fromX * pixelBytes,
-                    static_cast<size_t>(columns * pixelBytes));
-    return true;
-}
-
-bool DecodeMotionMacroblock(MovraFrameState& state, WordBits& bits, std::array<int64_t, 3>& predictors, int x, int y)
-{
-    if (!state.motionOff && bits.take(1)) {
-        bits.take(1); // reserved
-        const int dx = SignExtend(bits.take(4), 4), dy = SignExtend(bits.take(4), 4);
-        return !bits.overran() && CopyMacroblock(state, x, y, dx, dy);
-    }
-    MovraMacroblock samples;
-    for (size_t b = 0; b < samples.size(); ++b) {
-        const size_t component = b < 4 ? 0 : b - 3;
-        if (!DecodeMpegBlock(bits, component != 0, predictors[component], state.dequant, samples[b]))
-            return false;
-        MovraInverseTransform(samples[b]);
-    }
-    MovraWriteMacroblock(state, samples, x, y, state.altBlocks);
-    return true;
-}
-
-} // namespace
-
-bool MovraReadBlockHeader(MovraFrameState& state, Bytes payload, bool motion)
-{
-    ByteReader reader(payload);
-    const int width = reader.s16le(), height = reader.s16le(), quality = reader.u8();
-    reader.skip(2);
-    const uint8_t flags = reader.u8();
-    if (reader.overran() || width <= 0 || height <= 0 || width > kMovraMaxFrameSide || height > kMovraMaxFrameSide ||
-        quality > kQualityMax)
-        return false;
-    state.width = width;
-    state.height = height;
-    state.quality = quality;
-    if (motion) {
-        state.motionOff = flags & 1;
-        state.altBlocks = flags & 2;
-    }
-    return true;
 }
 
 std::array<int64_t, 64> MovraKind3Dequantiser(int quality)
@@ -312,7 +275,7 @@ bool MovraDecodeMotionFrame(MovraFrameState& state, Bytes payload)
 {
     state.dequant = MovraKind4Dequantiser(state.quality);
     std::array<int64_t, 3> predictors{};
-    WordBits bits(payload.subspan(kMovraBlockHeaderSize));
+    MovraWordBits bits(payload.subspan(kMovraBlockHeaderSize));
     for (int y = 0; y < state.height; y += kMacroblockSide) {
         for (int x = 0; x < state.width; x += kMacroblockSide) {
             if (!DecodeMotionMacroblock(state, bits, predictors, x, y))
