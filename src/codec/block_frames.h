@@ -21,13 +21,12 @@ public:
     // The next `count` (up to 16) bits without taking them; past the end they read as zero.
     uint32_t peek(int count) const
     {
-        uint32_t value = 0;
-        for (int i = 0; i < count; ++i) {
-            const size_t bit = at_ + static_cast<size_t>(i);
-            if (bit / 8 < data_.size())
-                value |= uint32_t{(data_[bit / 8] >> (bit % 8)) & 1u} << i;
+        uint32_t window = 0;
+        for (size_t i = 0; i < 3; ++i) {
+            if (const size_t at = at_ / 8 + i; at < data_.size())
+                window |= uint32_t{data_[at]} << 8 * i;
         }
-        return value;
+        return (window >> at_ % 8) & ((1u << count) - 1);
     }
 
     uint32_t take(int count)
