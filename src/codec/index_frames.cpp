@@ -60,7 +60,7 @@ std::optional<DeltaLayout> ReadDeltaLayout(Bytes payload, size_t blockCount)
     layout.literalCount = reader.u16le();
     layout.fourColourCount = reader.u16le();
     layout.mapBits = reader.u16le();
-    reader.skip(4);
+    reader.seek(kDeltaHeaderSize);
     const size_t vectorBytes = (20 * static_cast<size_t>(layout.vectorCount) + 31) / 8 / 4 * 4;
     layout.vectorData = reader.bytes(vectorBytes);
     layout.literals = reader.bytes(kBlockBytes * static_cast<size_t>(layout.literalCount));

@@ -78,6 +78,8 @@ void MovraInitOutput(MovraFrameState& state)
 
 bool MovraDecodeFrame(MovraFrameState& state, MovraFrameKind kind, Bytes payload)
 {
+    // A skipped frame leaves the size that presenting reads as it was.
+    const int width = state.width, height = state.height;
     bool decoded = false;
     switch (kind) {
     case MovraFrameKind::PaletteKey:
@@ -89,7 +91,28 @@ bool MovraDecodeFrame(MovraFrameState& state, MovraFrameKind kind, Bytes payload
         decoded = DecodeBlocks(state, kind, payload);
         break;
     }
+    if (!decoded) {
+        state.width = width;
+        state.height = height;
+    }
     return decoded;
+}
+
+void MovraReleaseOutput(MovraFrameState& state)
+{
+    const MovraFrameState fresh;
+    state.frame = fresh.frame;
+    state.prevFrame = fresh.prevFrame;
+    state.surfaceWidth = state.surfaceHeight = state.pitch = 0;
+    state.havePicture = false;
+    state.indexFrame = fresh.indexFrame;
+    state.prevIndexFrame = fresh.prevIndexFrame;
+    state.indexWidth = state.indexHeight = 0;
+    state.blockMap = fresh.blockMap;
+    state.rowOffsets = fresh.rowOffsets;
+    state.blockBuffer = fresh.blockBuffer;
+    state.vectors = fresh.vectors;
+    state.vectorOffsets = fresh.vectorOffsets;
 }
 
 void MovraSwapSurfaces(MovraFrameState& state)

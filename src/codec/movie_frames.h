@@ -89,6 +89,9 @@ void MovraInitOutput(MovraFrameState& state);
 // skipped (false): the previous picture stays in `prevFrame` and the index frames, ready for the next frame.
 bool MovraDecodeFrame(MovraFrameState& state, MovraFrameKind kind, Bytes payload);
 
+// Frees the surfaces and the index frames at the end of a movie; the next frame starts afresh.
+void MovraReleaseOutput(MovraFrameState& state);
+
 // After a decoded frame the current surface becomes the previous one.
 void MovraSwapSurfaces(MovraFrameState& state);
 

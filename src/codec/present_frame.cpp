@@ -33,7 +33,9 @@ struct Rows {
 void MovraPresentFrame(const MovraFrameState& state, const MovraPlacement& placement, const MovraScreen& screen)
 {
     const uint32_t flags = state.flags;
-    if (state.frame.empty() || state.format.pixelBits == 8 ||
+    const int pixelBytes = (flags & MovraFlag::DoubleWidth) ? 4 : 2;
+    if (state.frame.empty() || state.format.pixelBits == 8 || state.width * pixelBytes > state.pitch ||
+        static_cast<size_t>(state.pitch) * static_cast<size_t>(state.height) > state.frame.size() ||
         screen.pixels.size() < static_cast<size_t>(screen.pitch) * static_cast<size_t>(screen.height))
         return;
     const bool doubleWidth = flags & MovraFlag::DoubleWidth;

@@ -342,6 +342,9 @@ TEST(MovieBlockFrames, MotionCopiesComeFromThePreviousPicture)
     // A copy from 7 pixels left of the picture.
     const Blob outside = Append(BlockHeader(16, 16, 100), HighFirst("1 0 0111 0000"));
     EXPECT_FALSE(MovraDecodeFrame(state, MovraFrameKind::BlockMotion, outside));
+    // A frame wider than the surfaces, which keep the first frame's size; what is shown keeps its size too.
+    EXPECT_FALSE(MovraDecodeFrame(state, MovraFrameKind::BlockIntra, Append(BlockHeader(200, 16, 100), {3, 0, 0, 0})));
+    EXPECT_EQ(state.width, 64);
 }
 
 } // namespace
