@@ -56,18 +56,6 @@ int Clamp(int value)
     return std::clamp(value, 0, 255);
 }
 
-// The 7-bit two's complement sample that a transform output wraps to.
-int Wrap7(int64_t value)
-{
-    const int low = static_cast<int>(value & 127);
-    return low >= 64 ? low - 128 : low;
-}
-
-int8_t Wrap8(int64_t value)
-{
-    return static_cast<int8_t>(static_cast<uint8_t>(value & 255));
-}
-
 int RoundedProduct(int sample, int factor)
 {
     return static_cast<int>(std::floor(sample * static_cast<double>(factor) / 65536 + 0.5));
@@ -90,11 +78,6 @@ Lanes LanesOf(const MovraPixelFormat& format)
     return {{format.redBits, format.greenBits, format.blueBits},
             {format.redShift, format.greenShift, format.blueShift}};
 }
-
-// What the macroblock writer needs to read a pixel's three components.
-struct PixelSamples {
-    int64_t y, cb, cr;
-};
 
 } // namespace
 
@@ -186,61 +169,81 @@ void MovraBuildColourTables(MovraFrameState& state)
 
 namespace {
 
-// The three components of one pixel, 0..255.
-std::array<int, 3> FastColour(const MovraColourTables& t, const PixelSamples& s)
+// The table positions of one pixel's three components, before clamping; the pack tables clamp.
+std::array<size_t, 3> FastComponents(const MovraColourTables& t, int64_t y, int64_t cb, int64_t cr)
 {
-    const auto y = static_cast<size_t>(Wrap7(s.y) & 127), cb = static_cast<size_t>(Wrap7(s.cb) & 127),
-               cr = static_cast<size_t>(Wrap7(s.cr) & 127);
-    return {Clamp(t.luma[y] + t.redCr[cr]), Clamp(t.luma[y] + t.greenCb[cb] + t.greenCr[cr]),
-            Clamp(t.luma[y] + t.blueCb[cb])};
+    const auto luma = t.luma[static_cast<size_t>(y & 127)];
+    const auto b = static_cast<size_t>(cb & 127), r = static_cast<size_t>(cr & 127);
+    return {static_cast<size_t>(luma + t.redCr[r] + kBias),
+            static_cast<size_t>(luma + t.greenCb[b] + t.greenCr[r] + kBias),
+            static_cast<size_t>(luma + t.blueCb[b] + kBias)};
 }
 
-std::array<int, 3> AltColour(const MovraColourTables& t, const PixelSamples& s)
+std::array<size_t, 3> AltComponents(const MovraColourTables& t, int64_t y, int64_t cb, int64_t cr)
 {
-    const auto cb = static_cast<size_t>(static_cast<uint8_t>(Wrap8(s.cb)));
-    const auto cr = static_cast<size_t>(static_cast<uint8_t>(Wrap8(s.cr)));
+    const auto b = static_cast<size_t>(cb & 255), r = static_cast<size_t>(cr & 255);
     const auto at = [&](size_t component, int64_t index) {
-        return static_cast<int>(
-            t.altLuma[component][static_cast<size_t>(std::clamp<int64_t>(index, 0, kAltLumaSize - 1))]);
+        return t.altLuma[component][static_cast<size_t>(std::clamp<int64_t>(index, 0, kAltLumaSize - 1))] + kBias;
     };
-    return {at(0, 96 + s.y + t.altRedCr[cr]), at(1, 250 + s.y + t.altGreenCr[cr] - t.altGreenCb[cb]),
-            at(2, 73 + s.y + t.altBlueCb[cb])};
+    return {at(0, 96 + y + t.altRedCr[r]), at(1, 250 + y + t.altGreenCr[r] - t.altGreenCb[b]),
+            at(2, 73 + y + t.altBlueCb[b])};
+}
+
+using Packing = std::array<std::array<uint32_t, 1024>, 3>;
+
+uint32_t Pack(const Packing& packing, const std::array<size_t, 3>& at)
+{
+    return packing[0][at[0]] | packing[1][at[1]] | packing[2][at[2]];
+}
+
+// One loop for every conversion and pixel size, so that the choice is made once a macroblock.
+template <bool kAlternate, int kPixelBytes, bool kTwoPixels>
+void WriteRows(MovraFrameState& state, const MovraMacroblock& samples, int x, int y)
+{
+    const MovraColourTables& t = state.colours;
+    // The fast path rounds the left pixel of a pair and the clamped path the right one.
+    const Packing& low = kTwoPixels && !kAlternate ? t.packRounded : t.packTruncated;
+    const Packing& high = kTwoPixels && kAlternate ? t.packRounded : t.packTruncated;
+    const int columns = std::min(16, state.width - x), rows = std::min(16, state.height - y);
+    for (int py = 0; py < rows; ++py) {
+        uint8_t* pRow =
+            state.frame.data() + static_cast<ptrdiff_t>(y + py) * state.pitch + static_cast<ptrdiff_t>(x) * kPixelBytes;
+        const int64_t* pCb = &samples[4][static_cast<size_t>((py / 2) * 8)];
+        const int64_t* pCr = &samples[5][static_cast<size_t>((py / 2) * 8)];
+        for (int px = 0; px < columns; ++px) {
+            const int64_t luma =
+                samples[static_cast<size_t>((py / 8) * 2 + px / 8)][static_cast<size_t>((py % 8) * 8 + px % 8)];
+            const std::array<size_t, 3> at = kAlternate ? AltComponents(t, luma, pCb[px / 2], pCr[px / 2])
+                                                        : FastComponents(t, luma, pCb[px / 2], pCr[px / 2]);
+            const uint32_t value = kTwoPixels ? Pack(low, at) | Pack(high, at) << 16 : Pack(low, at);
+            if constexpr (kPixelBytes == 2) {
+                const auto pixel = static_cast<uint16_t>(value);
+                std::memcpy(pRow + 2 * px, &pixel, 2);
+            } else {
+                std::memcpy(pRow + 4 * px, &value, 4);
+            }
+        }
+    }
+}
+
+template <bool kAlternate>
+void WriteMacroblock(MovraFrameState& state, const MovraMacroblock& samples, int x, int y)
+{
+    const int pixelBytes = MovraBlockPixelBytes(state);
+    if (!IsHighColour(state.format))
+        WriteRows<kAlternate, 4, false>(state, samples, x, y);
+    else if (pixelBytes == 4)
+        WriteRows<kAlternate, 4, true>(state, samples, x, y);
+    else
+        WriteRows<kAlternate, 2, false>(state, samples, x, y);
 }
 
 } // namespace
 
 void MovraWriteMacroblock(MovraFrameState& state, const MovraMacroblock& samples, int x, int y, bool alternate)
 {
-    const MovraColourTables& t = state.colours;
-    const int pixelBytes = MovraBlockPixelBytes(state);
-    const bool twoPixels = IsHighColour(state.format) && pixelBytes == 4;
-    const int columns = std::min(16, state.width - x), rows = std::min(16, state.height - y);
-    // The fast path rounds the left pixel of a pair and the clamped path the right one.
-    const bool roundLow = twoPixels && !alternate, roundHigh = twoPixels && alternate;
-    for (int py = 0; py < rows; ++py) {
-        uint8_t* pRow =
-            state.frame.data() + static_cast<ptrdiff_t>(y + py) * state.pitch + static_cast<ptrdiff_t>(x) * pixelBytes;
-        for (int px = 0; px < columns; ++px) {
-            const MovraBlock& luma = samples[static_cast<size_t>((py / 8) * 2 + px / 8)];
-            const auto chroma = static_cast<size_t>((py / 2) * 8 + px / 2);
-            const PixelSamples s{luma[static_cast<size_t>((py % 8) * 8 + px % 8)], samples[4][chroma],
-                                 samples[5][chroma]};
-            const std::array<int, 3> rgb = alternate ? AltColour(t, s) : FastColour(t, s);
-            uint32_t low = 0, high = 0;
-            for (size_t c = 0; c < 3; ++c) {
-                const auto v = static_cast<size_t>(rgb[c] + kBias);
-                low |= (roundLow ? t.packRounded : t.packTruncated)[c][v];
-                high |= (roundHigh ? t.packRounded : t.packTruncated)[c][v];
-            }
-            if (twoPixels) {
-                const uint32_t pair = low | high << 16;
-                std::memcpy(pRow + 4 * px, &pair, 4);
-            } else if (pixelBytes == 2) {
-                const auto value = static_cast<uint16_t>(low);
-                std::memcpy(pRow + 2 * px, &value, 2);
-            } else {
-                std::memcpy(pRow + 4 * px, &low, 4);
-            }
-        }
-    }
+    if (alternate)
+        WriteMacroblock<true>(state, samples, x, y);
+    else
+        WriteMacroblock<false>(state, samples, x, y);
 }
