@@ -141,16 +141,7 @@ TEST_F(ContainerWindow, TheBackpackFoldsToItsIconAndADoubleClickOpensItAgain)
 
 TEST_F(ContainerWindow, TheBackpackSoundsAsItOpensAndAsItCloses)
 {
-    // Each sound a steady level, long enough to go on over the test.
-    const auto steady = [](int16_t level) {
-        std::vector<uint8_t> record(40, 0);
-        for (int i = 0; i < 20000; ++i) {
-            record.push_back(static_cast<uint8_t>(level));
-            record.push_back(static_cast<uint8_t>(level >> 8));
-        }
-        return record;
-    };
-    files.Put(FILEID_SOUND, 72, steady(1000)).Put(FILEID_SOUND, 88, steady(3000));
+    files.Put(FILEID_SOUND, 72, SteadySound(1000)).Put(FILEID_SOUND, 88, SteadySound(3000));
     GoTo(kHome);
     Wear(kBackpackSerial, kBackpack, *pPlayerObject, Layer::Backpack);
     headless::gDevices.soundDevice = true;

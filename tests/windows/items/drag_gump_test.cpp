@@ -1,5 +1,6 @@
 #include "windows/items/item_windows_fixture.h"
 
+#include "audio/sound_manager.h"
 #include "render/draw_manager.h"
 #include "render/graphic_manager.h"
 #include "render/pictures.h"
@@ -111,6 +112,12 @@ TEST_F(Dragging, ATakenLayerIsNoDropTargetAndAClosedPaperdollIsNoLonger)
 
 TEST_F(Dragging, AContainerWindowOfSomethingOutOfReachRefusesTheDrop)
 {
+    files.Put(FILEID_SOUND, 81, SteadySound(2000));
+    GoTo(kHome);
+    Wear(kBackpackSerial, kBackpack, *pPlayerObject, Layer::Backpack);
+    headless::gDevices.soundDevice = true;
+    SoundManager::CSoundManager();
+    SoundManager::InitDirectSound();
     Drop(Item(40), kBackpack, {106, 100, 0});
     CGump* pFar = CGumpManager::OpenGump(CObjectManager::FindObject(Item(40)), 60, nullptr, true);
     ASSERT_TRUE(pFar && pFar->IsContainerGump());
@@ -120,6 +127,7 @@ TEST_F(Dragging, AContainerWindowOfSomethingOutOfReachRefusesTheDrop)
     ReleaseAt(drag, inside);
     EXPECT_TRUE(gDragGump);
     EXPECT_TRUE(Sent().empty());
+    EXPECT_EQ(headless::PlaySound(16)[30], 2000) << "the refusal is heard";
 
     pFar->HandleRButtonUp({1, 1});
     CGump* pNear = CGumpManager::OpenGump(CObjectManager::FindObject(kBackpackSerial), 60, nullptr, true);
@@ -129,6 +137,7 @@ TEST_F(Dragging, AContainerWindowOfSomethingOutOfReachRefusesTheDrop)
     ReleaseAt(drag, inNear);
     EXPECT_FALSE(gDragGump);
     EXPECT_EQ(Sent(), HexPackets({"08 40000009 005A 005A 00 40000032"}));
+    SoundManager::shutdown();
 }
 
 TEST_F(Dragging, TheHeldPictureShowsThePileForItsAmountAPieceByItsWindowArtAndAPlaceholderForNoArt)

@@ -51,3 +51,13 @@ void ItemWindows::Hold(Serial serial, Graphic graphic, int amount, Hue hue)
     gDragItemHue = hue;
     gDragItemTileFlags = gItemTileData[graphic].flags;
 }
+
+std::vector<uint8_t> ItemWindows::SteadySound(int16_t level)
+{
+    std::vector<uint8_t> record(40, 0); // the header, which holds the sound's name
+    for (int i = 0; i < 20000; ++i) {
+        record.push_back(static_cast<uint8_t>(level));
+        record.push_back(static_cast<uint8_t>(level >> 8));
+    }
+    return record;
+}

@@ -23,6 +23,9 @@ protected:
     // Held as a pick-up leaves it.
     static void Hold(Serial serial, Graphic graphic, int amount = 1, Hue hue = 0);
 
+    // A sound record of one steady level, long enough to go on over a test.
+    static std::vector<uint8_t> SteadySound(int16_t level);
+
     std::vector<std::vector<uint8_t>> Sent() { return SentSinceLastCall(*server); }
 
     std::optional<standin::Server> server;
