@@ -89,7 +89,7 @@ int CProfileGump::ThumbTrackEnd() const
     return size.height - GetGumpArtSize(kResizeArt).height - kThumbTrackGap;
 }
 
-void CProfileGump::HandleLButtonUp(Point at)
+void CProfileGump::HandleLButtonUp(Point)
 {
     dragging = false;
     const Weak<CGump> self = this;
@@ -104,7 +104,6 @@ void CProfileGump::HandleLButtonUp(Point at)
         editing_ = true;
         Redraw();
     }
-    (void)at;
     MouseManager::SetCapture(nullptr);
 }
 

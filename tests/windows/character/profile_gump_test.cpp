@@ -213,14 +213,13 @@ protected:
 
 TEST_F(ProfileUpdates, ClosingTheOwnEditedProfileSendsItOnceAndNothingElseSends)
 {
-    CProfileGump& own = Show(kPlayer, u"Hi");
+    Show(kPlayer, u"Hi");
     Click(kInText);
     Type(u"!");
     RightClick(kInText);
     EXPECT_EQ(Shown(), nullptr);
     // 0xB8, 18 bytes, mode 1, the serial, 1, three characters.
     EXPECT_EQ(SentSinceLastCall(*server_), HexPackets({"B8 0012 01 00000100 0001 0003 0048 0069 0021"}));
-    (void)own;
 
     Show(kPlayer, u"Hi");
     Click(kInText);
