@@ -44,3 +44,17 @@ void DrawVerticalGumpTiles(GumpArt topArt, int middleCount, PixelView target, in
     }
     DrawGumpArt(PixelCopyTransparent, bottomArt, {bottomSize.width == topSize.width ? 0 : inset, bottomY}, target);
 }
+
+void DrawSeparatorBar(GumpArt firstArt, const Rect& clip, Point at, int width, int middleOffset, PixelView target)
+{
+    const GumpArt middleArt = firstArt + 1;
+    const GumpArt lastArt = firstArt + 2;
+    const int firstWidth = GetGumpArtSize(firstArt).width;
+    const int middleWidth = GetGumpArtSize(middleArt).width;
+    const int lastX = at.x + width - GetGumpArtSize(lastArt).width;
+    DrawGumpArtClipped(PixelCopyTransparent, firstArt, clip, at, target);
+    const Rect middleClip = clip.clipped({at.x, clip.top, lastX, clip.bottom});
+    for (int x = at.x + firstWidth; middleWidth > 0 && x < lastX; x += middleWidth)
+        DrawGumpArtClipped(PixelCopyTransparent, middleArt, middleClip, {x, at.y + middleOffset}, target);
+    DrawGumpArtClipped(PixelCopyTransparent, lastArt, clip, {lastX, at.y}, target);
+}

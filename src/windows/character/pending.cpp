@@ -2,7 +2,6 @@
 
 #include "windows/character/party.h"
 #include "windows/character/party_chat_gump.h"
-#include "windows/character/profile_gump.h"
 #include "windows/character/skill_groups.h"
 #include "windows/character/skill_gump.h"
 #include "windows/character/skill_names.h"
@@ -34,5 +33,3 @@ CGump* NewSkillGump(Point)
 void SetSkill(CGump&, int, uint16_t, uint16_t, uint8_t) {}
 void RedrawSkillGump(CGump&, int) {}
 void ShowSkillChange(int, uint16_t) {}
-
-void ShowProfile(const ReceivedProfile&) {}

@@ -1,0 +1,117 @@
+// The player's own profile against the stand-in's host: a double click on the paperdoll's scroll asks for it, the
+// window shows the answer, and the text typed into it goes back once, when the window closes.
+#include "app/game_state.h"
+#include "net/login_lists.h"
+#include "shared/base/gumps_manager.h"
+#include "shared/base/multcli_login.h"
+#include "shared/base/settings.h"
+#include "standin/host.h"
+#include "support/gallery.h"
+#include "support/sandbox.h"
+#include "support/scenario.h"
+#include "support/screen_points.h"
+#include "windows/character/paperdoll_gump.h"
+#include "windows/character/profile_gump.h"
+#include "windows/pregame/shard_map_gump.h"
+#include "world/player.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr uint8_t kProfile = 0xB8;
+constexpr uint8_t kEnterKey = 13;
+constexpr Point kOnScroll{28, 204}; // of the paperdoll
+constexpr Point kInText{100, 150};  // of the profile window, clear of its controls
+
+class Profile : public testing::Test {
+protected:
+    Profile()
+    {
+        sandbox.UseSampleData();
+        WriteFile("zo.cfg", ReadFile("zo.cfg") + "ClientFirstLaunch=no\n");
+        server.emplace(sandbox.installFolder());
+        host.emplace(*server);
+        client.emplace();
+        client->OnEveryPass([this] { server->Poll(); });
+    }
+
+    void LogIn()
+    {
+        ASSERT_TRUE(ConnectToLoginServer());
+        VerifyAccount("visitor", "", gNextLoginKey);
+        ASSERT_TRUE(client->RunUntil([] { return !gGameServers.empty(); }));
+        ASSERT_TRUE(gShardMapGump);
+        client->Press(kEnterKey);
+        ASSERT_TRUE(client->RunUntil([] { return !gCharacterListNames[0].empty(); }));
+        client->Press(kEnterKey);
+        ASSERT_TRUE(client->RunUntil([] { return gInGame; }));
+        client->RunFrame();
+    }
+
+    static CGump* Paperdoll() { return FindTopLevelGump(&CGump::IsPaperdollGump, pPlayerObject); }
+    static CProfileGump* ProfileWindow() { return static_cast<CProfileGump*>(FindTopLevelGump(&CGump::IsProfileGump)); }
+
+    void OpenProfile()
+    {
+        if (!Paperdoll()) {
+            const std::optional<Point> onPlayer = ScreenPointOn(*pPlayerObject);
+            ASSERT_TRUE(onPlayer);
+            client->MoveMouse(*onPlayer);
+            client->DoubleClick(*onPlayer);
+            ASSERT_TRUE(client->RunUntil([] { return Paperdoll() != nullptr; }));
+        }
+        const Point onScroll = Paperdoll()->GumpToScreenCoords(kOnScroll);
+        client->MoveMouse(onScroll);
+        client->DoubleClick(onScroll);
+        ASSERT_TRUE(client->RunUntil([] { return ProfileWindow() != nullptr; }));
+        client->RunFrame();
+    }
+
+    size_t UpdatesSent() const
+    {
+        size_t count = 0;
+        for (const standin::Received& packet : server->All(kProfile))
+            count += packet.u8(3) == 1;
+        return count;
+    }
+
+    Sandbox sandbox;
+    std::optional<standin::Server> server;
+    std::optional<standin::Host> host;
+    std::optional<Scenario> client;
+};
+
+} // namespace
+
+TEST_F(Profile, ThePlayersEditedProfileGoesBackOnceAndComesBackAsTyped)
+{
+    LogIn();
+    OpenProfile();
+    CProfileGump* pWindow = ProfileWindow();
+    ASSERT_NE(pWindow, nullptr);
+    EXPECT_TRUE(pWindow->canEdit());
+    const std::u16string received = pWindow->profileText();
+    const Point inText = pWindow->GumpToScreenCoords(kInText);
+    client->MoveMouse(inText);
+    client->Click(inText);
+    client->RunFrame();
+    ASSERT_TRUE(pWindow->editing());
+    client->Type(u" Bees.");
+    client->RunFrame();
+    EXPECT_EQ(pWindow->profileText(), received + u" Bees.");
+    SaveScreenToGallery("profile_in_town");
+    client->RightClick(inText);
+    ASSERT_TRUE(client->RunUntil([] { return ProfileWindow() == nullptr; }));
+    client->RunFrame();
+    EXPECT_EQ(UpdatesSent(), 1u);
+
+    OpenProfile(); // unchanged this time
+    ASSERT_NE(ProfileWindow(), nullptr);
+    EXPECT_EQ(ProfileWindow()->profileText(), received + u" Bees.");
+    const Point again = ProfileWindow()->GumpToScreenCoords(kInText);
+    client->RightClick(again);
+    ASSERT_TRUE(client->RunUntil([] { return ProfileWindow() == nullptr; }));
+    client->RunFrame();
+    EXPECT_EQ(UpdatesSent(), 1u);
+}
