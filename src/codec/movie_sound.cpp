@@ -46,7 +46,8 @@ constexpr ImaTables MakeImaTables()
                 difference += size / 2;
             if (nibble & 4)
                 difference += size;
-            tables.differences[static_cast<size_t>(step * 16 + nibble)] = (nibble & 8) ? -difference : difference;
+            tables.differences[static_cast<size_t>(step) * 16 + static_cast<size_t>(nibble)] =
+                (nibble & 8) ? -difference : difference;
         }
     }
     for (int nibble = 0; nibble < 16; ++nibble)
@@ -92,7 +93,7 @@ size_t UnitCount(size_t framesWanted)
 // One channel's IMA step: the predictor and the index (x 64) move on.
 int16_t ImaSample(uint32_t nibble, int32_t& predictor, int32_t& index)
 {
-    predictor = Clamp16(predictor + kIma.differences[static_cast<size_t>((index >> 2) + static_cast<int32_t>(nibble))]);
+    predictor = Clamp16(predictor + kIma.differences[static_cast<size_t>(index >> 2) + nibble]);
     index = std::clamp<int32_t>(index + kIma.indexSteps[nibble], 0, kImaMaxIndex);
     return static_cast<int16_t>(predictor);
 }
