@@ -70,8 +70,11 @@ TEST_F(Mixer, RunsOnItsOwnThreadBesideTheMainOne)
     std::atomic<bool> done = false;
     std::thread device([&] {
         std::vector<int16_t> frames(2 * kFramesPerCall);
-        while (!done)
+        // A device asks now and then; asking without a pause could keep the main thread from the lock for long.
+        while (!done) {
             platform::MixSound(frames);
+            std::this_thread::yield();
+        }
     });
 
     for (int round = 0; round < 300; ++round) {
