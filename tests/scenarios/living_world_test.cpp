@@ -19,6 +19,7 @@
 #include "support/gallery.h"
 #include "support/sandbox.h"
 #include "support/scenario.h"
+#include "support/town_login.h"
 #include "windows/pregame/login_gump.h"
 #include "windows/pregame/shard_map_gump.h"
 #include "world/dynamic_obj.h"
@@ -51,18 +52,7 @@ protected:
         client->OnEveryPass([this] { server->Poll(); });
     }
 
-    void LogIn()
-    {
-        ASSERT_TRUE(ConnectToLoginServer());
-        VerifyAccount("visitor", "", gNextLoginKey);
-        ASSERT_TRUE(client->RunUntil([] { return !gGameServers.empty(); }));
-        ASSERT_TRUE(gShardMapGump);
-        client->Press(13);
-        ASSERT_TRUE(client->RunUntil([] { return !gCharacterListNames[0].empty(); }));
-        client->Press(13);
-        ASSERT_TRUE(client->RunUntil([] { return gInGame; }));
-        client->RunFrame();
-    }
+    void LogIn() { LogInToTown(*client); }
 
     // The sum of the channels of what the player sees at a tile's middle.
     static int BrightnessAt(Location at)

@@ -11,6 +11,7 @@
 #include "support/sandbox.h"
 #include "support/scenario.h"
 #include "support/screen_points.h"
+#include "support/town_login.h"
 #include "windows/character/paperdoll_gump.h"
 #include "windows/items/container_gump.h"
 #include "windows/pregame/login_gump.h"
@@ -27,7 +28,6 @@ constexpr uint8_t kDrop = 0x08;
 constexpr uint8_t kWearRequest = 0x13;
 constexpr Graphic kHat = 503;
 constexpr int kHatLayer = 6;
-constexpr uint8_t kEnterKey = 13;
 
 class PaperdollDrag : public testing::Test {
 protected:
@@ -41,18 +41,7 @@ protected:
         client->OnEveryPass([this] { server->Poll(); });
     }
 
-    void LogIn()
-    {
-        ASSERT_TRUE(ConnectToLoginServer());
-        VerifyAccount("visitor", "", gNextLoginKey);
-        ASSERT_TRUE(client->RunUntil([] { return !gGameServers.empty(); }));
-        ASSERT_TRUE(gShardMapGump);
-        client->Press(kEnterKey);
-        ASSERT_TRUE(client->RunUntil([] { return !gCharacterListNames[0].empty(); }));
-        client->Press(kEnterKey);
-        ASSERT_TRUE(client->RunUntil([] { return gInGame; }));
-        client->RunFrame();
-    }
+    void LogIn() { LogInToTown(*client); }
 
     // The paperdoll by a double click on the player, then the backpack, whose window may lie over it.
     void OpenPaperdollAndBackpack()

@@ -10,6 +10,7 @@
 #include "support/sandbox.h"
 #include "support/scenario.h"
 #include "support/screen_points.h"
+#include "support/town_login.h"
 #include "windows/character/paperdoll_gump.h"
 #include "windows/character/profile_gump.h"
 #include "windows/pregame/shard_map_gump.h"
@@ -20,7 +21,6 @@
 namespace {
 
 constexpr uint8_t kProfile = 0xB8;
-constexpr uint8_t kEnterKey = 13;
 constexpr Point kOnScroll{28, 204}; // of the paperdoll
 constexpr Point kInText{100, 150};  // of the profile window, clear of its controls
 
@@ -36,18 +36,7 @@ protected:
         client->OnEveryPass([this] { server->Poll(); });
     }
 
-    void LogIn()
-    {
-        ASSERT_TRUE(ConnectToLoginServer());
-        VerifyAccount("visitor", "", gNextLoginKey);
-        ASSERT_TRUE(client->RunUntil([] { return !gGameServers.empty(); }));
-        ASSERT_TRUE(gShardMapGump);
-        client->Press(kEnterKey);
-        ASSERT_TRUE(client->RunUntil([] { return !gCharacterListNames[0].empty(); }));
-        client->Press(kEnterKey);
-        ASSERT_TRUE(client->RunUntil([] { return gInGame; }));
-        client->RunFrame();
-    }
+    void LogIn() { LogInToTown(*client); }
 
     static CGump* Paperdoll() { return FindTopLevelGump(&CGump::IsPaperdollGump, pPlayerObject); }
     static CProfileGump* ProfileWindow() { return static_cast<CProfileGump*>(FindTopLevelGump(&CGump::IsProfileGump)); }
