@@ -51,6 +51,7 @@ protected:
         client->MoveMouse(*onPlayer);
         client->DoubleClick(*onPlayer);
         ASSERT_TRUE(client->RunUntil([] { return Paperdoll() != nullptr; }));
+        client->RunFrame(); // the paperdoll is hit by its drawn pixels, so it must have been drawn once
         CDynamicObj* pBackpack = pPlayerObject->worn(Layer::Backpack);
         ASSERT_NE(pBackpack, nullptr);
         CObjectManager::UseItem(*pBackpack);

@@ -49,6 +49,7 @@ protected:
             client->MoveMouse(*onPlayer);
             client->DoubleClick(*onPlayer);
             ASSERT_TRUE(client->RunUntil([] { return Paperdoll() != nullptr; }));
+            client->RunFrame(); // the paperdoll is hit by its drawn pixels, so it must have been drawn once
         }
         const Point onScroll = Paperdoll()->GumpToScreenCoords(kOnScroll);
         client->MoveMouse(onScroll);
