@@ -1,22 +1,6 @@
 // Declared for their callers, and not built yet.
 
-#include "windows/commerce/bulletin_board_gump.h"
-#include "windows/commerce/shop_gump.h"
 #include "windows/commerce/trade_gump.h"
-
-CGump* NewShopGump(Point, CObj&)
-{
-    return nullptr;
-}
-
-CGump* BillOfShop(const CGump&)
-{
-    return nullptr;
-}
-
-void RemoveBulletinLine(CGump&) {}
-
-void RefreshShopItem(CGump&, Serial) {}
 
 void CancelTrade(CGump&) {}
 
@@ -24,4 +8,3 @@ bool IsOwnTradeContainer(const CGump&, const CGump&)
 {
     return true;
 }
-void SetShopGold(CGump&, uint32_t) {}
