@@ -6,6 +6,7 @@
 #include "standin/arena.h"
 #include "standin/belongings.h"
 #include "standin/conference.h"
+#include "standin/market.h"
 #include "standin/server.h"
 #include "standin/sky.h"
 #include "standin/town.h"
@@ -30,6 +31,7 @@ public:
     const Belongings& belongings() const { return belongings_; }
     const Arena& arena() const { return arena_; }
     const Conference& conference() const { return conference_; }
+    const Market& market() const { return market_; }
     // Nothing until a player has arrived.
     const std::optional<Walker>& walker() const { return walker_; }
 
@@ -43,6 +45,7 @@ private:
     Arena arena_;
     Sky sky_;
     Conference conference_;
+    Market market_;
     std::optional<Walker> walker_;
 };
 
