@@ -37,7 +37,15 @@ constexpr size_t kNameSize = 30;
 constexpr uint16_t kTraderHue = 53;
 constexpr uint16_t kSpeechFont = 3;
 
-enum BoardAction : uint8_t { kOpenBoard = 0, kSummary = 1, kBody = 2, kAskBody = 3, kAskSummary = 4, kPost = 5, kRemove = 6 };
+enum BoardAction : uint8_t {
+    kOpenBoard = 0,
+    kSummary = 1,
+    kBody = 2,
+    kAskBody = 3,
+    kAskSummary = 4,
+    kPost = 5,
+    kRemove = 6
+};
 
 // The client keeps a vendor's stock in the order of x, so each piece lies further right than the one before.
 constexpr int kGoodsSpacing = 12;
@@ -58,8 +66,14 @@ std::string CountedAt(const Received& packet, size_t& at)
 Make& AddContentsEntry(Make& packet, uint32_t serial, uint16_t graphic, uint16_t amount, int x, uint32_t container,
                        uint16_t hue)
 {
-    return packet.u32(serial).u16(graphic).u8(0).u16(amount).u16(static_cast<uint32_t>(x)).u16(40).u32(container).u16(
-        hue);
+    return packet.u32(serial)
+        .u16(graphic)
+        .u8(0)
+        .u16(amount)
+        .u16(static_cast<uint32_t>(x))
+        .u16(40)
+        .u32(container)
+        .u16(hue);
 }
 
 } // namespace
@@ -180,7 +194,10 @@ void Market::AnswerBoard(const Received& request)
         Make body(kBulletinBoard);
         body.u8(kBody).u32(kBoard).u32(message);
         Counted(Counted(Counted(body, shown.poster), shown.subject), shown.time);
-        body.u16(sample::town::body::Man).u16(sample::town::hue::Fair).u8(0).u8(static_cast<uint32_t>(shown.lines.size()));
+        body.u16(sample::town::body::Man)
+            .u16(sample::town::hue::Fair)
+            .u8(0)
+            .u8(static_cast<uint32_t>(shown.lines.size()));
         for (const std::string& line : shown.lines)
             Counted(body, line);
         server_.Send(body);
@@ -211,7 +228,8 @@ void Market::Post(const Received& request)
         message.lines.push_back(CountedAt(request, at));
     const uint32_t serial = nextMessage_++;
     messages_[serial] = std::move(message);
-    server_.Send(Make(kContainerItem).u32(serial).u16(market::MessageGraphic).u8(0).u16(1).u16(0).u16(0).u32(kBoard).u16(0));
+    server_.Send(
+        Make(kContainerItem).u32(serial).u16(market::MessageGraphic).u8(0).u16(1).u16(0).u16(0).u32(kBoard).u16(0));
 }
 
 void Market::OpenShop()

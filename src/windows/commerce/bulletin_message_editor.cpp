@@ -62,8 +62,8 @@ void CBBMsgGump::HandleKeyPress(int code)
     if (!form_ || !HasFocus())
         return;
     const int count = static_cast<int>(body_.size());
-    const auto length = [&](int line) {
-        return line < count ? static_cast<int>(body_[static_cast<size_t>(line)].size()) : 0;
+    const auto length = [this](int line) {
+        return line < static_cast<int>(body_.size()) ? static_cast<int>(body_[static_cast<size_t>(line)].size()) : 0;
     };
     switch (code) {
     case GumpKey::PageUp:
@@ -196,7 +196,8 @@ void CBBMsgGump::Wrap(int first)
         if (tail.empty())
             return;
         body_[line].erase(split.keep);
-        const bool caretMoves = caretLine_ == static_cast<int>(line) && caretColumn_ >= static_cast<int>(split.tailStart);
+        const bool caretMoves =
+            caretLine_ == static_cast<int>(line) && caretColumn_ >= static_cast<int>(split.tailStart);
         if (line + 1 == body_.size()) {
             if (static_cast<int>(body_.size()) >= kMostFormLines) {
                 if (caretLine_ == static_cast<int>(line))

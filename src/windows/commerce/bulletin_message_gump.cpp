@@ -34,7 +34,7 @@ constexpr GumpArt kReplyArt = 2180;
 constexpr GumpArt kRemoveArt = 2181;
 constexpr Point kFormHeaderAt{97, 12};
 constexpr Point kUpperRuleAt{30, 34};
-constexpr int kLowerRuleRise = 48;   // above the resize handle
+constexpr int kLowerRuleRise = 48; // above the resize handle
 constexpr Point kHeaderRuleAt{30, 110};
 constexpr int kLabelX = 30;
 constexpr int kLabelGap = 4;
@@ -164,15 +164,17 @@ CBBMsgGump::CBBMsgGump(const BBMessage& message)
         pHeader = static_cast<const CBBLineGump*>(pMessage->gump.get());
     const bool repliedTo = pHeader && pHeader->replyState != CBBLineGump::kNoReplies;
     if (!form_ && poster_ == CApp::name && !repliedTo) {
-        removeButton_ =
-            &AddButton(*this, {.at = {kRemoveX, h - kButtonRise}, .art = {.normal = kRemoveArt}, .action = BBMsgRemove});
+        removeButton_ = &AddButton(
+            *this, {.at = {kRemoveX, h - kButtonRise}, .art = {.normal = kRemoveArt}, .action = BBMsgRemove});
     }
     if (form_) {
         const int label = FontManager::CalcInfo(kLabelFont, "Subject:").width;
         CInputControlGump& field = AddChild<CInputControlGump>(
             Point{kLabelX + kLabelGap + label, kSubjectFieldTop},
-            Size{kBodyRight - kLabelX - label - kLabelGap, kSubjectFieldHeight}, InputMode::Text, kSubjectFieldLength,
-            TextStyle{.font = CBBMsgGump::kTextFont, .hue = kEditHue}, true, false, false);
+            Size{kBodyRight - kLabelX - label - kLabelGap, std::max(kSubjectFieldHeight, lineHeight_)}, InputMode::Text,
+            kSubjectFieldLength, TextStyle{.font = CBBMsgGump::kTextFont, .hue = kEditHue}, true, false, false);
+        // A font taller than the field would lose the bottom of its letters.
+        field.topMargin = 0;
         field.fit = true;
         field.SetText(subject_.substr(0, kSubjectFieldLength));
         CGumpManager::SetFocus(&field);
@@ -200,8 +202,12 @@ void CBBMsgGump::DrawBackground()
     if (form_)
         DrawGumpArt(PixelCopyTransparent, kFormHeaderArt, kFormHeaderAt, picture);
     DrawGumpArt(PixelCopyTransparent, kRuleArt, kUpperRuleAt, picture);
+    // The rule over the body may be a sheet that the body is written on; it ends at the rule below the body.
+    const Rect sheet{0, 0, kBodyRight, h - kLowerRuleRise};
+    const int step = std::max(GetGumpArtSize(kHeaderRuleArt).width, 1);
+    for (int x = kHeaderRuleAt.x; x < kBodyRight; x += step)
+        DrawGumpArtClipped(PixelCopyTransparent, kHeaderRuleArt, sheet, {x, kHeaderRuleAt.y}, picture);
     DrawGumpArt(PixelCopyTransparent, kRuleArt, {kUpperRuleAt.x, h - kLowerRuleRise}, picture);
-    TileGumpArtHorizontal(kHeaderRuleAt, kHeaderRuleArt, picture, {0, 0, kBodyRight, size.height});
 
     struct Header {
         const char* pLabel;
@@ -242,16 +248,18 @@ void CBBMsgGump::RedrawBody()
     const Rect clip{kBodyLeft, kBodyTop, kBodyRight, bodyBottom_};
     const int count = static_cast<int>(body_.size());
     for (int i = firstLine_, y = kBodyTop; i < count && y + lineHeight_ <= bodyBottom_; ++i, y += lineHeight_) {
-        FontManager::DrawStringBufEllips({kBodyLeft, y + metrics.baseLine}, {.font = CBBMsgGump::kTextFont, .hue = kInkHue},
-                                         body_[static_cast<size_t>(i)], picture, clip);
+        FontManager::DrawStringBufEllips({kBodyLeft, y + metrics.baseLine},
+                                         {.font = CBBMsgGump::kTextFont, .hue = kInkHue}, body_[static_cast<size_t>(i)],
+                                         picture, clip);
     }
     if (!form_ || !HasFocus() || caretLine_ < firstLine_)
         return;
     const int y = kBodyTop + (caretLine_ - firstLine_) * lineHeight_;
     const std::string_view line = caretLine_ < count ? std::string_view(body_[static_cast<size_t>(caretLine_)]) : "";
     const int x = kBodyLeft + FontManager::CalcWidthN(CBBMsgGump::kTextFont, caretColumn_, line);
-    FontManager::DrawStringBufLine({x, y + metrics.baseLine + kCaretDrop}, {.font = CBBMsgGump::kTextFont, .hue = kEditHue}, "_",
-                                   picture, {kBodyLeft, kBodyTop, size.width, bodyBottom_ + kCaretDrop});
+    FontManager::DrawStringBufLine({x, y + metrics.baseLine + kCaretDrop},
+                                   {.font = CBBMsgGump::kTextFont, .hue = kEditHue}, "_", picture,
+                                   {kBodyLeft, kBodyTop, size.width, bodyBottom_ + kCaretDrop});
 }
 
 void CBBMsgGump::SetThumb()

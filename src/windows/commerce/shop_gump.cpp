@@ -277,9 +277,9 @@ void CShopGump::Redraw()
                                    kListClip);
         const std::string available = Format("%d", line.available);
         const TextMetrics metrics = FontManager::CalcInfo(kFont, available);
-        FontManager::DrawStringBufLine(
-            {kAvailableRight - metrics.width, y + std::max(lineHeight, kLeastLineHeight) + metrics.baseLine - kAvailableRise},
-            style, available, target, kListClip);
+        FontManager::DrawStringBufLine({kAvailableRight - metrics.width,
+                                        y + std::max(lineHeight, kLeastLineHeight) + metrics.baseLine - kAvailableRise},
+                                       style, available, target, kListClip);
         y += lineHeight;
     }
     if (!lines.empty())
@@ -505,7 +505,8 @@ void CShopGump::RefreshShoppingItem(Serial item)
         TextManager::ShowSystemMessage(0, kSystemFont, "Item removed from shopping list.");
     } else if (pNode->layer == Layer::VendorStock && pItem->amount < pNode->quantity) {
         pNode->quantity = pItem->amount;
-        TextManager::ShowSystemMessage(0, kSystemFont, Format("%s dropped to quantity (%d).", pItem->shopName.c_str(), pNode->quantity));
+        TextManager::ShowSystemMessage(
+            0, kSystemFont, Format("%s dropped to quantity (%d).", pItem->shopName.c_str(), pNode->quantity));
         if (pNode->quantity <= 0)
             RemoveNode(static_cast<size_t>(pNode - shoppingList.data()));
     } else {

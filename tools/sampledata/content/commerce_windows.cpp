@@ -40,7 +40,7 @@ Canvas Board()
     Canvas board = Panel({390, 348}, kCork, palette::kDarkWood);
     Grain(board, Inset(board.bounds(), kPanelBorder), kCork);
     Well(board, {120, 30, 360, 64}, palette::kParchment); // the title's plate
-    Well(board, {104, 154, 356, 330});                   // the headers
+    Well(board, {104, 154, 356, 330});                    // the headers
     Track(board, Edges(356, 144, 374, 156), Edges(356, 320, 374, 334));
     // The note that the player pins up to post.
     const Rect note = Edges(21, 171, 92, 250);
@@ -66,11 +66,11 @@ void AddHeaderArt(DataSet& set)
     set.AddGump(5401, fold);
 }
 
-Canvas Shop(std::string_view heading)
+Canvas Shop(std::string_view heading, std::string_view countHint)
 {
     Canvas shop = Panel({262, 248});
     DrawText(shop, {14, 30}, heading, kHeading);
-    DrawText(shop, {168, 52}, "in stock", kHint);
+    DrawText(shop, {226 - TextWidth(countHint, kHint), 52}, countHint, kHint);
     Well(shop, {30, 58, 229, 237});
     Track(shop, Edges(232, 48, 251, 61), Edges(234, 192, 252, 206));
     return shop;
@@ -94,9 +94,9 @@ Canvas Bill(bool selling)
 
 void AddShopArt(DataSet& set)
 {
-    set.AddGump(2160, Shop("For sale"));
+    set.AddGump(2160, Shop("For sale", "in stock"));
     set.AddGump(2161, Bill(false));
-    set.AddGump(2162, Shop("Wanted"));
+    set.AddGump(2162, Shop("Wanted", "you have"));
     set.AddGump(2163, Bill(true));
     // The shop's separator, a line across the middle of the gap between two lines.
     for (int piece = 0; piece < 3; ++piece) {
@@ -110,11 +110,13 @@ void AddShopArt(DataSet& set)
 void AddMessageArt(DataSet& set)
 {
     Canvas header({100, 18});
-    DrawLabel(header, header.bounds(), "New message", kSmallHeading);
+    DrawLabel(header, header.bounds(), "New message",
+              {.typeface = Typeface::SerifBold, .size = 13, .colour = palette::kGold});
     set.AddGump(2179, header);
-    Canvas rule({8, 2});
-    rule.Fill(rule.bounds(), palette::kWood);
-    set.AddGump(2101, rule);
+    // The rule above the body is the top of the sheet that the body is written on, as long as the tallest window.
+    Canvas sheet({8, 640}, Shade(palette::kParchment, 1.08f));
+    sheet.Fill({0, 0, 8, 2}, palette::kWood);
+    set.AddGump(2101, sheet);
     set.AddGump(2180, Button({56, 20}, "Reply"));
     set.AddGump(2181, Button({32, 20}, "Del"));
     set.AddGump(2182, Button({56, 20}, "Post"));
@@ -142,7 +144,8 @@ Canvas BoardItem()
 void AddMarketItems(DataSet& set)
 {
     using namespace market;
-    set.AddItem(BoardGraphic, {.name = "bulletin board", .flags = TileFlag::ArticleA | TileFlag::Container, .height = 16},
+    set.AddItem(BoardGraphic,
+                {.name = "bulletin board", .flags = TileFlag::ArticleA | TileFlag::Container, .height = 16},
                 BoardItem());
     set.AddItemInfo(MessageGraphic, {.name = "message", .flags = TileFlag::ArticleA});
     set.AddItemInfo(StockGraphic, {.name = "stock", .flags = TileFlag::Container});

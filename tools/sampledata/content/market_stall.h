@@ -25,11 +25,20 @@ struct Post {
 };
 
 constexpr Post kPosts[] = {
-    {"Guard Osric", "The west gate shuts at dusk", "Day 3, evening", -1,
+    {"Guard Osric",
+     "The west gate shuts at dusk",
+     "Day 3, evening",
+     -1,
      {"From tonight the west gate", "is barred from dusk to dawn.", "Use the north road after dark.", nullptr}},
-    {"Mira", "Lost: a red ribbon", "Day 4, morning", -1,
+    {"Mira",
+     "Lost: a red ribbon",
+     "Day 4, morning",
+     -1,
      {"I lost a red ribbon by the well.", "A reward to whoever finds it!", nullptr, nullptr}},
-    {"Aldo the innkeeper", "RE: Lost: a red ribbon", "Day 4, noon", 1,
+    {"Aldo the innkeeper",
+     "RE: Lost: a red ribbon",
+     "Day 4, noon",
+     1,
      {"One was left on a table at the inn.", "Come and ask at the bar.", nullptr, nullptr}},
     {"Petra", "Wool for sale", "Day 5, morning", -1, {"Fine wool, dyed or plain.", nullptr, nullptr, nullptr}},
 };
