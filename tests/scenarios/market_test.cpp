@@ -146,7 +146,7 @@ TEST_F(Market, TheBoardShowsItsThreadsWithTheReplyFoldedAndOpensAMessage)
     ASSERT_NE(pView, nullptr);
     EXPECT_FALSE(pView->form());
     EXPECT_EQ(pView->subject(), "RE: Lost: a red ribbon");
-    EXPECT_EQ(pView->body().size(), 2u);
+    EXPECT_EQ(pView->body().size(), 3u);
     EXPECT_EQ(pView->replyTo(), standin::Market::kFirstMessage + 1) << "the reply's parent";
     EXPECT_EQ(pView->removeButton(), nullptr) << "not the player's own";
     EXPECT_FALSE(gBBBodyPending);

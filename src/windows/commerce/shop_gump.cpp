@@ -10,6 +10,7 @@
 #include "net/handlers/targets.h"
 #include "render/skip_draw.h"
 #include "shared/base/mouse.h"
+#include "shared/base/settings.h"
 #include "text/font_manager.h"
 #include "text/text_manager.h"
 #include "ui/button_actions.h"
@@ -270,7 +271,8 @@ void CShopGump::Redraw()
             gDrawHue = hue < kFirstUnhuedItemHue ? hue - 1 : kBeyondHuesEntry;
             SkipDrawHandler::SetTarget(target);
             const int drop = tallest < kLeastLineHeight ? (kLeastLineHeight - tallest) / 2 : 0;
-            SkipDrawHandler::DrawClipped(hue == 0 ? PixelCopy : PixelHue, line.art, kListClip, {kPictureX, y + drop});
+            const PixelOp plain = gUse565 ? PixelTo565 : PixelCopy;
+            SkipDrawHandler::DrawClipped(hue == 0 ? plain : PixelHue, line.art, kListClip, {kPictureX, y + drop});
         }
         const TextStyle style{.font = kFont, .hue = static_cast<int>(i) == selectedLine ? kSelectedHue : kLineHue};
         FontManager::DrawstringBuf({kTextOffset.x, y + kTextOffset.y}, style, line.text, {.width = kTextWrap}, target,

@@ -24,22 +24,23 @@ struct Post {
     std::array<const char*, 4> lines;
 };
 
+// Each line is short enough for the message window's body.
 constexpr Post kPosts[] = {
     {"Guard Osric",
      "The west gate shuts at dusk",
      "Day 3, evening",
      -1,
-     {"From tonight the west gate", "is barred from dusk to dawn.", "Use the north road after dark.", nullptr}},
+     {"From tonight the west gate", "is barred from dusk to dawn.", "Take the north road", "after dark."}},
     {"Mira",
      "Lost: a red ribbon",
      "Day 4, morning",
      -1,
-     {"I lost a red ribbon by the well.", "A reward to whoever finds it!", nullptr, nullptr}},
+     {"I lost a red ribbon", "by the well. A reward", "to whoever finds it!", nullptr}},
     {"Aldo the innkeeper",
      "RE: Lost: a red ribbon",
      "Day 4, noon",
      1,
-     {"One was left on a table at the inn.", "Come and ask at the bar.", nullptr, nullptr}},
+     {"One was left on a table", "at the inn. Come and ask", "for it at the bar.", nullptr}},
     {"Petra", "Wool for sale", "Day 5, morning", -1, {"Fine wool, dyed or plain.", nullptr, nullptr, nullptr}},
 };
 
