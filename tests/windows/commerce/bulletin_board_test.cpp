@@ -20,7 +20,7 @@ class BulletinBoard : public ItemWindows {
 protected:
     void SetUp() override
     {
-        sandbox.UseSampleData(); // for its fonts
+        sandbox.UseSampleData();                        // for its fonts
         PutSolidGumpArt(files, 5401, {16, 16}, 0x1234); // the fold icon's place
         ItemWindows::SetUp();
         FontManager::startup();
@@ -49,8 +49,8 @@ protected:
     void Message(int number, int parent = 0, bool ann = false)
     {
         Pack(Item(number), kPebble, kBoard);
-        Handle(Format("71 0000 01 40000050 %08X %08X 04 %s00 02 5300 02 5400", Item(number),
-                      parent ? Item(parent) : 0, ann ? "416E6E" : "426F62"));
+        Handle(Format("71 0000 01 40000050 %08X %08X 04 %s00 02 5300 02 5400", Item(number), parent ? Item(parent) : 0,
+                      ann ? "416E6E" : "426F62"));
     }
 
     CBBLineGump* Line(int number) const { return Board()->LineOf(CObjectManager::FindObject(Item(number))); }
@@ -176,7 +176,8 @@ TEST_F(BulletinBoard, OneBodyIsAskedForAtATimeAndEveryEndOfTheWaitIsSeen)
     pView->Reply();
     CBBMsgGump* pForm = nullptr;
     for (CGump* pGump : TopLevelGumps())
-        pForm = pGump->IsBBMsgGump() && static_cast<CBBMsgGump*>(pGump)->form() ? static_cast<CBBMsgGump*>(pGump) : pForm;
+        pForm =
+            pGump->IsBBMsgGump() && static_cast<CBBMsgGump*>(pGump)->form() ? static_cast<CBBMsgGump*>(pGump) : pForm;
     ASSERT_NE(pForm, nullptr);
     EXPECT_EQ(pForm->replyTo(), Item(1));
     EXPECT_EQ(pForm->subjectField()->text(), "RE: S");
@@ -195,9 +196,8 @@ TEST_F(BulletinBoard, OnlyThePlayersOwnMessageWithoutRepliesCanBeRemoved)
     Message(2, 0, false);
     Sent();
     const auto view = [](int number, const char* pPoster) {
-        return &OpenTopLevel<CBBMsgGump>(BBMessage{.pOwner = CObjectManager::FindObject(Item(number)),
-                                                   .poster = pPoster,
-                                                   .subject = "S"});
+        return &OpenTopLevel<CBBMsgGump>(
+            BBMessage{.pOwner = CObjectManager::FindObject(Item(number)), .poster = pPoster, .subject = "S"});
     };
     CBBMsgGump* pOwn = view(1, "Ann");
     EXPECT_EQ(view(2, "Bob")->removeButton(), nullptr);
@@ -234,9 +234,9 @@ TEST_F(BulletinBoard, TheBodyEditorSplitsJoinsAndWrapsLines)
     };
     const Case kCases[] = {
         {"ab|cd", {"ab", "cd"}, 1, 2},
-        {"ab|cd<<<", {"ab"}, 0, 2},      // back to the end of the line above, which the empty line joins
+        {"ab|cd<<<", {"ab"}, 0, 2}, // back to the end of the line above, which the empty line joins
         {"ab|<", {"ab"}, 0, 2},
-        {"a<", {}, 0, 0},                // a body left with one empty line has none
+        {"a<", {}, 0, 0}, // a body left with one empty line has none
         {"||x", {"", "", "x"}, 2, 1},
     };
     for (const Case& c : kCases) {
