@@ -98,7 +98,7 @@ constexpr int kLockGap = 24; // right of the list
 constexpr Point kUseAt{8, 1};
 constexpr Point kTotalAt{110, 42}; // from the bottom-right corner
 constexpr int kRenameLeft = 13;
-constexpr int kRenameRise = 8;
+constexpr int kRenameTextTop = 2; // the field's margin above its text
 constexpr int kRenameExtraHeight = 4;
 
 constexpr std::string_view kNewGroupName = "New Group";
@@ -684,10 +684,13 @@ void CSkillGump::HandleLineClick(Point at)
 
 void CSkillGump::BeginGroupRename()
 {
-    const int height = FontManager::CalcInfo(kHeaderStyle.font, "Aq").height + kRenameExtraHeight;
-    auto& field = AddChild<CInputControlGump>(
-        Point{list_.left + kRenameLeft, renameTop_ - kRenameRise}, Size{list_.width() + 1, height}, InputMode::Text,
-        static_cast<int>(kMaxSkillGroupNameLength), kHeaderStyle, true, false, false);
+    const TextMetrics line = FontManager::CalcInfo(kHeaderStyle.font, "Aq");
+    // The field's text stands on the base line of the name that it replaces.
+    const int nameBaseLine = renameTop_ + FontManager::CalcInfo(kRowTextFont, "Aq").baseLine;
+    const Point at{list_.left + kRenameLeft, nameBaseLine - line.baseLine - kRenameTextTop};
+    auto& field =
+        AddChild<CInputControlGump>(at, Size{list_.width() + 1, line.height + kRenameExtraHeight}, InputMode::Text,
+                                    static_cast<int>(kMaxSkillGroupNameLength), kHeaderStyle, true, false, false);
     field.SetText(gSkillGroupNames[selected_]);
     field.HandleKeyPress(GumpKey::End);
     renameField_ = &field;

@@ -179,13 +179,12 @@ protected:
         return button.screenPosition() + Point{button.size.width / 2, button.size.height / 2};
     }
 
-    CButtonGump* ButtonWith(GumpAction action)
+    int LocksShown()
     {
-        for (CGump* pChild : window().children()) {
-            if (pChild->IsButtonGump() && static_cast<CButtonGump*>(pChild)->action == action)
-                return static_cast<CButtonGump*>(pChild);
-        }
-        return nullptr;
+        int count = 0;
+        for (CGump* pChild : window().children())
+            count += pChild->IsSkillStateButtonGump();
+        return count;
     }
 
     CButtonGump* NewGroupButton()
@@ -323,9 +322,103 @@ TEST_F(SkillsWindow, ShowRealShowsTheRealValuesAndThePictureHasItsParts)
     EXPECT_FALSE(window().showReal());
     Click(kWindow + Point{206, 38});
     EXPECT_TRUE(window().showReal());
-    window().Resize({window().size.width, 420}, 0);
+    const int locksBefore = LocksShown();
+    window().Resize({window().size.width - 3, 420}, 0);
+    EXPECT_EQ(window().size, (Size{344, 420}));
+    EXPECT_EQ(window().listArea().bottom, 420 - 16 - 70);
+    EXPECT_EQ(LocksShown(), locksBefore + 7); // 120 pixels more, 17 to a row
     DrawFrame();
     SaveScreenToGallery("skills_window_real_values_taller");
+}
+
+// As the main window passes keys on: to the gump with the focus.
+void Key(int code)
+{
+    if (gFocusGump)
+        gFocusGump->HandleKeyPress(code);
+}
+
+void Type(std::string_view text)
+{
+    for (const char character : text)
+        Key(character);
+}
+
+TEST_F(SkillsWindow, ASelectedGroupIsRenamedInPlaceAndAnEmptyNameKeepsTheOldOne)
+{
+    AddSkillGroup("Fighting");
+    window().Redraw();
+    Click(OnName(1));
+    EXPECT_EQ(window().selectedGroup(), 1);
+    EXPECT_EQ(gFocusGump.get(), &window());
+    Wait(600);
+    Click(OnName(1));
+    ASSERT_TRUE(window().renaming());
+    for (int erase = 0; erase < 3; ++erase)
+        Key(GumpKey::Backspace);
+    Type("ers");
+    DrawFrame();
+    SaveScreenToGallery("skills_group_rename");
+    Key(GumpKey::Enter);
+    EXPECT_FALSE(window().renaming());
+    EXPECT_EQ(gSkillGroupNames[1], "Fighters");
+    EXPECT_EQ(window().selectedGroup(), -1);
+    EXPECT_EQ(ReadFile(*CharacterFilePath("skillgrp.mul")).substr(4, 9), std::string("Fighters\0", 9));
+
+    Wait(600);
+    Click(OnName(1));
+    Wait(600);
+    Click(OnName(1));
+    ASSERT_TRUE(window().renaming());
+    for (int erase = 0; erase < 8; ++erase)
+        Key(GumpKey::Backspace);
+    Click(OnButton(*NewGroupButton())); // which commits the rename first
+    EXPECT_EQ(gSkillGroupNames[1], "Fighters");
+    EXPECT_EQ(gNumSkillGroups, 3);
+}
+
+TEST_F(SkillsWindow, TheDeleteKeyDeletesTheSelectedGroupButNotTheFirst)
+{
+    AddSkillGroup("Fighting");
+    gSkillGroupOf[gSkillSortOrder[0]] = 1;
+    window().Redraw();
+    Click(OnName(0));
+    ASSERT_EQ(window().selectedGroup(), 0);
+    Key(GumpKey::Delete);
+    EXPECT_EQ(gNumSkillGroups, 2);
+    CGump* pBox = FindTopLevelGump(&CGump::IsWaitingGump);
+    ASSERT_NE(pBox, nullptr);
+    EXPECT_EQ(static_cast<CWaitingGump*>(pBox)->text, "Cannot delete this group.");
+    delete pBox;
+
+    Wait(600);
+    Click(OnName(1));
+    ASSERT_EQ(window().selectedGroup(), 1);
+    Key(GumpKey::Delete);
+    EXPECT_EQ(gNumSkillGroups, 1);
+    EXPECT_EQ(gSkillGroupOf[gSkillSortOrder[0]], 0);
+    EXPECT_EQ(TextManager::JournalLines().back().text, "Skills moved to Miscellaneous.");
+    EXPECT_EQ(window().totalRows(), 1);
+}
+
+// A skill held below the list scrolls it by a row at each mouse tick, the same at each update; let go outside the
+// list it stays in its group.
+TEST_F(SkillsWindow, ASkillDraggedBelowTheListScrollsItAndStaysInItsGroup)
+{
+    Click(OnMark(0));
+    Wait(600);
+    const int skill = gSkillSortOrder[0];
+    Press(OnName(1));
+    const Point below{OnName(1).x, kWindow.y + window().listArea().bottom + 10};
+    MoveTo(below); // the drag starts, and the list moves at once
+    const int step = window().thumbPosition();
+    EXPECT_GT(step, 0);
+    Wait(25);
+    Wait(25);
+    EXPECT_EQ(window().thumbPosition(), 3 * step);
+    Release(below);
+    EXPECT_EQ(gSkillGroupOf[skill], 0);
+    EXPECT_EQ(window().thumbPosition(), 4 * step);
 }
 
 } // namespace

@@ -42,7 +42,10 @@ Canvas GroupMark(bool open)
 void AddSkillsParts(DataSet& set)
 {
     set.AddGump(2100, Words({100, 20}, "Skills", kHeading));
-    set.AddGump(2102, Words({60, 16}, "Total:", {.colour = palette::kDarkWood}));
+    // The window writes the total 30 pixels below this picture's top and 204 pixels right of its left edge.
+    Canvas total({204, 46});
+    DrawLabel(total, {146, 28, 202, 44}, "Total:", {.colour = palette::kDarkWood});
+    set.AddGump(2102, total);
     set.AddGump(2086, GroupMark(true));
     set.AddGump(2087, GroupMark(false));
     Canvas dot({4, 3});
