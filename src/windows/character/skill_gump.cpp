@@ -200,10 +200,11 @@ CSkillGump::CSkillGump(Point at) : CWindowGump("skill gump", at)
     thumb_->SetPos(0, 1);
     showRealBox_ = &AddChild<CToggleControlGump>(
         ToggleLayout{.at = kShowRealAt, .art = kShowRealArt, .style = kShowRealStyle}, "Show Real", false);
-    if (saved) {
-        minimised = saved->minimised;
-        if (saved->size.height > 0)
-            Resize(saved->size, 0);
+    if (saved && saved->size.height > 0)
+        Resize(saved->size, 0);
+    if (saved && saved->minimised) {
+        minimisedPosition = saved->at;
+        MinimizeGump(*this);
     }
     Redraw();
 }
@@ -223,7 +224,9 @@ int CSkillGump::ListBottom() const
 // The list is hit all over, also between the strokes of its letters.
 bool CSkillGump::HitTest(Point at) const
 {
-    return HitTestFramePixels(at, shownFrame()) || (!minimised && list_.contains(at)) || HitTestChildren(at);
+    if (minimised)
+        return HitTestFramePixels(at, kIconFrame);
+    return HitTestFramePixels(at, kFullFrame) || list_.contains(at) || HitTestChildren(at);
 }
 
 void CSkillGump::SetSkill(int id, uint16_t value, uint16_t base, uint8_t lock)

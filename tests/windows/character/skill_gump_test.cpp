@@ -331,6 +331,29 @@ TEST_F(SkillsWindow, ShowRealShowsTheRealValuesAndThePictureHasItsParts)
     SaveScreenToGallery("skills_window_real_values_taller");
 }
 
+// A state past the last shows the first one's picture, and a click leaves it as it is.
+TEST_F(SkillsWindow, ALockStateOutsideTheThreeShowsRaisingAndSkillsPastTheLastAreIgnored)
+{
+    EXPECT_EQ(
+        (std::vector<GumpArt>{SkillLockArt(0), SkillLockArt(1), SkillLockArt(2), SkillLockArt(3), SkillLockArt(255)}),
+        (std::vector<GumpArt>{2436, 2438, 2092, 2436, 2436}));
+    SetSkill(window(), 0, 100, 100, 7);
+    SetSkill(window(), 50, 100, 100, 1); // ignored
+    ShowSkillChange(50, 100);
+    window().Redraw();
+    Click(OnMark(0));
+    SkillStateButton* pLock = nullptr;
+    for (CGump* pChild : window().children()) {
+        if (pChild->IsSkillStateButtonGump() && static_cast<SkillStateButton*>(pChild)->skill() == 0)
+            pLock = static_cast<SkillStateButton*>(pChild);
+    }
+    ASSERT_NE(pLock, nullptr);
+    DrawFrame();
+    EXPECT_EQ(pLock->gumpArt, 2436);
+    Click(OnButton(*pLock));
+    EXPECT_EQ(SentSinceLastCall(*server_), HexPackets({"3A 0006 0000 07"}));
+}
+
 // As the main window passes keys on: to the gump with the focus.
 void Key(int code)
 {
