@@ -5,6 +5,7 @@
 #include "app/core/live_object.h"
 #include "net/handlers/status.h"
 #include "ui/window_gump.h"
+#include "windows/character/skill_groups.h"
 
 #include <array>
 #include <cstdint>
@@ -122,7 +123,7 @@ private:
     Weak<CInputControlGump> renameField_;
     Weak<CToggleControlGump> showRealBox_;
     Rect list_;
-    std::array<bool, 12> open_{};
+    std::array<bool, kMaxSkillGroups> open_{};
     bool pressOnHeader_ = false;
     bool pressOnSkill_ = false;
     SkillRow firstShown_;
