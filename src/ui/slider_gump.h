@@ -21,7 +21,7 @@ public:
     explicit CSliderThumbGump(CSliderGump& slider);
 
     void Draw(const Rect& clip) override;
-    bool HitTest(Point at) const override { return HitTestFrame(at); }
+    bool HitTest(Point at) const override { return bounds().contains(at); }
     void HandleLButtonDown(Point at) override;
     void HandleMouseDrag(Point at) override;
 

@@ -351,8 +351,11 @@ void ProfessionGump::DrawValues(PixelView canvas) const
         FontManager::DrawStringBufLine({kValueLeft, statLine}, kValueStyle, std::to_string(statSlider[i]->value),
                                        canvas, whole);
         const int skillLine = kSkillNameTops[i] + baseLine;
-        const Rect nameClip{kNameLeft, 0, kValueLeft - 4, whole.bottom};
-        FontManager::DrawStringBufEllips({kNameLeft, skillLine}, kValueStyle, SkillName(pick[i]), canvas, nameClip);
+        // In the advanced form the field itself names the skill, and would hide half of the name behind it.
+        if (!pSkillField[i]->visible) {
+            const Rect nameClip{kNameLeft, 0, kValueLeft - 4, whole.bottom};
+            FontManager::DrawStringBufEllips({kNameLeft, skillLine}, kValueStyle, SkillName(pick[i]), canvas, nameClip);
+        }
         FontManager::DrawStringBufLine({kValueLeft, skillLine}, kValueStyle, std::to_string(skillSlider[i]->value),
                                        canvas, whole);
     }

@@ -268,11 +268,12 @@ constexpr std::pair<int, Beard> kBeards[] = {{1881, Beard::Goatee},
                                              {1882, Beard::LongAndMoustache},
                                              {1887, Beard::Vandyke}};
 
+// The name is typed over a light strip, from a little above its top edge.
 Canvas NameBar(int width)
 {
-    Canvas bar({width, 34});
-    Grain(bar, bar.bounds(), palette::kDarkWood);
-    Bevel(bar, bar.bounds(), Relief::Raised, 1);
+    Canvas bar({width, 24});
+    Well(bar, bar.bounds(), Shade(palette::kParchment, 1.1f));
+    bar.Frame(bar.bounds(), palette::kDarkWood);
     return bar;
 }
 
@@ -289,12 +290,14 @@ void AddLooksArt(DataSet& set)
     Canvas backdrop(kDoll);
     Well(backdrop, backdrop.bounds(), Shade(palette::kParchment, 0.9f));
     set.AddGump(1800, backdrop);
-    Canvas caption({150, 18});
-    DrawLabel(caption, caption.bounds(), "Name your character", kHeading);
-    set.AddGump(1801, caption);
-    set.AddGump(1802, NameBar(7));
-    set.AddGump(1803, NameBar(216));
-    set.AddGump(1804, NameBar(7));
+    Canvas ornament({150, 6});
+    ornament.Fill({0, 2, 150, 4}, palette::kGold);
+    ornament.Ellipse({69, 0, 81, 6}, palette::kGold);
+    set.AddGump(1801, ornament);
+    const Canvas bar = NameBar(230);
+    set.AddGump(1802, bar.Cropped({0, 0, 7, bar.height()}));
+    set.AddGump(1803, bar.Cropped({7, 0, 223, bar.height()}));
+    set.AddGump(1804, bar.Cropped({223, 0, 230, bar.height()}));
     set.AddButton({.normal = 1808, .pressed = 1810, .hover = 1809}, {80, 24}, "Male ⇄");
     set.AddButton({.normal = 1805, .pressed = 1807, .hover = 1806}, {80, 24}, "Female ⇄");
 
