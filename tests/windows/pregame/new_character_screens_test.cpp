@@ -1,10 +1,13 @@
 #include "net/handlers/login.h"
+#include "net/login_lists.h"
 #include "shared/base/ProfessionGump.h"
 #include "shared/base/profession_file.h"
+#include "shared/base/settings.h"
 #include "support/gallery.h"
 #include "text/language_manager.h"
 #include "ui/waiting_gump.h"
 #include "windows/character/skill_names.h"
+#include "windows/pregame/acct_login_gump.h"
 #include "windows/pregame/character_creation.h"
 #include "windows/pregame/city_choice_gump.h"
 #include "windows/pregame/login_gump.h"
@@ -66,12 +69,88 @@ TEST_F(NewCharacterScreens, AdvancedStrengthDraggedToTheLeftEndGivesTheRestToThe
     Click(kAccept);
     EXPECT_FALSE(chooser.visible);
     EXPECT_FALSE(gCharCreationGump);
-    const auto* pBox = static_cast<const CWaitingGump*>(gMessageBoxGump ? gMessageBoxGump.get() : nullptr);
-    bool refused = pBox && pBox->text == "You must have three unique skills chosen!";
-    for (CGump* pGump : TopLevelGumps())
-        refused |= pGump->IsWaitingGump() &&
-                   static_cast<CWaitingGump*>(pGump)->text == "You must have three unique skills chosen!";
-    EXPECT_TRUE(refused);
+    EXPECT_EQ(BoxTexts(), std::vector<std::string>{"You must have three unique skills chosen!"});
+    for (const CProfessionChoiceGump::Choice& choice : chooser.pSkillList->choices)
+        EXPECT_STRNE(choice.text.data(), "Stealth") << "a skill that a new character cannot have";
+}
+
+TEST_F(NewCharacterScreens, CancelWithoutCharactersLogsInAgainAndAFailureLeadsBackToTheAccountForm)
+{
+    auto& form = OpenTopLevel<CAcctLoginGump>();
+    gAcctLoginGump = &form;
+    form.visible = false;
+    Chooser();
+    Click({586 + 10, 445 + 17});
+    EXPECT_FALSE(gProfessionGump);
+    CWaitingGump* pBox = nullptr;
+    for (CGump* pGump : TopLevelGumps()) {
+        if (pGump->IsWaitingGump())
+            pBox = static_cast<CWaitingGump*>(pGump);
+    }
+    ASSERT_NE(pBox, nullptr);
+    EXPECT_EQ(pBox->hiddenGump.get(), &form);
+}
+
+TEST_F(NewCharacterScreens, NamesAreCheckedBeforeTheCityMapOpens)
+{
+    auto& creation = OpenTopLevel<CCharCreationGump>();
+    gCharCreationGump = &creation;
+    const struct {
+        const char* pName;
+        const char* pRefusal;
+    } refused[] = {{"B", "Your character name is too short."}, {"4ever", "Unacceptable name."}};
+    for (const auto& each : refused) {
+        creation.pName->SetText(each.pName);
+        CharCreationAccept(creation);
+        EXPECT_EQ(BoxTexts(), std::vector<std::string>{each.pRefusal}) << each.pName;
+        EXPECT_FALSE(creation.visible);
+        Key(GumpKey::Enter); // the box goes and shows the screen again
+        EXPECT_TRUE(creation.visible) << each.pName;
+    }
+    EXPECT_FALSE(gCityChoiceGump);
+    creation.pName->SetText("Bo");
+    CharCreationAccept(creation);
+    EXPECT_TRUE(gCityChoiceGump);
+    EXPECT_EQ(CApp::name, "Bo");
+}
+
+TEST_F(NewCharacterScreens, TheRequestCarriesTheCityOfTheSentLocationsAndNoPassword)
+{
+    auto& creation = OpenTopLevel<CCharCreationGump>();
+    gCharCreationGump = &creation;
+    auto& map = OpenTopLevel<CQuarMapGump>(creation, 5528);
+    gCityChoiceGump = &map;
+    gStartCities = {{.id = 7, .text = "Gate"}, {.id = 9, .text = "Quay"}};
+    gCharacterPassword = "of-another";
+    CApp::name = "Brin";
+
+    const struct {
+        int city;
+        uint8_t sent;
+    } cases[] = {{1, 9}, {3, 255}, {-1, 7}};
+    for (const auto& each : cases) {
+        server->Forget();
+        map.chosenCity = each.city;
+        CityChoiceAccept(map);
+        const standin::Received request = Sent(0x00);
+        ASSERT_EQ(request.size(), 104u);
+        EXPECT_EQ(request.u8(91), each.sent) << each.city;
+        EXPECT_EQ(std::string(request.bytes.begin() + 40, request.bytes.begin() + 70), std::string(30, '\0'));
+    }
+}
+
+TEST_F(NewCharacterScreens, WithoutTheAdvancedFormOnlyFourCitiesAreOffered)
+{
+    auto& creation = OpenTopLevel<CCharCreationGump>();
+    auto& map = OpenTopLevel<CQuarMapGump>(creation, 5528);
+    const Point onFirstCity = kStartCityLabels[0].label + Point{2, -3};
+    const Point onSecondCity = kStartCityLabels[1].label + Point{2, -3};
+    gAdvancedProfession = false;
+    EXPECT_EQ(map.CityAt(onFirstCity), CQuarMapGump::kNoCity);
+    EXPECT_EQ(map.CityAt(onSecondCity), 1);
+    gAdvancedProfession = true;
+    EXPECT_EQ(map.CityAt(onFirstCity), 0);
+    gAdvancedProfession = false;
 }
 
 TEST_F(NewCharacterScreens, AFemaleIsOfferedBunsAndLosesThemAsAMale)
