@@ -139,6 +139,22 @@ TEST_F(NewCharacterScreens, TheRequestCarriesTheCityOfTheSentLocationsAndNoPassw
     }
 }
 
+TEST_F(NewCharacterScreens, AFirstClickHeldPastTheDoubleClickTimeStartsNoDoubleClick)
+{
+    auto& creation = OpenTopLevel<CCharCreationGump>();
+    gCharCreationGump = &creation;
+    auto& map = OpenTopLevel<CQuarMapGump>(creation, 5528);
+    gCityChoiceGump = &map;
+    constexpr Point kSea{300, 440};
+    Press(kSea);
+    Wait(600);
+    Release(kSea);
+    Click(kSea);
+    EXPECT_EQ(SentCount(0x00), 0u);
+    Click(kSea);
+    EXPECT_EQ(SentCount(0x00), 1u) << "a fresh double click, anywhere on the map";
+}
+
 TEST_F(NewCharacterScreens, WithoutTheAdvancedFormOnlyFourCitiesAreOffered)
 {
     auto& creation = OpenTopLevel<CCharCreationGump>();
