@@ -318,6 +318,8 @@ void CCharCreationGump::HandleChildDropDown(CGump& field)
         return;
     pList->Redraw(-1);
     pList->Open(field);
+    // The row under the pointer is lit at once, before the pointer moves.
+    pList->HandleMouseDrag(pList->ScreenToGumpCoords(MouseManager::GetPosition()));
 }
 
 void CCharCreationGump::HandleEnter()
