@@ -10,6 +10,7 @@
 #include "text/unicode_string.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -50,10 +51,17 @@ void CollectReply(const GenericGumpElement& element, GenericGumpReply& reply)
     }
 }
 
-// A picture element's size is its art's.
-Rect ArtArea(Point at, Size art)
+// Nothing for a negative size or one that reaches past the largest extent; a negative corner is clipped.
+std::optional<Rect> Placed(Point at, int64_t width, int64_t height)
 {
-    return Rect::At(at, art);
+    if (width < 0 || height < 0 || at.x + width > kMaxGenericExtent || at.y + height > kMaxGenericExtent)
+        return std::nullopt;
+    return Rect::At(at, {static_cast<int>(width), static_cast<int>(height)});
+}
+
+std::optional<Rect> Placed(Point at, Size size)
+{
+    return Placed(at, size.width, size.height);
 }
 
 } // namespace
@@ -113,9 +121,6 @@ void GenericGump::Build(const std::vector<GenericLayoutCommand>& commands, const
 // Into the group that was current when it was made; when that group is not there, nowhere.
 void GenericGump::AddElement(std::unique_ptr<GenericGumpElement> element, int currentGroup)
 {
-    const Rect& area = element->area;
-    if (area.width() < 0 || area.height() < 0 || area.right > kMaxGenericExtent || area.bottom > kMaxGenericExtent)
-        return;
     if (currentGroup == 0) {
         elements.push_back(std::move(element));
         return;
@@ -143,6 +148,7 @@ std::unique_ptr<GenericGumpElement> GenericGump::MakeElement(const GenericLayout
     }
     auto element = std::make_unique<GenericGumpElement>();
     GenericGumpElement& e = *element;
+    std::optional<Rect> area = Rect{};
     switch (command.command) {
     case GenericCommand::Group:
         e.type = GenericElementType::Group;
@@ -150,17 +156,17 @@ std::unique_ptr<GenericGumpElement> GenericGump::MakeElement(const GenericLayout
     case GenericCommand::GumpPic:
         e.type = GenericElementType::GumpPic;
         e.art1 = a[2];
-        e.area = ArtArea(at, GetGumpArtSize(a[2]));
+        area = Placed(at, GetGumpArtSize(a[2]));
         break;
     case GenericCommand::TilePic:
         e.type = GenericElementType::TilePic;
         e.art1 = a[2];
-        e.area = ArtArea(at, GetItemArt(a[2]).size());
+        area = Placed(at, GetItemArt(a[2]).size());
         break;
     case GenericCommand::ResizePic:
         e.type = GenericElementType::ResizePic;
         e.art1 = a[2];
-        e.area = Rect::At(at, {a[3], a[4]});
+        area = Placed(at, a[3], a[4]);
         break;
     case GenericCommand::Text:
         e.type = GenericElementType::Text;
@@ -168,7 +174,7 @@ std::unique_ptr<GenericGumpElement> GenericGump::MakeElement(const GenericLayout
         e.text = TextAt(texts, a[3]);
         {
             const Size measured = UnicodeCalcInfo(e.text);
-            e.area = Rect::At(at, {measured.width + kTextMargin, measured.height + kTextMargin});
+            area = Placed(at, measured.width + kTextMargin, measured.height + kTextMargin);
         }
         break;
     case GenericCommand::CroppedText:
@@ -178,9 +184,8 @@ std::unique_ptr<GenericGumpElement> GenericGump::MakeElement(const GenericLayout
         e.art1 = a[4];
         e.value = entry ? a[5] : 0;
         e.text = TextAt(texts, entry ? a[6] : a[5]).substr(0, entry ? kMaxGenericEntryLength : std::u16string::npos);
-        e.area = Rect::At(at, {a[2] + kTextMargin, a[3] + kTextMargin});
-        if (a[2] < 0 || a[3] < 0)
-            return nullptr;
+        area =
+            a[2] < 0 || a[3] < 0 ? std::nullopt : Placed(at, int64_t{a[2]} + kTextMargin, int64_t{a[3]} + kTextMargin);
         break;
     }
     case GenericCommand::Button:
@@ -190,7 +195,7 @@ std::unique_ptr<GenericGumpElement> GenericGump::MakeElement(const GenericLayout
         e.buttonFlags = (a[4] != 0 ? GenericButtonFlag::Reply : 0) | (a[5] != 0 ? GenericButtonFlag::SwitchPage : 0);
         e.initial = a[5];
         e.value = a[6];
-        e.area = ArtArea(at, GetGumpArtSize(a[2]));
+        area = Placed(at, GetGumpArtSize(a[2]));
         break;
     case GenericCommand::CheckBox:
     case GenericCommand::Radio:
@@ -200,28 +205,31 @@ std::unique_ptr<GenericGumpElement> GenericGump::MakeElement(const GenericLayout
         e.initial = a[4];
         e.state = a[4] != 0;
         e.value = a[5];
-        e.area = ArtArea(at, GetGumpArtSize(a[2]));
+        area = Placed(at, GetGumpArtSize(a[2]));
         break;
     default:
         return nullptr;
     }
+    if (!area)
+        return nullptr;
+    e.area = *area;
     return element;
 }
 
 std::unique_ptr<GenericGumpElement> GenericGump::MakeHtml(const GenericLayoutCommand& command, std::u16string text)
 {
     const auto& a = command.arguments;
+    const std::optional<Rect> area = Placed({a[0], a[1]}, a[2], a[3]);
+    if (!area)
+        return nullptr;
     auto element = std::make_unique<GenericGumpHtmlElement>();
     element->type = GenericElementType::Html;
-    element->area = Rect::At({a[0], a[1]}, {a[2], a[3]});
+    element->area = *area;
     const bool background = a[5] != 0;
     const bool scrollBar = a[6] != 0;
-    const Rect& area = element->area;
-    if (area.width() < 0 || area.height() < 0 || area.right > kMaxGenericExtent || area.bottom > kMaxGenericExtent)
-        return nullptr;
     const int flags = kHtmlFlags | (background ? 0 : HTMLBoxFlag::NoFrame) | (scrollBar ? 0 : HTMLBoxFlag::NoScrollBar);
     HTMLBox& box = AddChild<HTMLBox>(this, 0, flags, false, false);
-    box.SetRect(area);
+    box.SetRect(*area);
     box.SetText(text, scrollBar && !background ? kHtmlColourOnParchment : kHtmlColour);
     element->control = &box;
     return element;
