@@ -87,5 +87,5 @@ void HandleTextEntryGump(Packet packet)
     query.secondText = PacketGetString(packet, at);
     if (at.overran())
         return;
-    OpenTopLevel<CStringQueryGump>(query);
+    new CStringQueryGump(query);
 }

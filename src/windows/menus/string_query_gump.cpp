@@ -78,14 +78,17 @@ CStringQueryGump::CStringQueryGump(const TextQuery& query)
         field.leftMargin = kFieldMargin.x;
         field.topMargin = kFieldMargin.y;
         pField = &field;
-        CGumpManager::SetFocus(pField);
-        pField->Redraw();
     }
     if (cancelFlag & kMayCancel)
         AddButtons(*this, kWithCancel);
     else
         AddButtons(*this, kOkOnly);
+    AddToParent(nullptr);
     gModalGump = this;
+    if (pField) {
+        CGumpManager::SetFocus(pField);
+        pField->Redraw();
+    }
 }
 
 CStringQueryGump::~CStringQueryGump()

@@ -13,6 +13,7 @@ public:
     static constexpr GumpArt kBackground = 1140;
     static constexpr Point kPlace{121, 102};
 
+    // Opens in front of all other windows, with the keyboard in its field.
     explicit CStringQueryGump(const TextQuery& query);
     ~CStringQueryGump() override;
 
@@ -30,6 +31,7 @@ public:
     void HandleEscape() override;
 
     bool IsTransparent() const override { return true; }
+    bool IsClosable() const override { return false; }
 
     Serial serial = 0;
     uint16_t parentId = 0;
