@@ -29,6 +29,7 @@ constexpr uint8_t kTextEntryReply = 0xAC;
 constexpr uint8_t kGenericGump = 0xB0;
 constexpr uint8_t kGenericGumpReply = 0xB1;
 
+constexpr size_t kReplyTextAt = 12;     // of the text entry reply
 constexpr uint32_t kBoard = 0x40000F00; // the sender of the town's menus and windows
 constexpr uint32_t kNoticeId = 0x0000B0A1;
 constexpr uint16_t kFoodMenu = 7;
@@ -183,7 +184,7 @@ void TellMenuChoice(Server& server, const Received& answer)
 
 void TellTextEntry(Server& server, const Received& answer)
 {
-    const std::string text = answer.text(10);
+    const std::string text = answer.text(kReplyTextAt);
     server.Send(
         SystemLine(std::string(answer.u8(7) == 1 ? "You answered \"" : "You cancelled, leaving \"") + text + "\"."));
 }
