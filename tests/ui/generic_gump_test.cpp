@@ -88,6 +88,11 @@ TEST_F(GenericWindow, TheNoticeDrawsEveryKindOfElementOnItsPages)
     DrawFrame();
     SaveScreenToGallery("generic_notice_page1");
     Click(kCorner + kGroupButton);
+    const auto group = std::find_if(notice.elements.begin(), notice.elements.end(),
+                                    [](const auto& pElement) { return pElement->groupId == 5; });
+    ASSERT_NE(group, notice.elements.end());
+    EXPECT_EQ((*group)->groupPage, 2) << "the group's own button turns the group's page";
+    EXPECT_EQ(notice.currentPage, 1);
     DrawFrame();
     SaveScreenToGallery("generic_notice_page1_group_page2");
     Click(kCorner + kNextPage);

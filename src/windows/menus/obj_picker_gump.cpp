@@ -9,6 +9,7 @@
 #include "text/font_manager.h"
 #include "ui/button_gump.h"
 #include "ui/input_control_gump.h"
+#include "windows/menus/gump_click.h"
 #include "world/obj.h"
 
 #include <algorithm>
@@ -194,12 +195,7 @@ void CObjPickerGump::Update()
 
 void CObjPickerGump::HandleLButtonDown(Point at)
 {
-    const Weak<CGump> self = this;
-    BringToFront();
-    if (!self)
-        return;
-    grab = at;
-    click.Press(at);
+    GumpClickDown(*this, click, at);
 }
 
 void CObjPickerGump::HandleLButtonUp(Point at)

@@ -9,6 +9,7 @@
 #include "ui/button_gump.h"
 #include "ui/frame_art.h"
 #include "ui/toggle_control_gump.h"
+#include "windows/menus/gump_click.h"
 
 namespace {
 
@@ -107,12 +108,7 @@ void CStringPickerGump::Draw(const Rect& clip)
 
 void CStringPickerGump::HandleLButtonDown(Point at)
 {
-    const Weak<CGump> self = this;
-    BringToFront();
-    if (!self)
-        return;
-    grab = at;
-    click.Press(at);
+    GumpClickDown(*this, click, at);
 }
 
 // The text menu stays where it is.
