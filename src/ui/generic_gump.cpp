@@ -246,10 +246,17 @@ void GenericGump::GrowFrame(const Rect& area)
     size = wanted;
 }
 
+// The frame is made as large as the shown elements need at once, so that a layout of many elements, each a little
+// farther out, does not copy the frame over and over.
 void GenericGump::Redraw()
 {
-    frames[0] = Bitmap({1, 1}, "generic frame");
-    size = {1, 1};
+    Size extent{1, 1};
+    for (const auto& pElement : elements) {
+        if (ShowsElement(*pElement))
+            GrowToCover(*pElement, extent);
+    }
+    frames[0] = Bitmap(extent, "generic frame");
+    size = extent;
     for (const auto& pElement : elements) {
         if (ShowsElement(*pElement))
             DrawGenericElementTree(*pElement, *this);

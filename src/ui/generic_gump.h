@@ -168,6 +168,8 @@ private:
 // Draws the element and its shown children into the gump's frame; the HTML views of hidden ones are hidden.
 void DrawGenericElementTree(GenericGumpElement& element, GenericGump& gump);
 void HideGenericHtml(GenericGumpElement& element);
+// Widens the extent to the right and bottom edges of what the element and its shown children draw.
+void GrowToCover(const GenericGumpElement& element, Size& extent);
 
 // If the window has that id, closes it as that button would.
 void CloseGenericGumpWithId(CGump& window, uint32_t gumpId, uint32_t buttonId);

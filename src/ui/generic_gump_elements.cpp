@@ -9,6 +9,8 @@
 #include "text/unicode_font.h"
 #include "ui/frame_art.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr Pixel kOutlineColour = 1;
@@ -138,6 +140,16 @@ void DrawGenericElementTree(GenericGumpElement& element, GenericGump& gump)
 void HideGenericHtml(GenericGumpElement& element)
 {
     HideHtml(element);
+}
+
+void GrowToCover(const GenericGumpElement& element, Size& extent)
+{
+    if (element.type != GenericElementType::Group && element.type != GenericElementType::Html)
+        extent = {std::max(extent.width, element.area.right), std::max(extent.height, element.area.bottom)};
+    for (const auto& pChild : element.children) {
+        if (element.ShowsChild(*pChild))
+            GrowToCover(*pChild, extent);
+    }
 }
 
 GenericGumpElement* GenericGumpElement::HitTest(Point at)
