@@ -4,6 +4,7 @@
 #include "standin/help_queue.h"
 #include "standin/login.h"
 #include "standin/profiles.h"
+#include "standin/requests.h"
 #include "standin/skills.h"
 #include "standin/speech_echo.h"
 
@@ -27,6 +28,7 @@ Host::Host(Server& server, std::ostream* pLog)
     ServeProfiles(server_);
     ServeSkills(server_);
     EchoSpeech(server_, {.serial = kPlayer, .body = Arrival{}.body, .name = std::string(kCharacterName)});
+    ServeRequests(server_);
     AnswerHelpRequests(server_, {.serial = kPlayer, .name = std::string(kCharacterName), .where = [this] {
                                      return walker_ ? walker_->place() : Place{};
                                  }});
