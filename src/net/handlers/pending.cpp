@@ -17,11 +17,9 @@ void HandleQuestArrow(Packet) {}
 
 // commerce.h
 void HandleEndBuy(Packet) {}
-void HandleBookPages(Packet) {}
 void HandleSecureTrade(Packet) {}
 void HandleBulletinBoard(Packet) {}
 void HandleBuyList(Packet) {}
-void HandleBookHeader(Packet) {}
 void HandleSellList(Packet) {}
 
 // general.h
