@@ -17,7 +17,8 @@ constexpr uint32_t kPlayer = Arrival{}.serial;
 
 Host::Host(Server& server, std::ostream* pLog)
     : server_(server), pLog_(pLog), town_(server, kPlayer), belongings_(server, town_, kPlayer),
-      arena_(server, kPlayer, [this] { return walker_ ? &*walker_ : nullptr; }), sky_(server), conference_(server)
+      arena_(server, kPlayer, [this] { return walker_ ? &*walker_ : nullptr; }), sky_(server), conference_(server),
+      library_(server, town_, belongings_)
 {
     server_.On(kDisconnectNotice, [this](const Received&) { server_.HangUp(); });
     server_.On(kKeepAlive, [this](const Received& packet) { server_.Send(packet.bytes); });
@@ -38,6 +39,7 @@ void Host::Arrive()
                     static_cast<uint8_t>(sample::town::kPlayerDirection));
     town_.Populate(walker_->place());
     belongings_.Arrive();
+    library_.Arrive();
     arena_.Arrive(walker_->place());
     sky_.Begin();
     conference_.Offer();

@@ -6,6 +6,7 @@
 #include "standin/arena.h"
 #include "standin/belongings.h"
 #include "standin/conference.h"
+#include "standin/library.h"
 #include "standin/server.h"
 #include "standin/sky.h"
 #include "standin/town.h"
@@ -43,6 +44,7 @@ private:
     Arena arena_;
     Sky sky_;
     Conference conference_;
+    Library library_;
     std::optional<Walker> walker_;
 };
 

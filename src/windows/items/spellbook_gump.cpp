@@ -211,13 +211,17 @@ void CSpellbookGump::DrawSpellPage(const CDynamicObj& item, bool left, PixelView
     const Rect clip = ClipOf(side);
 
     const std::string_view circle = CircleName(CircleOf(spell));
-    const int width = FontManager::CalcInfo(kLineFont, circle).width;
+    // Measured in the font that draws it, and cut short before the forward corner, so that the two never overlap.
+    const int width = FontManager::CalcInfo(kTitleFont, circle).width;
     int x = (side.titleWidth - width) / 2 + side.clip.left;
-    if (left)
+    Rect titleClip = clip;
+    if (left) {
         x = std::max(x, kBackCornerAt.x + GetGumpArtSize(kBackCorner).width);
-    else
+    } else {
         x = std::max(std::min(x, kForwardCornerAt.x - width), side.clip.left);
-    FontManager::DrawStringBufEllips({x, baseLine_ + 10}, {.font = kTitleFont}, circle, target, clip);
+        titleClip.right = std::min(titleClip.right, kForwardCornerAt.x);
+    }
+    FontManager::DrawStringBufEllips({x, baseLine_ + 10}, {.font = kTitleFont}, circle, target, titleClip);
 
     const GumpArt icon = kFirstSpellIcon + spell;
     const Size iconSize = GetGumpArtSize(icon);

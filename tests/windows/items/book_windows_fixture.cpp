@@ -4,12 +4,14 @@
 #include "net/dispatch.h"
 #include "net/wire.h"
 #include "shared/base/gumps_manager.h"
+#include "shared/base/hue.h"
 #include "shared/base/objects.h"
 #include "world/tile_data.h"
 
 void BookWindows::SetUp()
 {
     StartOnSampleData();
+    HueManager::startup(); // the pages' ink is hued
     gItemTileData.Edit(kSpellbookGraphic).flags = TileFlag::Container;
     CObjectManager::CreateItem(kBook, kBookGraphic, 0);
     CObjectManager::CreateItem(kSpellbook, kSpellbookGraphic, 0);

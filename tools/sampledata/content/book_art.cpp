@@ -1,6 +1,7 @@
 // The book window and the spellbook: open books of two parchment pages in a leather cover, their page corners, the
 // spellbook's circle tabs and ribbon, its minimised picture, and an icon for each of the 64 spells.
 
+#include "sampledata/content/containers.h"
 #include "sampledata/kit/contribution.h"
 #include "sampledata/kit/painters.h"
 #include "sampledata/kit/tile_flags.h"
@@ -25,7 +26,6 @@ constexpr int kFirstSpellIcon = 2240;
 constexpr Size kSpellIconSize{40, 40};
 constexpr int kSpellCount = 64;
 constexpr int kSeparatorArt = 2101;
-constexpr int kSpellbookGraphic = 3834;
 
 constexpr Colour kCover = Rgb(0x6A3A28);
 constexpr Colour kPage = palette::kParchment;

@@ -31,6 +31,8 @@ const std::map<int, Colour> kMeaningful = {
     {847, Rgb(0x3C2410)},
     {696, Rgb(0x1C3C8C)},
     {35, Rgb(0x9C1C10)},
+    // The spellbook's lines: a dark red that reads on its pages.
+    {648, Rgb(0x8C2C1C)},
 };
 
 // The 16-bit fields draw their text in level 1 of the entry that their hue number indexes, one past the hue of that
