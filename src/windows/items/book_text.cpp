@@ -56,6 +56,9 @@ bool BookText::Key(int code)
 {
     if (caret.page < 1 || caret.page > pageCount())
         return false;
+    // The server may have changed the caret's page since it was placed.
+    caret.line = std::clamp(caret.line, 0, std::min(CaretPage().lineCount(), capacity_ - 1));
+    ClampColumn();
     switch (code) {
     case GumpKey::Delete:
         return MoveRight() && (Backspace(), true);

@@ -202,6 +202,37 @@ Canvas SpellbookItem()
     return picture;
 }
 
+// A small heap of a reagent: pearls, bulbs or roots.
+Canvas ReagentHeap(Colour colour, bool round)
+{
+    Canvas picture({18, 12});
+    for (const Point at : {Point{2, 5}, Point{8, 3}, Point{11, 6}, Point{5, 7}}) {
+        const Rect piece{at.x, at.y, at.x + (round ? 5 : 7), at.y + (round ? 5 : 3)};
+        picture.Ellipse(piece, colour);
+        picture.Set({piece.left + 1, piece.top + 1}, Shade(colour, 1.6f));
+    }
+    return picture;
+}
+
+void AddReagents(DataSet& set)
+{
+    struct Reagent {
+        const char* pName;
+        Colour colour;
+        bool round;
+    };
+    constexpr Reagent kReagents[] = {
+        {"black pearl%s%", Rgb(0x303038), true},
+        {"garlic", Rgb(0xE8E0D0), true},
+        {"ginseng", Rgb(0xC89050), false},
+    };
+    int graphic = kFirstReagentGraphic;
+    for (const Reagent& reagent : kReagents) {
+        set.AddItem(graphic++, {.name = reagent.pName, .flags = TileFlag::Stackable, .weight = 0},
+                    ReagentHeap(reagent.colour, reagent.round));
+    }
+}
+
 void AddSpellbook(DataSet& set)
 {
     set.AddItem(kSpellbookGraphic,
@@ -229,6 +260,7 @@ void AddSpellbook(DataSet& set)
 const Contribution kBookArtContribution("book_art", [](DataSet& set) {
     AddBook(set);
     AddSpellbook(set);
+    AddReagents(set);
 });
 
 } // namespace
