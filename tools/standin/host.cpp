@@ -20,7 +20,8 @@ constexpr uint32_t kPlayer = Arrival{}.serial;
 Host::Host(Server& server, std::ostream* pLog)
     : server_(server), pLog_(pLog), town_(server, kPlayer), belongings_(server, town_, kPlayer),
       arena_(server, kPlayer, [this] { return walker_ ? &*walker_ : nullptr; }), sky_(server), conference_(server),
-      market_(server, std::string(kCharacterName))
+      market_(server, std::string(kCharacterName)),
+      library_(server, town_, belongings_)
 {
     server_.On(kDisconnectNotice, [this](const Received&) { server_.HangUp(); });
     server_.On(kKeepAlive, [this](const Received& packet) { server_.Send(packet.bytes); });
@@ -45,6 +46,7 @@ void Host::Arrive()
     town_.Populate(walker_->place());
     belongings_.Arrive();
     market_.Arrive();
+    library_.Arrive();
     arena_.Arrive(walker_->place());
     sky_.Begin();
     conference_.Offer();

@@ -7,6 +7,7 @@
 #include "standin/belongings.h"
 #include "standin/conference.h"
 #include "standin/market.h"
+#include "standin/library.h"
 #include "standin/server.h"
 #include "standin/sky.h"
 #include "standin/town.h"
@@ -46,6 +47,7 @@ private:
     Sky sky_;
     Conference conference_;
     Market market_;
+    Library library_;
     std::optional<Walker> walker_;
 };
 

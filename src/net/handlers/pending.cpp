@@ -10,9 +10,7 @@ void HandleOpenMapGump(Packet) {}
 void HandleQuestArrow(Packet) {}
 
 // commerce.h
-void HandleBookPages(Packet) {}
 void HandleSecureTrade(Packet) {}
-void HandleBookHeader(Packet) {}
 
 // general.h
 void HandleGeneralCommand(Packet) {}

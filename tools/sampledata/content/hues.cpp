@@ -31,7 +31,7 @@ const std::map<int, Colour> kMeaningful = {
     {847, Rgb(0x3C2410)},
     {696, Rgb(0x1C3C8C)},
     {35, Rgb(0x9C1C10)},
-    // The ink of the skills window's names and values, on its parchment.
+    // The ink of the skills window's names and values and of the spellbook's lines, on their parchment.
     {648, Rgb(0x2C2418)},
 };
 
