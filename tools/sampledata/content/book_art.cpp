@@ -25,7 +25,6 @@ constexpr Size kSpellCornerSize{22, 22};
 constexpr int kFirstSpellIcon = 2240;
 constexpr Size kSpellIconSize{40, 40};
 constexpr int kSpellCount = 64;
-constexpr int kSeparatorArt = 2101;
 
 constexpr Colour kCover = Rgb(0x6A3A28);
 constexpr Colour kPage = palette::kParchment;
@@ -252,9 +251,7 @@ void AddSpellbook(DataSet& set)
     set.AddGump(kForwardCorner, FoldedCorner(kSpellCornerSize, true));
     for (int spell = 0; spell < kSpellCount; ++spell)
         set.AddGump(kFirstSpellIcon + spell, SpellIcon(spell));
-    Canvas separator({16, 3});
-    separator.Fill({0, 1, 16, 2}, palette::kDarkWood);
-    set.AddGump(kSeparatorArt, separator);
+    // The separator (2101) is the dotted rule that the skills window writes.
 }
 
 const Contribution kBookArtContribution("book_art", [](DataSet& set) {
