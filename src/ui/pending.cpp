@@ -5,6 +5,3 @@
 #include "ui/macros.h"
 
 void CloseGenericGumpWithId(CGump&, uint32_t, uint32_t) {}
-
-#include "ui/tips_gump.h"
-void OpenTipsWindow(const std::vector<std::string>&, TipKind) {}

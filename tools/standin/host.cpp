@@ -3,6 +3,7 @@
 #include "sampledata/content/town_population.h"
 #include "standin/help_queue.h"
 #include "standin/login.h"
+#include "standin/maps_tips.h"
 #include "standin/profiles.h"
 #include "standin/speech_echo.h"
 
@@ -27,6 +28,13 @@ Host::Host(Server& server, std::ostream* pLog)
     AnswerHelpRequests(server_, {.serial = kPlayer, .name = std::string(kCharacterName), .where = [this] {
                                      return walker_ ? walker_->place() : Place{};
                                  }});
+    ServeMapsAndTips(server_, {.graphicOf = [this](uint32_t serial) -> std::optional<uint16_t> {
+                         if (const Thing* pThing = town_.Find(serial))
+                             return pThing->graphic;
+                         if (const Belongings::Item* pItem = belongings_.Find(serial))
+                             return pItem->graphic;
+                         return std::nullopt;
+                     }});
 }
 
 // Each login starts from the market, with the town as it was at the start.

@@ -75,6 +75,9 @@ public:
     // A loose item that the player picks up leaves the town; a corpse stays.
     std::optional<Thing> Take(uint32_t serial);
 
+    // Null for what does not lie in the town.
+    const Thing* Find(uint32_t serial) const;
+
 private:
     struct Shown {
         Being being;

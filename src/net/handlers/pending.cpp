@@ -6,14 +6,11 @@
 #include "net/handlers/targets.h"
 
 // targets.h
-void HandleMapPlot(Packet) {}
 void HandleItemListMenu(Packet) {}
-void HandleOpenMapGump(Packet) {}
 void HandleMultiPlacement(Packet) {}
 void HandleTextEntryGump(Packet) {}
 void HandleGenericGump(Packet) {}
 void HandleTargetObjectList(Packet) {}
-void HandleQuestArrow(Packet) {}
 
 // commerce.h
 void HandleEndBuy(Packet) {}

@@ -1,6 +1,7 @@
 // Target cursors, menus and the windows that the server designs.
 #pragma once
 
+#include "app/core/geometry.h"
 #include "net/packet.h"
 
 void HandleMapPlot(Packet packet);
@@ -12,6 +13,9 @@ void HandleTextEntryGump(Packet packet);
 void HandleGenericGump(Packet packet);
 void HandleTargetObjectList(Packet packet);
 void HandleQuestArrow(Packet packet);
+
+// The way from one point to another in 256ths of a turn, 0 to 255: 0 toward -y, 64 toward +x.
+int CalcArrowDirection(Point from, Point to);
 
 class CDrawItem;
 

@@ -1,0 +1,77 @@
+#include "windows/maps/map_windows_fixture.h"
+
+#include "shared/base/gumps_manager.h"
+#include "shared/base/settings.h"
+#include "support/gallery.h"
+#include "ui/tips_gump.h"
+
+namespace {
+
+class TipsWindow : public MapWindows {
+protected:
+    static CGump* Shown() { return gFrontGump && gFrontGump->typeLabel == "tips gump" ? gFrontGump : nullptr; }
+
+    // The handle's height is 16: the buttons of a tip lie 40 pixels above the window's bottom.
+    static Point TipWindowPoint(Point inWindow) { return Point{320, 180} + inWindow; }
+};
+
+TEST_F(TipsWindow, NextAsksForTheTipAfterTheLastAndCloses)
+{
+    gLastTip = 5;
+    OpenTipsWindow({"The first line.", "The second line."}, TipKind::Tip);
+    ASSERT_NE(Shown(), nullptr);
+    EXPECT_EQ(Shown()->position, (Point{320, 180}));
+    SaveToGallery("tips_window", OnScreen(*Shown()));
+    Press(TipWindowPoint({251 + 8, 300 - 16 - 24 + 8}));
+    EXPECT_EQ(Shown(), nullptr);
+    Release(TipWindowPoint({251 + 8, 300 - 16 - 24 + 8}));
+    EXPECT_EQ(Sent(), HexPackets({"A7 0005 01"}));
+
+    OpenTipsWindow({"Again."}, TipKind::Tip);
+    Press(TipWindowPoint({35 + 8, 300 - 16 - 24 + 8}));
+    Release(TipWindowPoint({35 + 8, 300 - 16 - 24 + 8}));
+    EXPECT_EQ(Sent(), HexPackets({"A7 0005 00"}));
+}
+
+TEST_F(TipsWindow, ClosingATipSavesTheBoxAsShowTipsAndANoticeSavesNothing)
+{
+    OpenTipsWindow({"A tip."}, TipKind::Tip);
+    Click(TipWindowPoint({96 + 5, 300 - 16 - 27 + 5}));
+    RightClick(TipWindowPoint({100, 100}));
+    EXPECT_EQ(Shown(), nullptr);
+    EXPECT_FALSE(gShowTips);
+    EXPECT_NE(ReadFile("zo.cfg").find("ShowTips=no"), std::string::npos);
+
+    OpenTipsWindow({"Another."}, TipKind::Tip);
+    Click(TipWindowPoint({96 + 5, 300 - 16 - 27 + 5})); // ticked from the start, now cleared
+    RightClick(TipWindowPoint({100, 100}));
+    EXPECT_TRUE(gShowTips);
+    EXPECT_NE(ReadFile("zo.cfg").find("ShowTips=yes"), std::string::npos);
+
+    WriteFile("zo.cfg", "");
+    OpenTipsWindow({"News."}, TipKind::Notice);
+    EXPECT_EQ(Shown()->position, (Point{20, 20}));
+    SaveToGallery("tips_notice", OnScreen(*Shown()));
+    RightClick({100, 100});
+    EXPECT_EQ(ReadFile("zo.cfg"), "");
+}
+
+TEST_F(TipsWindow, TheThumbAtTheBottomShowsTheLastLineFirst)
+{
+    std::vector<std::string> lines;
+    for (int i = 0; i < 120; ++i)
+        lines.push_back("Line " + std::to_string(i));
+    OpenTipsWindow(lines, TipKind::Tip);
+    CGump& tips = *Shown();
+    CGump* pThumb = nullptr;
+    for (CGump* pChild : tips.children())
+        pThumb = pChild->IsThumbGump() ? pChild : pThumb;
+    ASSERT_NE(pThumb, nullptr);
+    const Point thumb = tips.GumpToScreenCoords(pThumb->position) + Point{4, 4};
+    Drag(thumb, thumb + Point{0, 400});
+    SaveToGallery("tips_window_end", OnScreen(tips));
+    Drag(thumb + Point{0, 400}, thumb + Point{0, -400});
+    SaveToGallery("tips_window_start", OnScreen(tips));
+}
+
+} // namespace
