@@ -237,12 +237,17 @@ private:
         DrawGumpArt(PixelCopyTransparent, kColumnArt, {31, size.height - HandleHeight() - 48}, target);
         const Rect clip{textArea_.left, textArea_.top, textArea_.right + 1, textArea_.bottom + 1};
         const TextWrap wrap{.width = textArea_.right - textArea_.left + 1, .indent = kContinuationIndent};
+        // A line that wraps in a narrow window pushes the next one down, where it would otherwise be written over.
+        const int rowHeight = FontManager::CalcInfo(kTextFont, "A").height;
         int y = textArea_.top;
-        for (size_t line = firstLine_; line < lines_.size(); ++line, y += kLineStep) {
-            FontManager::DrawstringBuf({textArea_.left, y}, {.font = kTextFont, .hue = 0}, lines_[line], wrap, target,
-                                       clip);
+        for (size_t line = firstLine_; line < lines_.size(); ++line) {
+            const int height = FontManager::DrawstringBuf({textArea_.left, y}, {.font = kTextFont, .hue = 0},
+                                                          lines_[line], wrap, target, clip);
+            const int rows = std::max((height + rowHeight / 2) / std::max(rowHeight, 1), 1);
+            const int step = kLineStep * rows;
             if (y + kLineStep > textArea_.bottom)
                 break;
+            y += step;
         }
     }
 

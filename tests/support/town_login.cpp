@@ -20,8 +20,6 @@ void LogInToTown(Scenario& client)
     client.Press(13);
     ASSERT_TRUE(client.RunUntil([] { return !gCharacterListNames[0].empty(); }));
     ASSERT_TRUE(gLoginGump && gLoginGump->visible);
-    // The tip of the day would stand over the town; a scenario about tips asks for one itself.
-    gShowTips = false;
     client.Press(13);
     ASSERT_TRUE(client.RunUntil([] { return gInGame; }));
     client.RunFrame();

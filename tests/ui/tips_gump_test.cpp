@@ -75,3 +75,30 @@ TEST_F(TipsWindow, TheThumbAtTheBottomShowsTheLastLineFirst)
 }
 
 } // namespace
+
+namespace {
+
+// The lowest row of the text area with a letter in it; the letters of font 6 are red.
+int LowestInkRow(PixelView picture)
+{
+    int lowest = -1;
+    for (int y = 68; y < picture.height - 78; ++y) {
+        for (int x = 38; x < picture.width - 49; ++x) {
+            const Pixel pixel = picture.at({x, y});
+            if (RedOf(pixel) > GreenOf(pixel) + 8)
+                lowest = y;
+        }
+    }
+    return lowest;
+}
+
+TEST_F(TipsWindow, ALineThatWrapsPushesTheNextOneDown)
+{
+    OpenTipsWindow({"Short.", "x"}, TipKind::Tip);
+    const int unwrapped = LowestInkRow(Shown()->frame());
+    delete Shown();
+    OpenTipsWindow({"A line that wraps in two rows.", "x"}, TipKind::Tip);
+    EXPECT_GE(LowestInkRow(Shown()->frame()), unwrapped + 14);
+}
+
+} // namespace

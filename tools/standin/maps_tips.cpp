@@ -39,17 +39,17 @@ constexpr int kMapSide = sample::town::kSize + 2 * kMapMargin;
 
 constexpr sample::town::Spot3 kQuestTarget = sample::town::InTown(25, 19); // the well
 
+// Broken by hand into lines that fit the tips window, so that none is wrapped again.
 constexpr const char* kTips[] = {
-    "Double-click a map to unroll it. Press its Edit button, and each click on the map plots a pin of your course.",
-    "Say \"radar\" for a small map of the land around you. Asking again while it is open gives the smaller one.",
-    "Drag a pin of your course to move it, or out of the map to take it away.\rA click beside a line puts a new pin "
-    "in its middle.",
-    "The arrow that a quest shows points the way to go. Say \"quest\" in the market to be shown the way to the well.",
+    "Double-click a map to\runroll it. Press its\rEdit button, and each\rclick on the map plots\ra pin of your course.",
+    "Say \"radar\" for a small\rmap of the land around\ryou. Ask again while it\ris open for the other\rsize.",
+    "Drag a pin of your\rcourse to move it, or\rout of the map to take\rit away. A click beside\ra line puts a new "
+    "pin\rin its middle.",
+    "A quest's arrow points\rthe way to go. Say\r\"quest\" in the market\rto be shown the way to\rthe well.",
 };
 
-constexpr const char* kNews =
-    "News of the town:\rThe well by the market has been dug deeper, and its water is sweet again.\rThe smith takes "
-    "orders for horseshoes until the next full moon.";
+constexpr const char* kNews = "News of the town:\r\rThe well by the market\rhas been dug deeper,\rand its water is "
+                              "sweet\ragain.\r\rThe smith takes orders\rfor horseshoes until\rthe next full moon.";
 
 // Said on its own, in any case.
 std::string Word(std::string text)

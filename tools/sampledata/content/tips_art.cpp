@@ -7,7 +7,9 @@
 namespace sample {
 namespace {
 
-constexpr Size kBox{11, 11}; // so that the label ends before the next button
+// Narrow, so that the label ends before the next button, and as high as the label, which the box's height cuts.
+constexpr Size kBox{11, 18};
+constexpr Rect kSquare{0, 4, 11, 15};
 
 Canvas Heading(Size size, std::string_view text)
 {
@@ -21,11 +23,11 @@ Canvas Heading(Size size, std::string_view text)
 Canvas Box(bool ticked)
 {
     Canvas box(kBox);
-    Well(box, box.bounds(), palette::kPlaster);
-    box.Frame(box.bounds(), palette::kInk);
+    Well(box, kSquare, palette::kPlaster);
+    box.Frame(kSquare, palette::kInk);
     if (ticked) {
-        box.Line({2, 5}, {4, 8}, palette::kGreen, 2);
-        box.Line({4, 8}, {8, 2}, palette::kGreen, 2);
+        box.Line({2, 9}, {4, 12}, palette::kGreen, 2);
+        box.Line({4, 12}, {8, 6}, palette::kGreen, 2);
     }
     return box;
 }
