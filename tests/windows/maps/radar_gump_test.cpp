@@ -11,8 +11,10 @@
 #include "windows/maps/radar_gump.h"
 #include "world/map_manager.h"
 #include "world/mobile.h"
+#include "world/obj.h"
 #include "world/player.h"
 
+#include <memory>
 #include <utility>
 
 namespace {
@@ -69,9 +71,10 @@ protected:
                 files.PutRecord(FILEID_MAP0, blockX * 512 + blockY, record.written());
             }
         }
-        // A static rock at (5118, 100) and at (1, 100), and a dark one at (2, 101).
+        // A static rock at (5118, 100) and at (1, 100), a dark one at (2, 101), and at (3, 100) an id past the colours.
         const std::vector<uint8_t> far = {kRock, 0, 6, 4, 0, 0, 0};
-        const std::vector<uint8_t> near = {kRock, 0, 1, 4, 0, 0, 0, /**/ kRock, 0, 2, 5, 0, kDarkHue, 0};
+        const std::vector<uint8_t> near = {kRock,     0,    1, 4, 0, 0, 0, /**/ kRock, 0, 2, 5, 0, kDarkHue, 0,
+                                           /**/ 0x01, 0xC0, 3, 4, 0, 0, 0};
         files.Put(FILEID_STATICS0, 639 * 512 + 12, far);
         files.Put(FILEID_STATICS0, 0 * 512 + 12, near);
     }
@@ -94,7 +97,20 @@ protected:
 
 TEST_F(Radar, TheMapWrapsAtTheSeamForLandButNotForStatics)
 {
+    // A piece of a house at (3, 99), and one below the ground at (4, 99).
+    const auto piece = [](Location at) {
+        auto pPiece = std::make_unique<CObj>(kRock);
+        pPiece->SetMultiComponent();
+        pPiece->position = at;
+        gMultiCompList.PushBack(*pPiece);
+        return pPiece;
+    };
+    const auto house = piece({3, 99, 0});
+    const auto cellar = piece({4, 99, -10});
     Open();
+    EXPECT_EQ(At(Shown(8, 4)), kRockColour | 1) << "a house's piece";
+    EXPECT_EQ(At(Shown(9, 4)), kNearColour | 1) << "under the ground";
+    EXPECT_EQ(At(Shown(8, 5)), kNearColour | 1) << "an id past the colours is skipped";
     for (const int row : {0, 5, 9}) {
         EXPECT_EQ(At(Shown(4, row)), kFarColour | 1) << "x 5119 beside x 0, row " << row;
         EXPECT_EQ(At(Shown(5, row)), kNearColour | 1) << "x 0";
