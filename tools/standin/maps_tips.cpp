@@ -43,8 +43,8 @@ constexpr sample::town::Spot3 kQuestTarget = sample::town::InTown(25, 19); // th
 constexpr const char* kTips[] = {
     "Double-click a map to\runroll it. Press its\rEdit button, and each\rclick on the map plots\ra pin of your course.",
     "Say \"radar\" for a small\rmap of the land around\ryou. Ask again while it\ris open for the other\rsize.",
-    "Drag a pin of your\rcourse to move it, or\rout of the map to take\rit away. A click beside\ra line puts a new "
-    "pin\rin its middle.",
+    ("Drag a pin of your\rcourse to move it, or\rout of the map to take\rit away. A click beside\r"
+     "a line puts a new pin\rin its middle."),
     "A quest's arrow points\rthe way to go. Say\r\"quest\" in the market\rto be shown the way to\rthe well.",
 };
 

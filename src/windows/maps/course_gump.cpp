@@ -205,7 +205,7 @@ public:
 
     void HandleMouseMove(Point at) override
     {
-        if (!editable_ || PinCount() >= kMostPins)
+        if (!editable_ || leftDown_ || PinCount() >= kMostPins)
             return;
         std::optional<Point> preview;
         if (!PinAt(at)) {

@@ -91,6 +91,14 @@ TEST_F(CourseMap, AClickBesideALineInsertsAPinAtItsMiddle)
     ClickAndWait({90, 56});
     EXPECT_EQ(map->pins, (std::vector<Point>{{50, 50}, {100, 50}, {150, 50}}));
     EXPECT_EQ(Sent(), HexPackets({"56 40000123 02 01 004C 0013"}));
+
+    // The server's moves and deletions count from 0.
+    Plot(3, 2, {100, 100});
+    EXPECT_EQ(map->pins, (std::vector<Point>{{50, 50}, {100, 50}, {124, 131}}));
+    Plot(4, 0, {});
+    EXPECT_EQ(map->pins, (std::vector<Point>{{100, 50}, {124, 131}}));
+    Plot(5, 0, {});
+    EXPECT_TRUE(map->pins.empty());
 }
 
 TEST_F(CourseMap, ADraggedPinMovesWithinTheWindowAndIsDeletedOutsideIt)
