@@ -154,7 +154,6 @@ public:
         RedrawText();
     }
 
-    const std::vector<std::string>& lines() const { return lines_; }
     int firstLine() const { return firstLine_; }
 
 private:
@@ -266,4 +265,10 @@ private:
 void OpenTipsWindow(const std::vector<std::string>& lines, TipKind kind)
 {
     OpenTopLevel<CTipsGump>(lines, kind == TipKind::Tip);
+}
+
+int TipsFirstLine(const CGump& window)
+{
+    const auto* pTips = dynamic_cast<const CTipsGump*>(&window);
+    return pTips ? pTips->firstLine() : -1;
 }

@@ -69,8 +69,11 @@ TEST_F(TipsWindow, TheThumbAtTheBottomShowsTheLastLineFirst)
     ASSERT_NE(pThumb, nullptr);
     const Point thumb = tips.GumpToScreenCoords(pThumb->position) + Point{4, 4};
     Drag(thumb, thumb + Point{0, 400});
+    EXPECT_EQ(TipsFirstLine(tips), 99) << "the hundredth line, the last that is kept";
     SaveToGallery("tips_window_end", OnScreen(tips));
-    Drag(thumb + Point{0, 400}, thumb + Point{0, -400});
+    const Point end = tips.GumpToScreenCoords(pThumb->position) + Point{4, 4};
+    Drag(end, end + Point{0, -400});
+    EXPECT_EQ(TipsFirstLine(tips), 0);
     SaveToGallery("tips_window_start", OnScreen(tips));
 }
 

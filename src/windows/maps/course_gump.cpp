@@ -228,6 +228,8 @@ public:
 
     void SetEditable(bool editable)
     {
+        if (!editable)
+            CancelPinDrag();
         editable_ = editable;
         if (editButton_) {
             editButton_->SetDown(editable);
