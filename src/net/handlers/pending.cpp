@@ -5,9 +5,6 @@
 #include "net/handlers/targets.h"
 
 // targets.h
-void HandleMapPlot(Packet) {}
-void HandleOpenMapGump(Packet) {}
-void HandleQuestArrow(Packet) {}
 
 // commerce.h
 void HandleSecureTrade(Packet) {}

@@ -60,6 +60,9 @@ void SetWarMode(bool war);
 void SendWrestlingDisarm();
 void SendWrestlingStun();
 
+// What the player did to the quest arrow: 0 a left click, 1 a right click.
+void SendQuestArrowClick(uint8_t button);
+
 // Targets and text commands
 
 void StartTargetCursor();

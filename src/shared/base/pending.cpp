@@ -20,3 +20,4 @@ void CGumpManager::ApplyPendingDesktop(Serial, CGump*, CGump*) {}
 
 void SendWrestlingDisarm() {}
 void SendWrestlingStun() {}
+void SendQuestArrowClick(uint8_t) {}
