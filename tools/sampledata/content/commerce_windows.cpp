@@ -110,13 +110,8 @@ void AddShopArt(DataSet& set)
 void AddMessageArt(DataSet& set)
 {
     Canvas header({100, 18});
-    DrawLabel(header, header.bounds(), "New message",
-              {.typeface = Typeface::SerifBold, .size = 13, .colour = palette::kGold});
+    DrawLabel(header, header.bounds(), "New message", kSmallHeading);
     set.AddGump(2179, header);
-    // The rule above the body is the top of the sheet that the body is written on, as long as the tallest window.
-    Canvas sheet({8, 640}, Shade(palette::kParchment, 1.08f));
-    sheet.Fill({0, 0, 8, 2}, palette::kWood);
-    set.AddGump(2101, sheet);
     set.AddGump(2180, Button({56, 20}, "Reply"));
     set.AddGump(2181, Button({32, 20}, "Del"));
     set.AddGump(2182, Button({56, 20}, "Post"));
@@ -160,7 +155,7 @@ void AddCommerceWindows(DataSet& set)
     AddMessageArt(set);
     set.AddGump(55, Button({16, 16}, "+", ButtonState::Normal, palette::kWood));
     set.AddGump(56, Button({16, 16}, "–", ButtonState::Normal, palette::kWood));
-    set.AddGump(2088, Button({16, 18}, "≡", ButtonState::Normal, palette::kWood));
+    set.AddGump(2088, Button({16, 18}, "≡", ButtonState::Normal, palette::kWood)); // the skills window's thumb too
 }
 
 const Contribution kCommerceWindows("commerce_windows", AddCommerceWindows);
