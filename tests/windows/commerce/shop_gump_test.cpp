@@ -338,3 +338,24 @@ TEST_F(ShopWindow, DraggingTheFrameMovesTheBillAlongAndAPressOnALineMovesNothing
     EXPECT_EQ(shop.position, (shopAt + Point{20, 15}));
     EXPECT_EQ(bill.position, (shop.position + Point{170, 214}));
 }
+
+TEST_F(ShopWindow, AHeldDecreaseTakesTheLineAwayAndItsButtonsWithIt)
+{
+    Goods(1, kStock, 5, 7);
+    Goods(2, kStock, 5, 1);
+    CShopGump& shop = OpenShop();
+    shop.AddToShoppingList(Layer::VendorStock, Item(1), 3);
+    shop.AddToShoppingList(Layer::VendorStock, Item(2), 1);
+    CBillGump& bill = *shop.bill();
+    const Weak<CGump> minus = QuantityButton(bill, Item(1), 206);
+    ASSERT_TRUE(minus);
+    minus->HandleLButtonDown({2, 2});
+    for (int tick = 0; tick < 50 && minus; ++tick)
+        minus->HandleMouseTick(); // the button goes inside its own repeat
+    EXPECT_FALSE(minus);
+    EXPECT_EQ(Quantities(shop), std::vector<int>{1});
+    EXPECT_EQ(bill.total, 1u);
+    const CButtonGump* pPlus = QuantityButton(bill, Item(2), 186);
+    ASSERT_NE(pPlus, nullptr);
+    EXPECT_EQ(pPlus->position.y, 76) << "the line below moves up into the first row";
+}
