@@ -342,13 +342,12 @@ void CSkillGump::NewGroup()
 }
 
 // The open flags of the later groups move down with them; the first shown row stays at its index.
-void CSkillGump::GroupDeleted(int group)
+void CSkillGump::GroupDeleted(int group, int thumbBefore)
 {
-    const int at = thumbPosition();
     std::move(open_.begin() + group + 1, open_.end(), open_.begin() + group);
     open_.back() = false;
     const std::vector<SkillRow> rows = Rows();
-    firstShown_ = rows[static_cast<size_t>(std::clamp(at, 0, static_cast<int>(rows.size()) - 1))];
+    firstShown_ = rows[static_cast<size_t>(std::clamp(thumbBefore, 0, static_cast<int>(rows.size()) - 1))];
     selected_ = -1;
     Redraw();
     UpdateThumb();
@@ -361,11 +360,7 @@ void CSkillGump::DeleteSelectedGroup()
         CGumpManager::OpenWaitingGump(kCannotDelete);
         return;
     }
-    const int moved = DeleteSkillGroup(group);
-    if (moved < 0)
-        return;
-    GroupDeleted(group);
-    SaveSkillGroups();
+    const int moved = RemoveSkillGroup(group);
     if (moved > 0)
         TextManager::ShowSystemMessage(0, kMovedFont, kSkillsMoved);
 }
@@ -640,7 +635,7 @@ void CSkillGump::HandleLButtonUp(Point)
     if (dragged) {
         Redraw();
         UpdateThumb();
-    } else if (doubleClick) {
+    } else if (doubleClick && OpensGroupEditor()) {
         OpenGroupEditor();
     } else if (pressOnHeader_) {
         HandleLineClick(click.point);
@@ -734,11 +729,34 @@ void CSkillGump::OpenGroupEditor()
         RestoreGump(*this);
         return;
     }
-    if (pressOnHeader_ && pressed_.group > 0 && pressed_.group < gNumSkillGroups)
-        OpenTopLevel<CEditGroupGump>(pressed_.group);
+    if (!OpensGroupEditor())
+        return;
+    CloseGroupEditors();
+    OpenTopLevel<CEditGroupGump>(pressed_.group);
+}
+
+// The first group has no editor, and a double click on its name is two clicks.
+bool CSkillGump::OpensGroupEditor() const
+{
+    return minimised || (pressOnHeader_ && pressed_.group > 0 && pressed_.group < gNumSkillGroups);
 }
 
 // The skills packet's side
+
+int RemoveSkillGroup(int group)
+{
+    CSkillGump* pWindow =
+        gSkillGump && gSkillGump->IsSkillGump() ? static_cast<CSkillGump*>(gSkillGump.get()) : nullptr;
+    const int thumbBefore = pWindow ? pWindow->thumbPosition() : 0;
+    const int moved = DeleteSkillGroup(group);
+    if (moved < 0)
+        return moved;
+    if (pWindow)
+        pWindow->GroupDeleted(group, thumbBefore);
+    CloseGroupEditors();
+    SaveSkillGroups();
+    return moved;
+}
 
 CGump* NewSkillGump(Point at)
 {
@@ -751,7 +769,7 @@ void SetSkill(CGump& skills, int id, uint16_t value, uint16_t base, uint8_t lock
         static_cast<CSkillGump&>(skills).SetSkill(id, value, base, lock);
 }
 
-void RedrawSkillGump(CGump& skills, int)
+void RedrawSkillGump(CGump& skills)
 {
     if (skills.IsSkillGump())
         static_cast<CSkillGump&>(skills).Redraw();
