@@ -169,7 +169,8 @@ CSkillGump::CSkillGump(Point at) : CWindowGump("skill gump", at)
 {
     LoadSkillNames();
     dragWaitsForClick = true;
-    const std::optional<PendingDesktopPlace> saved = TakePendingDesktopPlace(PendingDesktopKind::SkillGump);
+    const std::optional<PendingDesktopPlace> saved =
+        gDesktopRestoreActive ? TakePendingDesktopPlace(PendingDesktopKind::SkillGump) : std::nullopt;
     if (saved)
         position = saved->at;
     const Size own = GetGumpArtSize(kOwnBackgroundArt);
@@ -743,16 +744,24 @@ bool CSkillGump::OpensGroupEditor() const
 
 // The skills packet's side
 
+// Every skills window follows, the player's own and those of other lists alike.
 int RemoveSkillGroup(int group)
 {
-    CSkillGump* pWindow =
-        gSkillGump && gSkillGump->IsSkillGump() ? static_cast<CSkillGump*>(gSkillGump.get()) : nullptr;
-    const int thumbBefore = pWindow ? pWindow->thumbPosition() : 0;
+    std::vector<std::pair<Weak<CGump>, int>> windows; // with the thumb's place from before
+    for (CGump* pGump : TopLevelGumps()) {
+        if (!pGump->IsSkillGump())
+            continue;
+        auto& window = static_cast<CSkillGump&>(*pGump);
+        window.HandleEnter(); // a name being typed goes to its group while the numbers still hold
+        windows.emplace_back(pGump, window.thumbPosition());
+    }
     const int moved = DeleteSkillGroup(group);
     if (moved < 0)
         return moved;
-    if (pWindow)
-        pWindow->GroupDeleted(group, thumbBefore);
+    for (const auto& [window, thumbBefore] : windows) {
+        if (window)
+            static_cast<CSkillGump&>(*window).GroupDeleted(group, thumbBefore);
+    }
     CloseGroupEditors();
     SaveSkillGroups();
     return moved;

@@ -142,7 +142,7 @@ private:
     std::array<uint8_t, kSkillSlots> locks_{};
 };
 
-// Deletes a group, as the skills window shows it when that is open, and saves the groups. Every group editor closes,
+// Deletes a group, as the skills windows show it, and saves the groups. Every group editor closes,
 // since a later group's editor would now stand for another group. Answers as DeleteSkillGroup.
 int RemoveSkillGroup(int group);
 
