@@ -736,10 +736,12 @@ void CSkillGump::OpenGroupEditor()
     OpenTopLevel<CEditGroupGump>(pressed_.group);
 }
 
-// The first group has no editor, and a double click on its name is two clicks.
+// The first group has no editor, and a double click on its name is two clicks; so is one on a group's mark, which
+// opens and closes the group again.
 bool CSkillGump::OpensGroupEditor() const
 {
-    return minimised || (pressOnHeader_ && pressed_.group > 0 && pressed_.group < gNumSkillGroups);
+    const bool onName = pressOnHeader_ && click.point.x > list_.left + kMarkWidth;
+    return minimised || (onName && pressed_.group > 0 && pressed_.group < gNumSkillGroups);
 }
 
 // The skills packet's side

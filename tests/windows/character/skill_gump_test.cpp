@@ -453,12 +453,20 @@ std::vector<CEditGroupGump*> GroupEditors()
 }
 
 // An editor would stand for another group once an earlier one is gone, so a deletion closes it. The first group has
-// no editor: a double click on its name is a click that selects it and one that renames it.
+// no editor: a double click on its name is a click that selects it and one that renames it. One on a mark is two
+// clicks on it.
 TEST_F(SkillsWindow, OneGroupEditorIsOpenAtATimeAndADeletionClosesIt)
 {
     AddSkillGroup("Fighting");
     AddSkillGroup("Crafts");
+    gSkillGroupOf[gSkillSortOrder[0]] = 1;
     window().Redraw();
+    Click(OnMark(1));
+    Click(OnMark(1));
+    EXPECT_FALSE(window().isOpen(1));
+    EXPECT_TRUE(GroupEditors().empty());
+
+    Wait(600);
     Click(OnName(1));
     Click(OnName(1));
     Wait(600);
