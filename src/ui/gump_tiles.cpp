@@ -34,13 +34,16 @@ void DrawVerticalGumpTiles(GumpArt topArt, int middleCount, PixelView target, in
     if (firstMiddle.height <= 0)
         return;
 
-    const int inset = std::max(topSize.width - firstMiddle.width, 0) / 2;
+    // Each middle piece is centred on the top piece; the bottom one lines up with the first.
+    const auto insetOf = [&](Size piece) { return std::max(topSize.width - piece.width, 0) / 2; };
+    const int inset = insetOf(firstMiddle);
     const Rect aboveBottom{0, 0, target.width, bottomY};
     int y = top + topSize.height - 1;
     for (int count = 0; middleCount > 0 && y < bottomY; ++count) {
         const GumpArt art = topArt + 1 + count % middleCount;
-        DrawGumpArtClipped(PixelCopyTransparent, art, aboveBottom, {inset, y}, target);
-        y += GetGumpArtSize(art).height;
+        const Size piece = GetGumpArtSize(art);
+        DrawGumpArtClipped(PixelCopyTransparent, art, aboveBottom, {insetOf(piece), y}, target);
+        y += piece.height;
     }
     DrawGumpArt(PixelCopyTransparent, bottomArt, {bottomSize.width == topSize.width ? 0 : inset, bottomY}, target);
 }

@@ -87,6 +87,13 @@ std::vector<SkillEntry> ReadList(Packet packet, PacketOffset& at)
     return entries;
 }
 
+// The player's own window shows the stored skills, also those that a list left out and so cleared.
+void ShowStoredSkills(CGump& skills)
+{
+    for (int id = 0; id < kSkillSlots; ++id)
+        SetSkill(skills, id, gSkillValues[id], gSkillRealValues[id], gSkillLocks[id]);
+}
+
 void OpenRequestedSkillGump()
 {
     if (!gSkillGumpRequested)
@@ -101,6 +108,7 @@ void OpenRequestedSkillGump()
     if (CGump* pSkills = NewSkillGump(kSkillGumpPosition)) {
         gSkillGump = pSkills;
         pSkills->AddToParent(nullptr);
+        ShowStoredSkills(*pSkills);
     }
 }
 
@@ -129,7 +137,7 @@ void ReadLists(Packet packet, PacketOffset& at, uint8_t type)
         for (const SkillEntry& entry : entries)
             StoreSkill(entry);
         if (gSkillGump)
-            SetSkills(*gSkillGump, entries);
+            ShowStoredSkills(*gSkillGump);
     }
     if (another)
         SetSkills(*another, entries);

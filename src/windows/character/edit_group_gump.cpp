@@ -10,6 +10,7 @@
 
 namespace {
 
+constexpr const char* kTypeLabel = "EditGroup gump";
 constexpr Size kSize{200, 120};
 constexpr GumpArt kFrameArt = 5100;
 constexpr GumpArt kNameArt = 5210;
@@ -48,7 +49,7 @@ void RedrawSkillWindow()
 
 } // namespace
 
-CEditGroupGump::CEditGroupGump(int group) : CWindowGump("EditGroup gump"), group_(group)
+CEditGroupGump::CEditGroupGump(int group) : CWindowGump(kTypeLabel), group_(group)
 {
     size = kSize;
     const Point centre{GraphicManager::getGameplayWindowCenterX(), GraphicManager::getGameplayWindowCenterY()};
@@ -95,10 +96,14 @@ void CEditGroupGump::Accept()
 void CEditGroupGump::Delete()
 {
     const int group = group_;
-    const int moved = DeleteSkillGroup(group);
-    if (moved >= 0 && gSkillGump && gSkillGump->IsSkillGump())
-        static_cast<CSkillGump&>(*gSkillGump).GroupDeleted(group);
     delete this;
-    if (moved >= 0)
-        SaveSkillGroups();
+    RemoveSkillGroup(group);
+}
+
+void CloseGroupEditors()
+{
+    for (CGump* pGump : TopLevelGumps()) {
+        if (pGump->typeLabel == kTypeLabel)
+            delete pGump;
+    }
 }

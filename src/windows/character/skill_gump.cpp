@@ -169,7 +169,8 @@ CSkillGump::CSkillGump(Point at) : CWindowGump("skill gump", at)
 {
     LoadSkillNames();
     dragWaitsForClick = true;
-    const std::optional<PendingDesktopPlace> saved = TakePendingDesktopPlace(PendingDesktopKind::SkillGump);
+    const std::optional<PendingDesktopPlace> saved =
+        gDesktopRestoreActive ? TakePendingDesktopPlace(PendingDesktopKind::SkillGump) : std::nullopt;
     if (saved)
         position = saved->at;
     const Size own = GetGumpArtSize(kOwnBackgroundArt);
@@ -342,13 +343,12 @@ void CSkillGump::NewGroup()
 }
 
 // The open flags of the later groups move down with them; the first shown row stays at its index.
-void CSkillGump::GroupDeleted(int group)
+void CSkillGump::GroupDeleted(int group, int thumbBefore)
 {
-    const int at = thumbPosition();
     std::move(open_.begin() + group + 1, open_.end(), open_.begin() + group);
     open_.back() = false;
     const std::vector<SkillRow> rows = Rows();
-    firstShown_ = rows[static_cast<size_t>(std::clamp(at, 0, static_cast<int>(rows.size()) - 1))];
+    firstShown_ = rows[static_cast<size_t>(std::clamp(thumbBefore, 0, static_cast<int>(rows.size()) - 1))];
     selected_ = -1;
     Redraw();
     UpdateThumb();
@@ -361,11 +361,7 @@ void CSkillGump::DeleteSelectedGroup()
         CGumpManager::OpenWaitingGump(kCannotDelete);
         return;
     }
-    const int moved = DeleteSkillGroup(group);
-    if (moved < 0)
-        return;
-    GroupDeleted(group);
-    SaveSkillGroups();
+    const int moved = RemoveSkillGroup(group);
     if (moved > 0)
         TextManager::ShowSystemMessage(0, kMovedFont, kSkillsMoved);
 }
@@ -640,7 +636,7 @@ void CSkillGump::HandleLButtonUp(Point)
     if (dragged) {
         Redraw();
         UpdateThumb();
-    } else if (doubleClick) {
+    } else if (doubleClick && OpensGroupEditor()) {
         OpenGroupEditor();
     } else if (pressOnHeader_) {
         HandleLineClick(click.point);
@@ -734,11 +730,44 @@ void CSkillGump::OpenGroupEditor()
         RestoreGump(*this);
         return;
     }
-    if (pressOnHeader_ && pressed_.group > 0 && pressed_.group < gNumSkillGroups)
-        OpenTopLevel<CEditGroupGump>(pressed_.group);
+    if (!OpensGroupEditor())
+        return;
+    CloseGroupEditors();
+    OpenTopLevel<CEditGroupGump>(pressed_.group);
+}
+
+// The first group has no editor, and a double click on its name is two clicks; so is one on a group's mark, which
+// opens and closes the group again.
+bool CSkillGump::OpensGroupEditor() const
+{
+    const bool onName = pressOnHeader_ && click.point.x > list_.left + kMarkWidth;
+    return minimised || (onName && pressed_.group > 0 && pressed_.group < gNumSkillGroups);
 }
 
 // The skills packet's side
+
+// Every skills window follows, the player's own and those of other lists alike.
+int RemoveSkillGroup(int group)
+{
+    std::vector<std::pair<Weak<CGump>, int>> windows; // with the thumb's place from before
+    for (CGump* pGump : TopLevelGumps()) {
+        if (!pGump->IsSkillGump())
+            continue;
+        auto& window = static_cast<CSkillGump&>(*pGump);
+        window.HandleEnter(); // a name being typed goes to its group while the numbers still hold
+        windows.emplace_back(pGump, window.thumbPosition());
+    }
+    const int moved = DeleteSkillGroup(group);
+    if (moved < 0)
+        return moved;
+    for (const auto& [window, thumbBefore] : windows) {
+        if (window)
+            static_cast<CSkillGump&>(*window).GroupDeleted(group, thumbBefore);
+    }
+    CloseGroupEditors();
+    SaveSkillGroups();
+    return moved;
+}
 
 CGump* NewSkillGump(Point at)
 {
@@ -751,7 +780,7 @@ void SetSkill(CGump& skills, int id, uint16_t value, uint16_t base, uint8_t lock
         static_cast<CSkillGump&>(skills).SetSkill(id, value, base, lock);
 }
 
-void RedrawSkillGump(CGump& skills, int)
+void RedrawSkillGump(CGump& skills)
 {
     if (skills.IsSkillGump())
         static_cast<CSkillGump&>(skills).Redraw();

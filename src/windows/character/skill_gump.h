@@ -27,8 +27,8 @@ CGump* NewSkillGump(Point at);
 // Ids above 49 are ignored.
 void SetSkill(CGump& skills, int id, uint16_t value, uint16_t base, uint8_t lock);
 
-// One line, or all of them for -1.
-void RedrawSkillGump(CGump& skills, int line = -1);
+// The whole window: a single skill's update redraws it too.
+void RedrawSkillGump(CGump& skills);
 
 // Adds the change in tenths to what the skill has gained or lost, and reports it once that reaches SkillReportDiff.
 void ShowSkillChange(int id, uint16_t value);
@@ -83,8 +83,9 @@ public:
     void ScrollUp();
     void ScrollDown();
     void NewGroup();
-    // After a group was deleted here or in its editor: the open flags follow their groups.
-    void GroupDeleted(int group);
+    // After a group was deleted here or in its editor: the open flags follow their groups, and the first shown row
+    // is the one at the thumb's place from before.
+    void GroupDeleted(int group, int thumbBefore);
 
     // Every row as it is without a drag.
     std::vector<SkillRow> Rows() const;
@@ -112,6 +113,7 @@ private:
     void UpdateDropGroup(Point at);
     void Drop();
     void DeleteSelectedGroup();
+    bool OpensGroupEditor() const;
     void DrawHeader(PixelView target, SkillRow row, int top);
     void DrawSkill(PixelView target, SkillRow row, int top);
     void DrawBackground(PixelView target);
@@ -139,6 +141,12 @@ private:
     std::array<uint16_t, kSkillSlots> realValues_{};
     std::array<uint8_t, kSkillSlots> locks_{};
 };
+
+// Deletes a group, as the skills windows show it, and saves the groups. Every group editor closes,
+// since a later group's editor would now stand for another group. Answers as DeleteSkillGroup.
+int RemoveSkillGroup(int group);
+
+void CloseGroupEditors();
 
 // The small window that gives a group a new name or deletes it.
 class CEditGroupGump : public CWindowGump {

@@ -1,11 +1,14 @@
 #include "app/character_folder.h"
 #include "app/core/byte_writer.h"
 #include "app/core/strings.h"
+#include "app/game_state.h"
 #include "net/builders.h"
 #include "net/client_sock.h"
+#include "net/handlers/status.h"
 #include "net/sent_packets.h"
 #include "net/wire.h"
 #include "platform/files.h"
+#include "shared/base/gumps_desktop.h"
 #include "shared/base/gumps_manager.h"
 #include "shared/base/settings.h"
 #include "support/gallery.h"
@@ -88,6 +91,18 @@ TEST_F(SkillGroups, SavingWritesTheLayoutThatLoadingReads)
     gSkillGroupOf[7] = 1;
     SaveSkillGroups();
     EXPECT_EQ(ReadFile("skillgrp.mul"), GroupFile(2, {"Sixteen letters!"}, Indexes({{7, 1}})));
+}
+
+TEST_F(SkillGroups, SavingTheDesktopInTheWorldSavesTheGroups)
+{
+    LoadSkillGroups();
+    AddSkillGroup("Crafts");
+    CGumpManager::SaveDesktop();
+    EXPECT_FALSE(platform::FileExists("skillgrp.mul")) << "not in the world";
+    gWorldEntered = true;
+    CGumpManager::SaveDesktop();
+    gWorldEntered = false;
+    EXPECT_EQ(ReadFile("skillgrp.mul"), GroupFile(2, {"Crafts"}, Indexes({})));
 }
 
 TEST_F(SkillGroups, ATwelfthGroupIsTheLastAndDeletingRenumbersTheLaterGroups)
@@ -331,6 +346,30 @@ TEST_F(SkillsWindow, ShowRealShowsTheRealValuesAndThePictureHasItsParts)
     SaveScreenToGallery("skills_window_real_values_taller");
 }
 
+// The handle's outline follows the pointer until the next click; the controls of the lower half move down with the
+// bottom, the others stay.
+TEST_F(SkillsWindow, TheResizeHandleMakesTheWindowTallerAndTheLowerControlsFollow)
+{
+    auto buttonWithArt = [this](GumpArt art) {
+        CGump* pFound = nullptr;
+        for (CGump* pChild : window().children())
+            pFound = pChild->IsButtonGump() && pChild->gumpArt == art ? pChild : pFound;
+        return pFound;
+    };
+    CGump* pHandle = buttonWithArt(2094);
+    ASSERT_NE(pHandle, nullptr);
+    Click(OnButton(*pHandle));
+    const Point corner = kWindow + Point{window().size.width, 340};
+    MoveTo(corner);
+    Click(corner);
+    constexpr int kHandle = 16;
+    EXPECT_EQ(window().size.height, 340);
+    EXPECT_EQ(window().listArea().bottom, 340 - kHandle - 70);
+    EXPECT_EQ((std::vector<int>{pHandle->position.y, buttonWithArt(2106)->position.y, buttonWithArt(2085)->position.y,
+                                buttonWithArt(2084)->position.y, buttonWithArt(2093)->position.y}),
+              (std::vector<int>{340 - kHandle - 3, 340 - 56, 340 - kHandle - 66, 56, 0}));
+}
+
 // A state past the last shows the first one's picture, and a click leaves it as it is.
 TEST_F(SkillsWindow, ALockStateOutsideTheThreeShowsRaisingAndSkillsPastTheLastAreIgnored)
 {
@@ -354,6 +393,42 @@ TEST_F(SkillsWindow, ALockStateOutsideTheThreeShowsRaisingAndSkillsPastTheLastAr
     EXPECT_EQ(SentSinceLastCall(*server_), HexPackets({"3A 0006 0000 07"}));
 }
 
+CSkillGump* AnotherSkillsWindow(const CGump* pNot)
+{
+    for (CGump* pGump : TopLevelGumps()) {
+        if (pGump->IsSkillGump() && pGump != pNot)
+            return static_cast<CSkillGump*>(pGump);
+    }
+    return nullptr;
+}
+
+void HandleHex(std::string_view hex)
+{
+    const std::vector<uint8_t> bytes = FromHex(hex);
+    HandleSkills(Packet(bytes));
+}
+
+// The player's window shows what is stored, also what a full list cleared; the window of another list has its own.
+TEST_F(SkillsWindow, AFullListReplacesEveryValueShownAndAnotherListHasItsOwnWindow)
+{
+    ASSERT_EQ(window().value(0), 5);
+    HandleHex("3A 000D 00 0002 0064 0032 01 0000");
+    EXPECT_EQ((std::vector<int>{window().value(0), window().value(1), window().value(5)}),
+              (std::vector<int>{0, 100, 0}));
+
+    HandleHex("3A 000D 01 0001 0009 0009 00 0000");
+    const CSkillGump* pAnother = AnotherSkillsWindow(&window());
+    ASSERT_NE(pAnother, nullptr);
+    EXPECT_EQ((std::vector<int>{pAnother->value(0), pAnother->value(1)}), (std::vector<int>{9, 0}));
+    EXPECT_EQ((std::vector<int>{window().value(0), window().value(1)}), (std::vector<int>{0, 100}));
+    CGumpManager::CloseAllGumps();
+
+    SetSkillGumpRequested(true);
+    HandleHex("3A 0006 01 0000"); // opens the player's window, besides the other one
+    ASSERT_TRUE(gSkillGump);
+    EXPECT_EQ(static_cast<CSkillGump&>(*gSkillGump).value(1), 100);
+}
+
 // As the main window passes keys on: to the gump with the focus.
 void Key(int code)
 {
@@ -365,6 +440,54 @@ void Type(std::string_view text)
 {
     for (const char character : text)
         Key(character);
+}
+
+std::vector<CEditGroupGump*> GroupEditors()
+{
+    std::vector<CEditGroupGump*> editors;
+    for (CGump* pGump : TopLevelGumps()) {
+        if (pGump->typeLabel == "EditGroup gump")
+            editors.push_back(static_cast<CEditGroupGump*>(pGump));
+    }
+    return editors;
+}
+
+// An editor would stand for another group once an earlier one is gone, so a deletion closes it. The first group has
+// no editor: a double click on its name is a click that selects it and one that renames it. One on a mark is two
+// clicks on it.
+TEST_F(SkillsWindow, OneGroupEditorIsOpenAtATimeAndADeletionClosesIt)
+{
+    AddSkillGroup("Fighting");
+    AddSkillGroup("Crafts");
+    gSkillGroupOf[gSkillSortOrder[0]] = 1;
+    window().Redraw();
+    Click(OnMark(1));
+    Click(OnMark(1));
+    EXPECT_FALSE(window().isOpen(1));
+    EXPECT_TRUE(GroupEditors().empty());
+
+    Wait(600);
+    Click(OnName(1));
+    Click(OnName(1));
+    Wait(600);
+    Click(OnName(2));
+    Click(OnName(2));
+    ASSERT_EQ(GroupEditors().size(), 1u);
+    EXPECT_EQ(GroupEditors()[0]->group(), 2);
+
+    Wait(600);
+    Click(OnName(1));
+    ASSERT_EQ(window().selectedGroup(), 1);
+    Key(GumpKey::Delete);
+    EXPECT_EQ(gNumSkillGroups, 2);
+    EXPECT_EQ(gSkillGroupNames[1], "Crafts");
+    EXPECT_TRUE(GroupEditors().empty());
+
+    Wait(600);
+    Click(OnName(0));
+    Click(OnName(0));
+    EXPECT_TRUE(GroupEditors().empty());
+    EXPECT_TRUE(window().renaming());
 }
 
 TEST_F(SkillsWindow, ASelectedGroupIsRenamedInPlaceAndAnEmptyNameKeepsTheOldOne)
