@@ -20,8 +20,7 @@ constexpr uint32_t kPlayer = Arrival{}.serial;
 Host::Host(Server& server, std::ostream* pLog)
     : server_(server), pLog_(pLog), town_(server, kPlayer), belongings_(server, town_, kPlayer),
       arena_(server, kPlayer, [this] { return walker_ ? &*walker_ : nullptr; }), sky_(server), conference_(server),
-      market_(server, std::string(kCharacterName)),
-      library_(server, town_, belongings_)
+      market_(server, std::string(kCharacterName)), library_(server, town_, belongings_)
 {
     server_.On(kDisconnectNotice, [this](const Received&) { server_.HangUp(); });
     server_.On(kKeepAlive, [this](const Received& packet) { server_.Send(packet.bytes); });
