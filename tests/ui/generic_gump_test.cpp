@@ -327,5 +327,14 @@ TEST_F(GenericWindow, MalformedLayoutsDoNoHarm)
     EXPECT_FALSE(moved.movable);
     Drag(kCorner + Point{5, 5}, kCorner + Point{60, 60});
     EXPECT_EQ(moved.position, kCorner);
+    delete &moved;
     EXPECT_TRUE(ParseGenericLayout("{text " + std::string(kMaxGenericCommand, '1') + "}").empty());
+
+    // As deep as a packet can nest groups, each holding a button.
+    std::string nested;
+    for (int id = 1; nested.size() < kMaxPacketLength; ++id)
+        nested += Format("{group %d}{button 0 0 5224 5225 1 0 %d}", id, id);
+    Open(nested);
+    Click(kCorner + Point{4, 4});
+    EXPECT_EQ(Shown(), nullptr);
 }
