@@ -51,10 +51,13 @@ void CollectReply(const GenericGumpElement& element, GenericGumpReply& reply)
     }
 }
 
-// Nothing for a negative size or one that reaches past the largest extent; a negative corner is clipped.
+// Nothing for a negative size, or for one that reaches past the largest extent, across or from the window's corner;
+// what lies above or left of that corner is clipped. An element far to the left may not be wider for it, or a few
+// bytes could still ask for a huge picture to draw it in.
 std::optional<Rect> Placed(Point at, int64_t width, int64_t height)
 {
-    if (width < 0 || height < 0 || at.x + width > kMaxGenericExtent || at.y + height > kMaxGenericExtent)
+    if (width < 0 || height < 0 || width > kMaxGenericExtent || height > kMaxGenericExtent ||
+        at.x + width > kMaxGenericExtent || at.y + height > kMaxGenericExtent)
         return std::nullopt;
     return Rect::At(at, {static_cast<int>(width), static_cast<int>(height)});
 }

@@ -47,7 +47,8 @@ struct GenericLayoutCommand {
 constexpr size_t kMaxGenericCommand = 1024;
 std::vector<GenericLayoutCommand> ParseGenericLayout(std::string_view layout);
 
-// No element reaches farther than this from the window's corner, so that a few bytes cannot ask for a huge frame.
+// No element reaches farther than this from the window's corner, nor is it wider or higher, so that a few bytes cannot
+// ask for a huge frame.
 constexpr int kMaxGenericExtent = 4096;
 constexpr size_t kMaxGenericEntryLength = 239;
 

@@ -24,7 +24,7 @@ void CopyOpaque(const Bitmap& scratch, Point at, GenericGump& gump)
     BlitBitmap(PixelCopyTransparent, scratch, at, gump.frames[0].view());
 }
 
-// Item art is 5:5:5 whatever the screen uses.
+// Item art is 5:5:5 whatever the screen uses; text and gump art are drawn in the screen's form already.
 void WidenTo565(Bitmap& scratch)
 {
     const PixelView pixels = scratch.view();

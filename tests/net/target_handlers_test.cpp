@@ -5,6 +5,7 @@
 #include "net/sent_packets.h"
 #include "net/wire.h"
 #include "shared/base/multcli.h"
+#include "shared/base/obj_mem.h"
 #include "windows/character/target_gump.h"
 #include "world/land.h"
 #include "world/multis.h"
@@ -136,4 +137,43 @@ TEST(QuestArrow, TheDirectionIsAnAngleInTurnsOf256FromUp)
     for (const auto& each : kCases)
         EXPECT_EQ(CalcArrowDirection({0, 0}, each.to), each.angle) << each.to.x << ", " << each.to.y;
     EXPECT_EQ(CalcArrowDirection({50, 50}, {60, 60}), 96);
+}
+
+// The player goes out with its serial but becomes no last target; another mobile gets its target bar when it is a new
+// target only; a static item goes out as a place with its graphic.
+TEST_F(ServerTargets, ThePlayerIsNoLastTargetAMobileGetsItsBarOnceAndAStaticGoesAsAPlace)
+{
+    gLastTargetKind = LastTargetKind::None;
+    gLastTargetSerial = 0;
+    Handle(HandleTargetCursor, "6C 00 00000071 00 00*12");
+    gTargetCallback(pPlayerObject);
+    EXPECT_EQ(gLastTargetKind, LastTargetKind::None);
+    EXPECT_EQ(gLastTargetSerial, 0u);
+    EXPECT_FALSE(gTargetGump);
+
+    CMobile* pOther = Move(2, {102, 100, 0});
+    Handle(HandleTargetCursor, "6C 00 00000072 00 00*12");
+    gTargetCallback(pOther);
+    ASSERT_TRUE(gTargetGump);
+    EXPECT_EQ(gTargetGump->serial, 2u);
+    const CTargetGump* pBar = gTargetGump.get();
+    Handle(HandleTargetCursor, "6C 00 00000073 00 00*12");
+    gTargetCallback(pOther);
+    EXPECT_EQ(gTargetGump.get(), pBar) << "the same target keeps its bar";
+
+    CObj* pTorch = NewStaticObj(kTorch);
+    pTorch->position = {99, 98, 4};
+    Handle(HandleTargetCursor, "6C 01 00000074 00 00*12");
+    gTargetCallback(pTorch);
+    EXPECT_EQ(gLastTargetKind, LastTargetKind::Static);
+    EXPECT_EQ(gLastTargetPoint.graphic, kTorch);
+    EXPECT_EQ(gLastTargetSerial, 2u) << "a place leaves the last object alone";
+    pTorch->Release();
+    delete gTargetGump.get();
+
+    EXPECT_EQ(Sent(), HexPackets({"6C 00 00000071 00 00000001 0064 0064 0000 0190",
+                                  "34 EDEDEDED 04 00000002", // the new bar asks for the mobile's status
+                                  "6C 00 00000072 00 00000002 0066 0064 0000 0190",
+                                  "6C 00 00000073 00 00000002 0066 0064 0000 0190",
+                                  "6C 01 00000074 00 00000000 0063 0062 0004 03EB"}));
 }

@@ -176,4 +176,21 @@ TEST_F(TownRequests, TargetsAreAnsweredWithAResidentWithGroundAndAHouseIsPlacedW
     ASSERT_TRUE(Answered(kTarget));
     EXPECT_EQ(server->Last(kTarget).u32(2), 0x53u);
     EXPECT_FALSE(IsPlacementPreviewActive());
+    server->Forget();
+
+    // Asked again, the house follows the pointer from tile to tile, and Escape takes it away with the cursor.
+    Say(u"house");
+    ASSERT_TRUE(client->RunUntil([] { return IsPlacementPreviewActive(); }));
+    for (const Point tile : {Point{at.x + 2, at.y + 3}, Point{at.x + 3, at.y + 2}}) {
+        const std::optional<Point> over = ScreenPointOnLand({tile.x, tile.y, 0});
+        ASSERT_TRUE(over);
+        client->MoveMouse(*over);
+        client->RunFrame();
+        EXPECT_EQ(gMultiTarget->lastCell().tile(), tile);
+    }
+    client->Press(Key::Escape);
+    ASSERT_TRUE(Answered(kTarget));
+    EXPECT_EQ(server->Last(kTarget).u16(11), 0xFFFF) << "a cancel";
+    EXPECT_FALSE(gTargeting);
+    EXPECT_FALSE(IsPlacementPreviewActive()) << "the house does not stay on the pointer";
 }

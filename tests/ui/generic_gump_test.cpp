@@ -6,6 +6,7 @@
 #include "net/wire.h"
 #include "shared/base/gumps_manager.h"
 #include "shared/base/hue.h"
+#include "shared/base/settings.h"
 #include "standin/requests.h"
 #include "support/gallery.h"
 #include "text/language_manager.h"
@@ -80,10 +81,12 @@ int CountElements(const std::vector<std::unique_ptr<GenericGumpElement>>& list)
 
 } // namespace
 
-// Both pages of the town's notice, which uses every kind of element, as a player sees them.
+// Both pages of the town's notice, which uses every kind of element, as a player sees them; with the three
+// commands that make it stay put, it uses every command there is.
 TEST_F(GenericWindow, TheNoticeDrawsEveryKindOfElementOnItsPages)
 {
-    GenericGump& notice = Notice();
+    GenericGump& notice = Notice("{nomove}{noclose}{nodispose}");
+    EXPECT_FALSE(notice.movable || notice.closable || notice.disposable);
     EXPECT_EQ(notice.size, (Size{380, 300}));
     DrawFrame();
     SaveScreenToGallery("generic_notice_page1");
@@ -98,7 +101,9 @@ TEST_F(GenericWindow, TheNoticeDrawsEveryKindOfElementOnItsPages)
     Click(kCorner + kNextPage);
     ASSERT_EQ(Shown(), &notice);
     EXPECT_EQ(notice.currentPage, 2);
-    Click(kCorner + Point{30, 190}); // into the text entry
+    Click(kCorner + Point{30, 190}); // into the text entry, which starts as "Your name"
+    for (int i = 0; i < 9; ++i)
+        notice.HandleKeyPress(GumpKey::Backspace);
     for (const char16_t key : std::u16string_view(u"Ann"))
         notice.HandleKeyPress(key);
     DrawFrame();
@@ -246,20 +251,33 @@ TEST_F(GenericWindow, AnEntryTakesAtMost239Characters)
     EXPECT_EQ(window.pFocusedEntry, nullptr);
 }
 
-// Hue h is entry h of the table for the server's texts, hue 0 included.
+// Hue h is entry h of the table for the server's texts, hue 0 included; on a 5:6:5 screen the colour is widened.
 TEST_F(GenericWindow, TextOfHueHTakesTableEntryH)
 {
-    for (const int hue : {0, 37}) {
-        GenericGump& window = Open(Format("{text 0 0 %d 0}", hue), {u"MMMM"});
-        const Pixel wanted = gHueTable[static_cast<size_t>(hue)].colours[kTextColour];
-        ASSERT_NE(wanted, gHueTable[static_cast<size_t>(hue) + 1].colours[kTextColour]);
+    const struct {
+        int hue;
+        bool use565;
+    } kCases[] = {{0, false}, {37, false}, {37, true}};
+    for (const auto& each : kCases) {
+        gUse565 = each.use565;
+        GenericGump& window = Open(Format("{text 0 0 %d 0}", each.hue), {u"MMMM"});
+        gUse565 = false;
+        const auto entry = static_cast<size_t>(each.hue);
+        const Pixel colour = gHueTable[entry].colours[kTextColour];
+        const Pixel wanted = each.use565 ? To565(colour) : colour;
+        ASSERT_NE(colour, gHueTable[entry + 1].colours[kTextColour]);
+        ASSERT_NE(colour, To565(colour)) << "the hue tells the two forms apart";
         const PixelView frame = window.frame(0);
         int matching = 0;
+        int unwidened = 0;
         for (int y = 0; y < frame.height; ++y) {
-            for (int x = 0; x < frame.width; ++x)
+            for (int x = 0; x < frame.width; ++x) {
                 matching += frame.row(y)[x] == wanted;
+                unwidened += each.use565 && frame.row(y)[x] == colour;
+            }
         }
-        EXPECT_GT(matching, 10) << hue;
+        EXPECT_GT(matching, 10) << each.hue << (each.use565 ? " in 5:6:5" : "");
+        EXPECT_EQ(unwidened, 0) << each.hue;
         delete &window;
     }
 }
@@ -277,6 +295,10 @@ TEST_F(GenericWindow, MalformedLayoutsDoNoHarm)
         {"{resizepic 0 0 5100 100 -10}", 0, {1, 1}},
         {"{resizepic 4000 4000 5100 100 100}", 0, {1, 1}},
         {"{resizepic -50 -20 5100 100 60}", 1, {50, 40}},
+        // Far to the left and above, but reaching back into the window: gigabytes to draw in.
+        {"{resizepic -100000 -100000 5100 100050 100050}", 0, {1, 1}},
+        {"{croppedtext -2147483648 0 2147483647 20 0 0}", 0, {1, 1}},
+        {"{htmlgump -9000 0 9010 50 0 0 0}", 0, {1, 1}},
         {"{croppedtext 0 0 -5 20 0 0}", 0, {1, 1}},
         {"{htmlgump 0 0 9000 9000 0 0 0}", 0, {1, 1}},
         {"{text 5 5}", 1, {1, 1}},      // text 0 in hue 0 at 5, 5: "Hello" (its missing args are 0)
@@ -305,5 +327,14 @@ TEST_F(GenericWindow, MalformedLayoutsDoNoHarm)
     EXPECT_FALSE(moved.movable);
     Drag(kCorner + Point{5, 5}, kCorner + Point{60, 60});
     EXPECT_EQ(moved.position, kCorner);
+    delete &moved;
     EXPECT_TRUE(ParseGenericLayout("{text " + std::string(kMaxGenericCommand, '1') + "}").empty());
+
+    // As deep as a packet can nest groups, each holding a button.
+    std::string nested;
+    for (int id = 1; nested.size() < kMaxPacketLength; ++id)
+        nested += Format("{group %d}{button 0 0 5224 5225 1 0 %d}", id, id);
+    Open(nested);
+    Click(kCorner + Point{4, 4});
+    EXPECT_EQ(Shown(), nullptr);
 }

@@ -106,7 +106,7 @@ const std::vector<std::pair<std::string, std::function<Make()>>>& Requests()
          }},
         {"pictures",
          [] {
-             return Menu(kWaresMenu, "Which of the carpenter's wares?",
+             return Menu(kWaresMenu, "Which ware do you want?",
                          {{item::Chair, 0, ""},
                           {item::Barrel, 0, ""},
                           {item::Chest, 0, "A sturdy chest"},

@@ -48,6 +48,9 @@ void HandleTargetCursor(Packet packet)
     const uint8_t flag = PacketGetByte(packet, at);
     if (at.overran())
         return;
+    // A plain cursor takes the place of a house or a list of objects that was being placed.
+    if (IsPlacementPreviewActive())
+        gMultiTarget->Clear();
     StartServerTarget(type, cursorId);
     gTargetFlag = flag;
 }

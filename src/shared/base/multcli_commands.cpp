@@ -16,6 +16,7 @@
 #include "windows/character/paperdoll_gump.h"
 #include "windows/character/status_gump.h"
 #include "world/map_manager.h"
+#include "world/multis.h"
 #include "world/seasons.h"
 #include "world/walking.h"
 
@@ -110,10 +111,13 @@ void StartTargetCursor()
     MouseManager::SetCursor(CursorType::Target);
 }
 
+// However the target ends, answered or cancelled, a house that was being placed no longer follows the pointer.
 void CancelTargetCursor()
 {
     gTargeting = false;
     MouseManager::SetCursor(CursorType::Pointer);
+    if (IsPlacementPreviewActive())
+        gMultiTarget->Clear();
 }
 
 void RequestOpenSpellbook()

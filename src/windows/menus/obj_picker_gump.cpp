@@ -19,6 +19,8 @@ namespace {
 constexpr TextStyle kTitleStyle{.font = 1, .hue = kInkHue};
 constexpr Point kTitleAt{39, 18}; // the top of the line
 constexpr Rect kNameField = Rect::At({39, 103}, {218, 16});
+// The field is as high as the font's line, so the text stands at its top edge and keeps its descenders.
+constexpr int kNameTopMargin = 0;
 constexpr int kNameLength = 30;
 constexpr Pixel kRowColour = MakeColor16(8, 8, 8);
 constexpr Graphic kLastDrawnGraphic = 0x4000;
@@ -71,11 +73,15 @@ CObjPickerGump::CObjPickerGump(Point at, const MenuRequest& request) : CGump("ob
     gumpArt = kBackground;
     const Bitmap& frame = CreateFrameFromArt(0, kBackground, "objpicker frame0 pBMP");
     size = frame.size();
+    // A title too long for the frame ends in dots as far from the right edge as it starts from the left.
     const int baseLine = FontManager::CalcInfo(kTitleStyle.font, "Aq").baseLine;
-    FontManager::DrawStringBufLine({kTitleAt.x, kTitleAt.y + baseLine}, kTitleStyle, menu.title, frame.view(),
-                                   bounds());
+    const Rect titleArea{0, 0, size.width - kTitleAt.x, size.height};
+    FontManager::DrawStringBufEllips({kTitleAt.x, kTitleAt.y + baseLine}, kTitleStyle, menu.title, frame.view(),
+                                     titleArea);
     pNameField = static_cast<CInputControlGump*>(
         AddReadOnlyInputControl(*this, kNameField, kNameLength, kTitleStyle.font, kTitleStyle.hue, ""));
+    pNameField->topMargin = kNameTopMargin;
+    pNameField->Redraw();
     Redraw();
     AddButtons(*this, kArrows);
 }

@@ -121,7 +121,7 @@ protected:
 TEST_F(ServerMenus, ADoubleClickOnTheThirdPictureSendsIndex3AndARightClickSendsNothingPicked)
 {
     const std::vector<Line> wares = {{kChair, 0, ""}, {kBarrel, 0, ""}, {kChest, 0x21, "A sturdy chest"}};
-    Handle(HandleItemListMenu, MenuPacket(8, "Which of the carpenter's wares?", wares));
+    Handle(HandleItemListMenu, MenuPacket(8, "Which ware do you want?", wares));
     CObjPickerGump* pMenu = Shown<CObjPickerGump>();
     ASSERT_NE(pMenu, nullptr);
     EXPECT_EQ(pMenu->position, (Point{0, 0}));
@@ -145,6 +145,32 @@ TEST_F(ServerMenus, ADoubleClickOnTheThirdPictureSendsIndex3AndARightClickSendsN
     RightClick({100, 20});
     EXPECT_EQ(Shown<CObjPickerGump>(), nullptr);
     EXPECT_EQ(Sent(), HexPackets({"7D 40000F00 0008 0000 0000 0000"}));
+}
+
+// A title longer than the frame ends in dots before the right edge, which keeps the art's own pixels.
+TEST_F(ServerMenus, ALongTitleEndsInDotsWellInsideTheFrame)
+{
+    const std::vector<Line> wares = {{kChair, 0, ""}};
+    Handle(HandleItemListMenu, MenuPacket(8, "", wares));
+    CObjPickerGump* pBare = Shown<CObjPickerGump>();
+    ASSERT_NE(pBare, nullptr);
+    Handle(HandleItemListMenu, MenuPacket(8, std::string(100, 'W'), wares));
+    CObjPickerGump* pLong = Shown<CObjPickerGump>();
+    ASSERT_NE(pLong, pBare);
+    EXPECT_EQ(pLong->menu.title.size(), CObjPickerGump::kMaxTitle);
+    const PixelView bare = pBare->frame(0);
+    const PixelView titled = pLong->frame(0);
+    const int rightMargin = bare.width - 39; // as wide as the left one
+    int written = 0;
+    int past = 0;
+    for (int y = 0; y < CObjPickerGump::kRow.top; ++y) {
+        for (int x = 0; x < bare.width; ++x) {
+            const bool differs = bare.row(y)[x] != titled.row(y)[x];
+            (x < rightMargin ? written : past) += differs;
+        }
+    }
+    EXPECT_GT(written, 100);
+    EXPECT_EQ(past, 0);
 }
 
 // Past the last picture the row is empty, and nothing is under the pointer there.
