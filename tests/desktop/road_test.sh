@@ -13,12 +13,13 @@ export XDG_CONFIG_HOME=$home/config XDG_DATA_HOME=$home/data XDG_RUNTIME_DIR=$ho
 export SDL_AUDIODRIVER=dummy SDL_RENDER_DRIVER=software
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 
-# The sample folder as ./play writes it, but past the first launch, so that the road starts at the main menu.
+# The sample folder as ./play writes it, but past the first launch, so that the road starts at the main menu, and
+# without the tip of the day, whose window would lie where the walk is held.
 folder=$XDG_DATA_HOME/zorlan-online/sample
 mkdir -p "$folder"
 build/release/zo-sampledata "$folder" >/dev/null || fail "the sample data could not be written."
 touch "$folder/.written"
-printf 'ClientFirstLaunch=no\r\n' >>"$folder/zo.cfg"
+printf 'ClientFirstLaunch=no\r\nShowTips=no\r\n' >>"$folder/zo.cfg"
 log=$folder/standin.log
 
 ./play &
