@@ -1,0 +1,3 @@
+#include "audio/intro_mpeg.h"
+
+void PlayMpegMovie(const std::string&) {}
