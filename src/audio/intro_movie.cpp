@@ -178,7 +178,7 @@ void PlayIntroMovie()
     if (codecMovie)
         PlayCodecMovie(*codecMovie);
     if (mpegMovie && !gQuitDuringIntro)
-        PlayMpegMovie(*mpegMovie);
+        PlayMpegMovie(*mpegMovie, gQuitDuringIntro);
 
     MouseManager::SetCursorEnabled(true);
     gIntroPlaying = false;

@@ -96,3 +96,63 @@ TEST(IntroMovie, AFirstLaunchPlaysItInStepWithItsSoundUntilAKeyStopsIt)
     }
     EXPECT_EQ(HeardNote(heard), kA5) << "song 8";
 }
+
+namespace {
+
+// The MPEG test file as the intro's MPEG form: colour bars and a 440 Hz tone.
+void UseMpegIntro()
+{
+    WriteFile("music/intro.mpg", ReadFile(BuildFolder() + "test-data/bars.mpg"));
+}
+
+bool ShowsTheBars()
+{
+    const platform::Screen& screen = platform::GetScreen();
+    const uint16_t yellow = screen.pixels[static_cast<size_t>(60 * screen.size.width + 70)];
+    const uint16_t blue = screen.pixels[static_cast<size_t>(60 * screen.size.width + 300)];
+    return (yellow >> 10 & 31) > 18 && (yellow >> 5 & 31) > 18 && (yellow & 31) < 6 && (blue >> 10 & 31) < 6 &&
+           (blue & 31) > 18;
+}
+
+} // namespace
+
+TEST(IntroMovie, TheMpegFormPlaysWithItsSound)
+{
+    struct Sandboxed : Sandbox {
+        Sandboxed()
+        {
+            UseSampleData();
+            UseMpegIntro();
+            gDevices.soundDevice = true;
+        }
+    } sandbox;
+    Scenario client;
+    ASSERT_TRUE(gIntroPlaying);
+    EXPECT_TRUE(client.RunUntil(ShowsTheBars, 500));
+    SaveScreenToGallery("intro_mpeg_bars");
+    std::vector<int16_t> heard;
+    for (int pass = 0; pass < 10; ++pass) {
+        const std::vector<int16_t> slice = headless::PlaySound(1102);
+        heard.insert(heard.end(), slice.begin(), slice.end());
+        client.Pass(50);
+    }
+    EXPECT_EQ(HeardNote(heard), kA4);
+    EXPECT_TRUE(client.RunUntil([] { return !gIntroPlaying; }, 3000)) << "it ends by itself";
+}
+
+TEST(IntroMovie, AQuitEndsBothMoviesAndIsPostedAgain)
+{
+    struct Sandboxed : Sandbox {
+        Sandboxed()
+        {
+            UseSampleData(true);
+            UseMpegIntro();
+        }
+    } sandbox;
+    Scenario client;
+    ASSERT_TRUE(gIntroPlaying);
+    client.Post({.kind = platform::MessageKind::Quit, .value = 3});
+    EXPECT_TRUE(client.RunUntil([&] { return client.ended(); }, 1000));
+    EXPECT_FALSE(ShowsTheBars()) << "the MPEG form did not start";
+    EXPECT_EQ(client.Close(), 3);
+}
