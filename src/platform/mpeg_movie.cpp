@@ -99,6 +99,7 @@ struct MpegMovie::Decoder {
     uint32_t period = kDefaultPeriod;
     std::vector<int16_t> sound;
     int soundRate = 0;
+    std::vector<uint8_t> luma;
 
     ~Decoder()
     {
@@ -136,18 +137,19 @@ struct MpegMovie::Decoder {
     }
 
     void Convert(const mpeg2_sequence_t& sequence, const mpeg2_fbuf_t& picture, PixelFormat format,
-                 std::vector<uint16_t>& pixels) const
+                 std::vector<uint16_t>& pixels)
     {
         const unsigned width = sequence.width, height = sequence.height;
         const unsigned xShift = sequence.chroma_width < width ? 1 : 0;
         const unsigned yShift = sequence.chroma_height < height ? 1 : 0;
         pixels.resize(static_cast<size_t>(width) * height);
+        luma.assign(picture.buf[0], picture.buf[0] + static_cast<size_t>(width) * height);
         for (unsigned y = 0; y < height; ++y) {
             for (unsigned x = 0; x < width; ++x) {
-                const int luma = picture.buf[0][y * width + x];
+                const int sample = picture.buf[0][y * width + x];
                 const size_t c = (y >> yShift) * sequence.chroma_width + (x >> xShift);
                 const int cb = picture.buf[1][c] - 128, cr = picture.buf[2][c] - 128;
-                const int l = (luma - 16) * 298;
+                const int l = (sample - 16) * 298;
                 pixels[y * width + x] = Pack((l + 409 * cr + 128) >> 8, (l - 100 * cb - 208 * cr + 128) >> 8,
                                              (l + 516 * cb + 128) >> 8, format);
             }
@@ -213,6 +215,12 @@ bool MpegMovie::NextPicture(PixelFormat format, std::vector<uint16_t>& pixels, E
             break;
         }
     }
+}
+
+const std::vector<uint8_t>& MpegMovie::Luma() const
+{
+    static const std::vector<uint8_t> kNone;
+    return pDecoder_ ? pDecoder_->luma : kNone;
 }
 
 uint32_t MpegMovie::FramePeriod() const

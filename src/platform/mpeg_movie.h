@@ -28,6 +28,9 @@ public:
     // The next picture in display order, in the screen's format, rows without gaps; false at the end of the stream.
     bool NextPicture(PixelFormat format, std::vector<uint16_t>& pixels, Extent& size);
 
+    // The luma plane of the picture just given, rows without gaps.
+    const std::vector<uint8_t>& Luma() const;
+
     // Milliseconds from one picture to the next (40 when the stream does not say).
     uint32_t FramePeriod() const;
 
