@@ -12,5 +12,6 @@ void PlayIntroMovie();
 // The player's poll after every frame: 1 stops the movie.
 int IntroMoviePollMessages();
 
-// The control block of the movie that plays, or played last.
+// The control block of the movie that plays, or played last, and how often it has polled.
 extern std::optional<MovraPlayInfo> gIntroPlayInfo;
+extern int gIntroPollCount;

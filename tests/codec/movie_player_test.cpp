@@ -282,3 +282,51 @@ TEST(MovieSoundThread, WritesSilenceWhenTheQueueIsDryAndCopiesABlockLargerThanTh
     EXPECT_EQ(player.soundPosition.load(), 7);
     EXPECT_NEAR(passes, 40000 / 882 + 1, 1);
 }
+
+namespace {
+
+std::vector<uint8_t> gLastSeen;
+std::vector<bool> gChanged;
+
+// Stalls once, at the tenth frame, for a second: the sound goes on meanwhile.
+int StallingPoll()
+{
+    gChanged.push_back(gFrame != gLastSeen);
+    gLastSeen = gFrame;
+    if (gChanged.size() == 10)
+        platform::Sleep(1000);
+    return 0;
+}
+
+} // namespace
+
+TEST_F(MoviePlayer, FramesThatFallBehindTheSoundAreDroppedUntilTheyCatchUp)
+{
+    Blob movie;
+    Chunk(movie, "SCHl", PcmHeader());
+    for (int frame = 0; frame < 60; ++frame) {
+        const uint8_t grey = static_cast<uint8_t>(frame % 2 ? 255 - frame : frame);
+        sample::RgbPicture picture{.width = 16, .height = 16};
+        picture.pixels.assign(256, {grey, grey, grey});
+        Chunk(movie, "SCDl", PcmBlock(1470, 0));
+        Chunk(movie, "pQGT", sample::EncodeIntraFrame(picture, 100));
+    }
+    platform::ReplaceFile("movie.wve", movie);
+    gFrame.assign(16 * 16 * 2, 0);
+    gLastSeen.clear();
+    gChanged.clear();
+    MovraPlayInfo info;
+    info.flags = MovraFlag::MemoryFrames | MovraFlag::Poll | MovraFlag::Sound;
+    info.frameBuffer = info.prevFrameBuffer = gFrame;
+    info.pollCallback = StallingPoll;
+    MovraPlay("movie.wve", info);
+
+    ASSERT_EQ(gChanged.size(), 60u) << "every frame is polled, shown or not";
+    const auto dropped = [](size_t from, size_t to) {
+        return std::count(gChanged.begin() + static_cast<ptrdiff_t>(from),
+                          gChanged.begin() + static_cast<ptrdiff_t>(to), false);
+    };
+    EXPECT_EQ(dropped(0, 10), 0);
+    EXPECT_GE(dropped(10, 25), 3) << "the frames after the stall";
+    EXPECT_EQ(dropped(40, 60), 0) << "caught up";
+}
