@@ -80,10 +80,15 @@ TEST(IntroMovie, AFirstLaunchPlaysItInStepWithItsSoundUntilAKeyStopsIt)
         client.Pass();
     }
     SaveScreenToGallery("intro_movie_second_subtitle");
+    for (int pass = 0; pass < 40; ++pass) {
+        headless::PlaySound(kBlockFrames);
+        client.Pass();
+    }
+    SaveScreenToGallery("intro_movie_third_subtitle");
 
     client.KeyDown(kSpace);
     ASSERT_TRUE(client.RunUntil([] { return !gIntroPlaying; }, 1000));
-    EXPECT_LT(FrameCounter(), 110) << "the key ended the movie at once";
+    EXPECT_LT(FrameCounter(), 150) << "the key ended the movie at once";
     EXPECT_EQ(gIntroPlayInfo->player.load(), nullptr);
     EXPECT_NE(ReadFile("zo.cfg").find("ClientFirstLaunch=no"), std::string::npos);
 
