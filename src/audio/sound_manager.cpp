@@ -174,6 +174,11 @@ void SoundManager::SetVolume(int volume)
         ApplyMasterVolume();
 }
 
+bool SoundManager::HasPrimaryBuffer()
+{
+    return primaryBuffer;
+}
+
 bool SoundManager::IsEnabled()
 {
     return soundOn;

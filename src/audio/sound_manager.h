@@ -36,6 +36,8 @@ void SetAmbientSound(int soundId);
 
 void Enable(bool on);
 bool IsEnabled();
+// Whether the effects mix is there to play into.
+bool HasPrimaryBuffer();
 void SetVolume(int volume);
 
 // A box that tells what went wrong with the sound device.

@@ -34,7 +34,8 @@ SoundResult StartEffects();
 SoundResult StopEffects();
 void CloseEffectsMix();
 
-// A ring of 16-bit little-endian mono samples that plays round and round while it plays at all.
+// A ring of 16-bit little-endian samples, mono or interleaved stereo (left first), that plays round and round while it
+// plays at all.
 class SoundBuffer {
 public:
     struct Cursors {
@@ -48,7 +49,7 @@ public:
     ~SoundBuffer();
 
     // A ring of so many bytes of silence, stopped, at full volume, in the middle and at its own rate.
-    SoundResult Create(int bytes, int samplesPerSecond);
+    SoundResult Create(int bytes, int samplesPerSecond, int channels = 1);
     void Release();
     explicit operator bool() const { return slot_ >= 0; }
 

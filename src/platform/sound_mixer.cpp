@@ -23,7 +23,8 @@ constexpr int kMostRate = 100'000;
 struct Slot {
     bool used = false;
     std::vector<uint8_t> ring;
-    int samples = 0;
+    int channels = 1;
+    int samples = 0; // frames, of one sample a channel
     int ownRate = 0;
     bool playing = false;
     uint64_t position = 0; // in samples, with a fraction
@@ -52,10 +53,16 @@ void UpdateGains(Slot& slot)
     slot.rightGain = gain * (slot.pan < 0 ? Gain(slot.pan) : 1);
 }
 
-int16_t SampleAt(const Slot& slot, int index)
+int16_t SampleAt(const Slot& slot, int index, int channel)
 {
-    const int at = (index % slot.samples) * 2;
+    const int at = ((index % slot.samples) * slot.channels + channel) * 2;
     return static_cast<int16_t>(slot.ring[at] | slot.ring[at + 1] << 8);
+}
+
+float Between(const Slot& slot, int index, float fraction, int channel)
+{
+    const float first = SampleAt(slot, index, channel);
+    return first + (SampleAt(slot, index + 1, channel) - first) * fraction;
 }
 
 void AddEffect(Slot& slot, float* pLeft, float* pRight, int frames)
@@ -66,10 +73,10 @@ void AddEffect(Slot& slot, float* pLeft, float* pRight, int frames)
     for (int frame = 0; frame < frames; ++frame) {
         const int index = static_cast<int>(slot.position >> kFractionBits);
         const float fraction = static_cast<float>(slot.position & (kOneSample - 1)) / static_cast<float>(kOneSample);
-        const float first = SampleAt(slot, index);
-        const float sample = first + (SampleAt(slot, index + 1) - first) * fraction;
-        pLeft[frame] += sample * slot.leftGain;
-        pRight[frame] += sample * slot.rightGain;
+        const float left = Between(slot, index, fraction, 0);
+        const float right = slot.channels == 2 ? Between(slot, index, fraction, 1) : left;
+        pLeft[frame] += left * slot.leftGain;
+        pRight[frame] += right * slot.rightGain;
         slot.position = (slot.position + step) % end;
     }
 }
@@ -200,19 +207,24 @@ SoundBuffer::~SoundBuffer()
     Release();
 }
 
-SoundResult SoundBuffer::Create(int bytes, int samplesPerSecond)
+SoundResult SoundBuffer::Create(int bytes, int samplesPerSecond, int channels)
 {
     Release();
     if (!gEffectsMix)
         return SoundResult::NoDevice;
-    if (bytes < 4 || bytes % 2 || samplesPerSecond < kLeastRate || samplesPerSecond > kMostRate)
+    if ((channels != 1 && channels != 2) || bytes < 4 || bytes % (2 * channels) || samplesPerSecond < kLeastRate ||
+        samplesPerSecond > kMostRate)
         return SoundResult::InvalidArgument;
     const auto free = std::find_if(gSlots.begin(), gSlots.end(), [](const Slot& slot) { return !slot.used; });
     if (free == gSlots.end())
         return SoundResult::OutOfMemory;
     std::vector<uint8_t> ring(bytes, 0);
     const std::lock_guard lock(gLock);
-    *free = {.used = true, .ring = std::move(ring), .samples = bytes / 2, .ownRate = samplesPerSecond};
+    *free = {.used = true,
+             .ring = std::move(ring),
+             .channels = channels,
+             .samples = bytes / (2 * channels),
+             .ownRate = samplesPerSecond};
     slot_ = static_cast<int>(free - gSlots.begin());
     return SoundResult::Ok;
 }
@@ -308,7 +320,8 @@ SoundBuffer::Cursors SoundBuffer::GetCursors() const
     const std::lock_guard lock(gLock);
     if (slot_ < 0)
         return {};
-    const int play = static_cast<int>(gSlots[slot_].position >> kFractionBits) * 2;
+    const Slot& slot = gSlots[slot_];
+    const int play = static_cast<int>(slot.position >> kFractionBits) * 2 * slot.channels;
     return {.play = play, .write = play};
 }
 

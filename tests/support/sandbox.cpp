@@ -28,7 +28,7 @@ Sandbox::~Sandbox()
     std::filesystem::remove_all(root_);
 }
 
-void Sandbox::UseSampleData() const
+void Sandbox::UseSampleData(bool withIntroMovie) const
 {
     namespace fs = std::filesystem;
     constexpr uintmax_t kLargestCopy = 16 * 1024; // the files that the client writes are all smaller
@@ -36,7 +36,7 @@ void Sandbox::UseSampleData() const
     const fs::path source = BuildFolder() + "sampledata";
     for (const fs::directory_entry& entry : fs::recursive_directory_iterator(source)) {
         const fs::path target = installFolder() / entry.path().lexically_relative(source);
-        if (fs::exists(target))
+        if (fs::exists(target) || (!withIntroMovie && entry.path().filename() == "intro.wve"))
             continue;
         if (entry.is_directory())
             fs::create_directory(target);

@@ -15,7 +15,8 @@ public:
 
     // Fills the install folder with the sample data, but for the files that are there already. Large files are links
     // to the build's own set: replace one with WriteFile, never write into it.
-    void UseSampleData() const;
+    // The intro movie, which a first launch plays, is left out unless it is asked for.
+    void UseSampleData(bool withIntroMovie = false) const;
 
     // Both end in a slash. The install folder lies inside the root.
     const std::string& root() const { return root_; }

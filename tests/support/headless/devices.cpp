@@ -1,4 +1,5 @@
 #include "support/headless/devices.h"
+#include "support/headless/threads.h"
 
 #include "platform/clock.h"
 #include "platform/process.h"
@@ -22,7 +23,11 @@ int64_t CalendarSeconds()
 }
 void Sleep(uint32_t milliseconds)
 {
-    gDevices.Advance(std::max(milliseconds, 1u));
+    if (headless::OnClientThread()) {
+        headless::SleepOnClientThread(std::max(milliseconds, 1u));
+        return;
+    }
+    headless::RunClientThreads(std::max(milliseconds, 1u));
     if (gDevices.onSleep)
         gDevices.onSleep();
 }
