@@ -74,6 +74,33 @@ TEST_F(NewCharacterScreens, AdvancedStrengthDraggedToTheLeftEndGivesTheRestToThe
         EXPECT_STRNE(choice.text.data(), "Stealth") << "a skill that a new character cannot have";
 }
 
+TEST_F(NewCharacterScreens, AProfessionWithTwoSkillsSendsNoThirdAndCanBeAccepted)
+{
+    ProfessionGump& chooser = Chooser();
+    // Alchemy is skill 0, as the missing third is sent: the two are not taken for equal picks.
+    chooser.records = ParseProfessions("Begin\nName brewer\nTopLevel true\nStat Str 30\nStat Dex 25\nStat Int 10\n"
+                                       "Skill Alchemy 50\nSkill Tactics 30\nEnd\n");
+    chooser.Notify(ProfessionGump::Back); // the first level again, from these records
+    Click({500 + 43, 100 + 23});
+    ASSERT_EQ(chooser.current, chooser.records[0].get());
+    EXPECT_TRUE(chooser.skillSlider[1]->visible);
+    EXPECT_FALSE(chooser.skillSlider[2]->visible) << "no skill for it to give a value to";
+
+    // Alchemy from 50 to 25: only tactics takes the difference, up to its maximum; the missing skill stays 0.
+    constexpr Point kAlchemyThumb{500 + 96 + 2, 256 + 8};
+    Drag(kAlchemyThumb, kAlchemyThumb - Point{48, 0});
+    EXPECT_EQ(chooser.skillSlider[0]->value, 25);
+    EXPECT_EQ(chooser.skillSlider[1]->value, 50);
+    EXPECT_EQ(chooser.skillSlider[2]->value, 0);
+
+    Click(kAccept);
+    EXPECT_TRUE(BoxTexts().empty());
+    ASSERT_TRUE(gCharCreationGump);
+    const std::array<CharacterSettings::Skill, 3>& skills = NewCharSettings.skills;
+    EXPECT_EQ((std::array{skills[0].id, skills[0].value, skills[1].id, skills[1].value, skills[2].id, skills[2].value}),
+              (std::array<uint8_t, 6>{0, 25, 27, 50, 0, 0}));
+}
+
 TEST_F(NewCharacterScreens, CancelWithoutCharactersLogsInAgainAndAFailureLeadsBackToTheAccountForm)
 {
     auto& form = OpenTopLevel<CAcctLoginGump>();
