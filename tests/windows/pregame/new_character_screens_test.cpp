@@ -1,6 +1,7 @@
 #include "net/handlers/login.h"
 #include "net/login_lists.h"
 #include "shared/base/ProfessionGump.h"
+#include "shared/base/hue.h"
 #include "shared/base/profession_file.h"
 #include "shared/base/settings.h"
 #include "support/gallery.h"
@@ -217,6 +218,22 @@ TEST_F(NewCharacterScreens, AFemaleIsOfferedBunsAndLosesThemAsAMale)
     EXPECT_EQ(creation.hairItem, 0);
     EXPECT_TRUE(creation.pFacialHairStyle->visible);
     EXPECT_TRUE(creation.pPantsPanel->visible);
+}
+
+TEST_F(NewCharacterScreens, TheFirstHueLeavesOnlyTheBodyAsItIs)
+{
+    auto& creation = OpenTopLevel<CCharCreationGump>();
+    creation.skinHue = 0;
+    creation.pantsHue = 0;
+    creation.Refresh();
+    const PixelView preview = creation.frames[0].view();
+    const HueEntry& first = *HueEntryAt(0);
+    // The sample figure's left hand in its grey skin (0xB8 in each channel), and its left leg in grey cloth (0xA8).
+    constexpr Point kHand{238 + 163, 98 + 174};
+    constexpr Point kLeg{238 + 100, 98 + 230};
+    EXPECT_EQ(preview.at(kHand), PackPixel(0xB8 >> 3, 0xB8 >> 3, 0xB8 >> 3));
+    EXPECT_EQ(preview.at(kLeg), first.colours[0xA8 >> 3]);
+    EXPECT_EQ(preview.at({490 + 60, 154 + 45 * 2 + 12}), first.colours[16]) << "the pants swatch";
 }
 
 TEST_F(NewCharacterScreens, NewCharacterTakesTheLowestSlotThatNoCharacterUses)
