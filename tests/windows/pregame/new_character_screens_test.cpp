@@ -12,6 +12,7 @@
 #include "windows/pregame/character_creation.h"
 #include "windows/pregame/city_choice_gump.h"
 #include "windows/pregame/login_gump.h"
+#include "windows/pregame/pregame_buttons.h"
 #include "windows/pregame/pregame_server_fixture.h"
 
 #include <gtest/gtest.h>
@@ -194,6 +195,9 @@ TEST_F(NewCharacterScreens, WithoutTheAdvancedFormOnlyFourCitiesAreOffered)
     EXPECT_EQ(map.CityAt(onSecondCity), 1);
     gAdvancedProfession = true;
     EXPECT_EQ(map.CityAt(onFirstCity), 0);
+    AddPreGameButtons(map);
+    map.Redraw();
+    SaveToGallery("new_character_city_advanced", DrawFrame());
     gAdvancedProfession = false;
 }
 
