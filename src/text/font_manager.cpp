@@ -6,6 +6,7 @@
 #include "app/main_window.h"
 #include "text/font_text.h"
 
+#include <algorithm>
 #include <memory>
 
 namespace FontManager {
@@ -116,6 +117,29 @@ int CalcWidthN(int font, int count, std::string_view text)
 TextMetrics CalcInfo(int font, std::string_view text)
 {
     return MeasureLine(font, FontText(text));
+}
+
+int CalcInkAscent(int font, std::string_view text)
+{
+    const CFont* pFont = GetFont(font);
+    if (!pFont)
+        return 0;
+    int ascent = 0;
+    for (const char c : text) {
+        const CFont::Glyph* pGlyph = pFont->Find(static_cast<uint8_t>(c));
+        if (!pGlyph)
+            continue;
+        const PixelView picture = pGlyph->picture.view();
+        const int above = picture.height - pGlyph->descent;
+        for (int y = 0; y < above; ++y) {
+            const Pixel* pRow = picture.row(y);
+            if (std::any_of(pRow, pRow + picture.width, [](Pixel pixel) { return pixel != 0; })) {
+                ascent = std::max(ascent, above - y);
+                break;
+            }
+        }
+    }
+    return ascent;
 }
 
 bool DrawStringBufLine(Point at, TextStyle style, std::string_view text, PixelView target, const Rect& clip)

@@ -83,6 +83,9 @@ int GetCharWidth(int font, int character);
 int CalcWidthN(int font, int count, std::string_view text);
 
 TextMetrics CalcInfo(int font, std::string_view text);
+// The rows, down to the base line, above which no pixel of the text lies; a font keeps room above its capitals for
+// accents, so this is how high the letters of this text really stand. 0 for nothing drawn.
+int CalcInkAscent(int font, std::string_view text);
 
 // Measured line by line as DrawstringBuf would lay it out: the widest line, the sum of the line heights, and the first
 // base line that is not 0.

@@ -19,6 +19,10 @@ constexpr GumpArt kUpMarkArt = 2435;
 constexpr GumpArt kDownMarkArt = 2437;
 constexpr Hue kFramedHoverHue = 33;
 constexpr std::string_view kMeasureText = "Aq";
+// The nine-piece frame's left and right edges follow its top-left corner's art at these offsets.
+constexpr GumpArt kFrameLeftPiece = 3;
+constexpr GumpArt kFrameRightPiece = 5;
+constexpr int kFramedTextGap = 2;
 
 int BaseLine(int font)
 {
@@ -227,16 +231,19 @@ CFramedListBoxControlGump::CFramedListBoxControlGump(Point at, GumpArt frameArt,
     size = extent;
 }
 
+// The texts stand inside the frame's left and right edges, the pieces that follow its top-left corner's art.
 void CFramedListBoxControlGump::Redraw(int /*row*/)
 {
     Bitmap& canvas = Canvas();
     canvas.Clear();
     DrawResizePic(gumpArt, canvas.view(), false);
     const int baseLine = BaseLine(style_.font);
+    const int left = GetGumpArtSize(gumpArt + kFrameLeftPiece).width + kFramedTextGap;
+    const Rect textClip{left, 0, size.width - GetGumpArtSize(gumpArt + kFrameRightPiece).width, size.height};
     for (int item = first_; item < count_; ++item) {
         const TextStyle style{.font = style_.font, .hue = item == hovered_ ? kFramedHoverHue : style_.hue};
-        FontManager::DrawStringBufEllips({0, (item - first_) * kRowHeight + baseLine + 1}, style, texts_[item].data(),
-                                         canvas.view(), bounds());
+        FontManager::DrawStringBufEllips({left, (item - first_) * kRowHeight + baseLine + 1}, style,
+                                         texts_[item].data(), canvas.view(), textClip);
     }
 }
 

@@ -2,10 +2,13 @@
 #include "text/font_manager.h"
 #include "ui/choice_list_gump.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kPanelFont = 9;
 constexpr Hue kLitHue = 33;
+constexpr std::string_view kCapitals = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
 
 } // namespace
 
@@ -34,7 +37,10 @@ void CPanelChoiceGump::Redraw()
     canvas.Clear();
     DrawDescription(canvas.view());
     const TextMetrics line = LineMetrics();
-    int rowTop = listArea_.top;
+    // A font keeps room above its capitals for accents; the first row's capitals start at the panel's top, so that a
+    // caption stays clear of what lies under it.
+    const int lift = line.baseLine + 1 - FontManager::CalcInkAscent(font_, kCapitals);
+    int rowTop = listArea_.top - std::max(lift, 0);
     for (int entry = first_; entry < count && rowTop <= listArea_.bottom; ++entry, rowTop += line.height) {
         DrawSortMarks(canvas.view(), entry, rowTop);
         const bool lit = entry == highlighted_ || mouseOver_;

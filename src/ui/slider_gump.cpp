@@ -100,18 +100,25 @@ void CSliderBalance::Notify(int sliderId)
 }
 
 // The difference is split between the other two; what one of them cannot take within the range goes to the other.
+// A hidden slider stands for nothing and takes no part; a lone other takes the whole difference.
 void CSliderBalance::BalancePass(CSliderGump& moved)
 {
     int sum = 0;
     std::vector<CSliderGump*> others;
     for (CSliderGump* pSlider : sliders) {
+        if (!pSlider->visible && pSlider != &moved)
+            continue;
         sum += pSlider->value;
         if (pSlider != &moved)
             others.push_back(pSlider);
     }
     const int excess = sum - total;
-    if (excess == 0 || others.size() < 2)
+    if (excess == 0 || others.empty())
         return;
+    if (others.size() == 1) {
+        others[0]->SetValue(others[0]->value - excess);
+        return;
+    }
     CSliderGump& first = *others[0];
     CSliderGump& second = *others[1];
     const int low = moved.minimum;
@@ -144,11 +151,11 @@ void CSliderBalance::Balance(CSliderGump& moved)
     BalancePass(moved);
     int sum = 0;
     for (const CSliderGump* pSlider : sliders)
-        sum += pSlider->value;
+        sum += pSlider->visible || pSlider == &moved ? pSlider->value : 0;
     if (sum < total) {
         const int shortfall = total - sum;
         for (CSliderGump* pSlider : sliders) {
-            if (pSlider != &moved && pSlider->value + shortfall <= pSlider->maximum) {
+            if (pSlider != &moved && pSlider->visible && pSlider->value + shortfall <= pSlider->maximum) {
                 pSlider->value += shortfall;
                 break;
             }

@@ -1,5 +1,6 @@
 // A new character made from an empty character list, by the player's clicks and keys: a profession, the looks, a
 // name and a start city, into the stand-in's town.
+#include "app/core/strings.h"
 #include "app/game_state.h"
 #include "net/login_lists.h"
 #include "shared/base/ProfessionGump.h"
@@ -11,6 +12,7 @@
 #include "support/headless/devices.h"
 #include "support/sandbox.h"
 #include "support/scenario.h"
+#include "text/text_manager.h"
 #include "windows/hues/hue_control_gump.h"
 #include "windows/pregame/character_creation.h"
 #include "windows/pregame/city_choice_gump.h"
@@ -157,6 +159,13 @@ TEST_F(NewCharacter, IsMadeByThePlayerAndEntersTheTown)
     EXPECT_EQ(CApp::name, "Brin");
     EXPECT_EQ(gCharacterListNames[0], "Brin");
     SaveScreenToGallery("new_character_in_town");
+
+    // The town calls the new character by the name it was given.
+    client->Type(u"Well met");
+    client->Press(13);
+    ASSERT_TRUE(client->RunUntil([] { return !TextManager::JournalLines().empty(); }));
+    const JournalLine& echo = TextManager::JournalLines().back();
+    EXPECT_EQ(echo.unicode ? Narrow(echo.wideText) : echo.text, "Brin: Well met");
 }
 
 } // namespace

@@ -19,12 +19,16 @@ struct HandGlyph {
     int height;
     int descent;
     Pixel pixel = kGrey;
+    int blankRows = 0; // at its top
 };
 
 // Font 0, grey-only: letters 3 wide and 5 high reaching 1 below the base line, 'g' 6 high and 2 below, a space of 2,
-// '.' of 1, 'W' of 9, 0xE9 of 4, and no '#'; 'z' is red. Font 4 is the same in red. Slots 1 to 3 are empty.
+// '.' of 1, 'W' of 9, 0xE9 of 4, and no '#'; 'z' is red; '~' is a letter whose top three rows are blank. Font 4 is
+// the same in red. Slots 1 to 3 are empty.
 HandGlyph GlyphOf(int code, Pixel pixel)
 {
+    if (code == '~')
+        return {3, 5, 1, pixel, 3};
     if (code == ' ')
         return {2, 0, 0, pixel};
     if (code == '.')
@@ -49,7 +53,7 @@ void PutFont(ByteWriter& file, Pixel pixel)
         file.u8(glyph.height);
         file.u8(glyph.descent);
         for (int i = 0; i < glyph.width * glyph.height; ++i)
-            file.u16le(glyph.pixel);
+            file.u16le(i < glyph.width * glyph.blankRows ? 0 : glyph.pixel);
     }
 }
 
@@ -131,6 +135,13 @@ TEST_F(BitmapFonts, MeasuresByTheGlyphsWidthsAndHeights)
             << c.text;
     }
     EXPECT_EQ(FontManager::CalcInfo(1, "ab").width, 0);
+
+    // How high the drawn pixels reach above the base line, whatever room the glyphs keep above them.
+    const std::pair<std::string_view, int> inks[] = {{"a", 4}, {"~", 1}, {"~.", 1}, {"~a", 4},
+                                                     {"g", 4}, {"", 0},  {"#", 0}};
+    for (const auto& [text, ascent] : inks)
+        EXPECT_EQ(FontManager::CalcInkAscent(0, text), ascent) << text;
+    EXPECT_EQ(FontManager::CalcInkAscent(1, "a"), 0);
 }
 
 TEST_F(BitmapFonts, WrapsAtSpacesFromTheThirdCharacterOn)

@@ -35,7 +35,6 @@ constexpr size_t kTitleField = 60;
 
 constexpr int kPartnerNorthWest = 2; // tiles from the player's start, straight up on the screen
 
-const char* const kPlayerName = "Zorlan Player";
 const char* const kPartnerName = "Bram";
 const char* const kPartnerTitle = "Bram the fencer";
 
@@ -95,9 +94,10 @@ Arena::Arena(Server& server, uint32_t player, std::function<Walker*()> walker)
     server_.AlsoOn(kDoubleClick, [this](const Received& request) { SendPaperdoll(request.u32(1)); });
 }
 
-void Arena::Arrive(Place player)
+void Arena::Arrive(Place player, std::string playerName)
 {
     arrived_ = true;
+    playerName_ = std::move(playerName);
     war_ = attacking_ = playerDead_ = false;
     playerHits_ = kPlayerHits;
     partnerHits_ = kPartnerHits;
@@ -248,7 +248,7 @@ void Arena::SendStatus(uint32_t serial)
         return;
     const Numbers& n = kPlayerNumbers;
     Make packet(kStatusInfo);
-    packet.u32(player_).text(kPlayerName, kNameField).u16(playerHits_).u16(kPlayerHits).u8(0).u8(1);
+    packet.u32(player_).text(playerName_, kNameField).u16(playerHits_).u16(kPlayerHits).u8(0).u8(1);
     packet.u8(n.sex).u16(n.strength).u16(n.dexterity).u16(n.intelligence);
     packet.u16(n.stamina).u16(n.stamina).u16(n.mana).u16(n.mana).u32(n.gold).u16(n.armour).u16(n.weight);
     server_.Send(packet);
@@ -259,7 +259,7 @@ void Arena::SendPaperdoll(uint32_t serial)
 {
     const uint32_t mobile = serial & ~kPaperdollBit;
     if (mobile == player_) {
-        server_.Send(Make(kOpenPaperdoll).u32(player_).text(kPlayerName, kTitleField).u8(war_));
+        server_.Send(Make(kOpenPaperdoll).u32(player_).text(playerName_, kTitleField).u8(war_));
         return;
     }
     if (mobile == kPartner && partnerShown_)

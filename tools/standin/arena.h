@@ -7,6 +7,7 @@
 #include "standin/world.h"
 
 #include <functional>
+#include <string>
 
 namespace standin {
 
@@ -26,7 +27,7 @@ public:
     Arena(Server& server, uint32_t player, std::function<Walker*()> walker);
 
     // Everyone whole again, and the partner shown beside the player's start.
-    void Arrive(Place player);
+    void Arrive(Place player, std::string playerName);
     void Advance(uint32_t milliseconds);
 
     int playerHits() const { return playerHits_; }
@@ -46,6 +47,7 @@ private:
     Server& server_;
     uint32_t player_;
     std::function<Walker*()> walker_;
+    std::string playerName_;
     Place partnerAt_;
     bool arrived_ = false;
     bool war_ = false;

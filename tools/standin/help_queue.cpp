@@ -32,7 +32,7 @@ void AnswerHelpRequests(Server& server, Caller caller)
         const Place at = caller.where();
         Make entry(kHelpQueueEntry);
         entry.u32(0).u32(calls).u32(caller.serial).u32(caller.account).u32(kOnline);
-        Counted(entry, caller.name).u16(0);
+        Counted(entry, caller.name()).u16(0);
         Counted(entry, kRegion).u32(0).u16(0);
         entry.u32(static_cast<uint32_t>(at.x)).u32(static_cast<uint32_t>(at.y)).u32(static_cast<uint32_t>(at.z));
         entry.u32(1).u32(kFirstRank).u32(calls).u32(kStuckCall).u8(0);

@@ -13,7 +13,7 @@ namespace standin {
 struct Caller {
     uint32_t serial = 0;
     uint32_t account = 0;
-    std::string name;
+    std::function<std::string()> name;
     std::function<Place()> where;
 };
 

@@ -21,18 +21,18 @@ constexpr uint32_t kPlayer = Arrival{}.serial;
 Host::Host(Server& server, std::ostream* pLog)
     : server_(server), pLog_(pLog), town_(server, kPlayer), belongings_(server, town_, kPlayer),
       arena_(server, kPlayer, [this] { return walker_ ? &*walker_ : nullptr; }), sky_(server), conference_(server),
-      market_(server, std::string(kCharacterName)), library_(server, town_, belongings_)
+      market_(server), library_(server, town_, belongings_)
 {
     server_.On(kDisconnectNotice, [this](const Received&) { server_.HangUp(); });
     server_.On(kKeepAlive, [this](const Received& packet) { server_.Send(packet.bytes); });
-    ServeLogins(server_, [this] { Arrive(); });
+    ServeLogins(server_, [this](const std::string& name) { Arrive(name); });
     ServeProfiles(server_);
     ServeSkills(server_);
-    EchoSpeech(server_, {.serial = kPlayer, .body = Arrival{}.body, .name = std::string(kCharacterName)});
+    const auto name = [this] { return playerName_; };
+    EchoSpeech(server_, {.serial = kPlayer, .body = Arrival{}.body, .name = name});
     ServeRequests(server_);
-    AnswerHelpRequests(server_, {.serial = kPlayer, .name = std::string(kCharacterName), .where = [this] {
-                                     return walker_ ? walker_->place() : Place{};
-                                 }});
+    AnswerHelpRequests(
+        server_, {.serial = kPlayer, .name = name, .where = [this] { return walker_ ? walker_->place() : Place{}; }});
     market_.Serve();
     ServeMapsAndTips(server_, {.graphicOf = [this](uint32_t serial) -> std::optional<uint16_t> {
                          if (const std::optional<Thing> thing = town_.Find(serial))
@@ -43,18 +43,20 @@ Host::Host(Server& server, std::ostream* pLog)
                      }});
 }
 
-// Each login starts from the market, with the town as it was at the start.
-void Host::Arrive()
+// Each login starts from the market, with the town as it was at the start; the town calls the player by the name of
+// the character that logged in.
+void Host::Arrive(const std::string& name)
 {
+    playerName_ = name;
     const sample::town::Spot3 start = sample::town::kPlayerStart;
     walker_.reset();
     walker_.emplace(server_, kPlayer, Place{start.x, start.y, start.z},
                     static_cast<uint8_t>(sample::town::kPlayerDirection));
     town_.Populate(walker_->place());
     belongings_.Arrive();
-    market_.Arrive();
+    market_.Arrive(name);
     library_.Arrive();
-    arena_.Arrive(walker_->place());
+    arena_.Arrive(walker_->place(), name);
     sky_.Begin();
     conference_.Offer();
     if (!pLog_)

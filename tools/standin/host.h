@@ -7,6 +7,7 @@
 #include "standin/belongings.h"
 #include "standin/conference.h"
 #include "standin/library.h"
+#include "standin/login.h"
 #include "standin/market.h"
 #include "standin/server.h"
 #include "standin/sky.h"
@@ -37,10 +38,11 @@ public:
     const std::optional<Walker>& walker() const { return walker_; }
 
 private:
-    void Arrive();
+    void Arrive(const std::string& name);
 
     Server& server_;
     std::ostream* pLog_;
+    std::string playerName_{kCharacterName};
     Town town_;
     Belongings belongings_;
     Arena arena_;

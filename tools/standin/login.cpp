@@ -80,6 +80,9 @@ void PingEcho::Poll()
 
 #include "sampledata/content/town_population.h"
 
+#include <algorithm>
+#include <memory>
+
 namespace standin {
 namespace {
 
@@ -91,30 +94,41 @@ constexpr uint8_t kCreateCharacter = 0x00;
 constexpr uint8_t kLoginComplete = 0x55;
 constexpr uint8_t kLoginKey = 1;
 constexpr uint32_t kRelayKey = 0x5A4F0001;
+constexpr size_t kPlayNameAt = 5;
+constexpr size_t kCreateNameAt = 10;
 
 } // namespace
 
-void ServeLogins(Server& server, std::function<void()> arrives)
+void ServeLogins(Server& server, std::function<void(const std::string& name)> arrives)
 {
+    // The characters of this run, kept apart from the handlers since the server may copy those.
+    auto pCharacters = std::make_shared<std::vector<std::string>>(1, std::string(kCharacterName));
     server.On(kAccountLogin, [&server](const Received&) {
         server.Send(ServerList(kLoginKey, {{.index = 0, .name = "Sample Town"}}));
     });
     server.On(kSelectServer, [&server](const Received&) { server.Relay(kRelayKey); });
-    server.On(kGameServerLogin, [&server](const Received&) {
-        server.Send(CharacterList({std::string(kCharacterName)}, {{"Sample Town", "The Market"}}));
+    server.On(kGameServerLogin, [&server, pCharacters](const Received&) {
+        server.Send(CharacterList(*pCharacters, {{"Sample Town", "The Market"}}));
     });
-    const auto enter = [&server, arrives](const Received&) {
+    const auto enter = [&server, arrives](const std::string& name) {
         server.Send(EnterWorld({.x = static_cast<uint16_t>(sample::town::kPlayerStart.x),
                                 .y = static_cast<uint16_t>(sample::town::kPlayerStart.y),
                                 .z = static_cast<int16_t>(sample::town::kPlayerStart.z),
                                 .direction = static_cast<uint8_t>(sample::town::kPlayerDirection)}));
         if (arrives)
-            arrives();
+            arrives(name);
         server.Send(Make(kLoginComplete));
     };
-    server.On(kPlayCharacter, enter);
-    // A new character enters the town as a known one does.
-    server.On(kCreateCharacter, enter);
+    server.On(kPlayCharacter, [enter](const Received& request) { enter(request.text(kPlayNameAt, kNameSize)); });
+    // A new character enters the town as a known one does, and is listed at the next login.
+    server.On(kCreateCharacter, [enter, pCharacters](const Received& request) {
+        const std::string name = request.text(kCreateNameAt, kNameSize);
+        std::vector<std::string>& characters = *pCharacters;
+        if (characters.size() < kCharacterSlots &&
+            std::find(characters.begin(), characters.end(), name) == characters.end())
+            characters.push_back(name);
+        enter(name);
+    });
 }
 
 } // namespace standin

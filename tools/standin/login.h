@@ -20,7 +20,7 @@ Make ServerList(uint8_t loginKey, const std::vector<ShardEntry>& shards);
 Make CharacterList(const std::vector<std::string>& names,
                    const std::vector<std::pair<std::string, std::string>>& cities = {});
 
-// The one character that every account has.
+// The character that every account has.
 inline constexpr std::string_view kCharacterName = "Zorlan Player";
 
 struct Arrival {
@@ -57,8 +57,8 @@ private:
 namespace standin {
 
 // Any account logs in: one shard on this same server, one character or a new one, and the arrival at the market.
-// What arrives calls between the entry into the world and the end of the login, where a server sends the world
-// around the player.
-void ServeLogins(Server& server, std::function<void()> arrives = nullptr);
+// What arrives calls, with the name of the character that arrives, between the entry into the world and the end of
+// the login, where a server sends the world around the player.
+void ServeLogins(Server& server, std::function<void(const std::string& name)> arrives = nullptr);
 
 } // namespace standin

@@ -78,7 +78,7 @@ Make& AddContentsEntry(Make& packet, uint32_t serial, uint16_t graphic, uint16_t
 
 } // namespace
 
-Market::Market(Server& server, std::string playerName) : server_(server), playerName_(std::move(playerName)) {}
+Market::Market(Server& server) : server_(server) {}
 
 void Market::Serve()
 {
@@ -103,8 +103,9 @@ void Market::Serve()
     }
 }
 
-void Market::Arrive()
+void Market::Arrive(std::string playerName)
 {
+    playerName_ = std::move(playerName);
     messages_.clear();
     nextMessage_ = kFirstMessage;
     std::vector<uint32_t> serials;

@@ -21,15 +21,15 @@ public:
     static constexpr uint32_t kResale = 0x40002201;
     static constexpr uint32_t kFirstGoods = 0x40002300;
 
-    Market(Server& server, std::string playerName);
+    explicit Market(Server& server);
     Market(const Market&) = delete;
     Market& operator=(const Market&) = delete;
 
     // Joins the handlers of the packets it answers, after the others'.
     void Serve();
 
-    // The board and the trader, as they stand at the start.
-    void Arrive();
+    // The board and the trader, as they stand at the start; the player posts under their character's name.
+    void Arrive(std::string playerName);
 
     struct Message {
         uint32_t parent = 0;

@@ -32,11 +32,11 @@ void EchoSpeech(Server& server, const Speaker& speaker)
 {
     server.On(kAsciiSpeechRequest, [&server, speaker](const Received& request) {
         Make echo = SpokenBy(kAsciiSpeech, speaker, request);
-        server.Send(echo.text(speaker.name, kNameSize).text(request.text(kAsciiTextAt)));
+        server.Send(echo.text(speaker.name(), kNameSize).text(request.text(kAsciiTextAt)));
     });
     server.On(kUnicodeSpeechRequest, [&server, speaker](const Received& request) {
         Make echo = SpokenBy(kUnicodeSpeech, speaker, request);
-        echo.text(request.text(kLanguageAt, kLanguageSize), kLanguageSize).text(speaker.name, kNameSize);
+        echo.text(request.text(kLanguageAt, kLanguageSize), kLanguageSize).text(speaker.name(), kNameSize);
         server.Send(echo.unicode(request.unicode(kUnicodeTextAt)));
     });
 }

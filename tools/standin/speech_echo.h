@@ -4,6 +4,7 @@
 
 #include "standin/server.h"
 
+#include <functional>
 #include <string>
 
 namespace standin {
@@ -11,7 +12,7 @@ namespace standin {
 struct Speaker {
     uint32_t serial = 0;
     uint16_t body = 0;
-    std::string name;
+    std::function<std::string()> name; // of the character in the world now
 };
 
 // Answers both kinds of speech, each in its own kind, with the mode, hue and font it came with.

@@ -223,10 +223,13 @@ void ProfessionGump::ShowCategory(ProfessionRecord* pCategory)
     } else {
         ShowSliders(true);
         showValues = true;
+        skillCount = static_cast<int>(std::min<size_t>(pCategory->skills.size(), 3));
         for (size_t i = 0; i < 3; ++i) {
             statSlider[i]->SetValue(pCategory->stat[i]);
             const bool has = i < pCategory->skills.size();
             skillSlider[i]->SetValue(has ? pCategory->skills[i].value : 0);
+            // A skill that the profession lacks has no slider: the others do not balance into it.
+            skillSlider[i]->visible = has;
             pick[i] = has ? pCategory->skills[i].id : 0;
         }
     }
@@ -244,6 +247,7 @@ void ProfessionGump::ChooseProfession(CProfessionButton& button)
         gAdvancedProfession = true;
         DeleteButtons();
         ShowSliders(true);
+        skillCount = 3;
         for (CProfessionSkillField* pField : pSkillField) {
             pField->visible = true;
             pField->SetText("Click here");
@@ -350,6 +354,8 @@ void ProfessionGump::DrawValues(PixelView canvas) const
         FontManager::DrawStringBufLine({kNameLeft, statLine}, kValueStyle, kStatNames[i], canvas, whole);
         FontManager::DrawStringBufLine({kValueLeft, statLine}, kValueStyle, std::to_string(statSlider[i]->value),
                                        canvas, whole);
+        if (static_cast<int>(i) >= skillCount)
+            continue;
         const int skillLine = kSkillNameTops[i] + baseLine;
         // In the advanced form the field itself names the skill, and would hide half of the name behind it.
         if (!pSkillField[i]->visible) {
@@ -390,6 +396,17 @@ void ProfessionGump::Redraw()
         DrawValues(canvas);
     DrawButtonLabels(canvas);
     DrawGumpArt(PixelCopyTransparent, current ? current->gumpArt : kFirstLevelArt, kPictureAt, canvas);
+}
+
+bool ProfessionGump::PicksUnique() const
+{
+    for (int i = 0; i < skillCount; ++i) {
+        for (int j = i + 1; j < skillCount; ++j) {
+            if (pick[static_cast<size_t>(i)] == pick[static_cast<size_t>(j)])
+                return false;
+        }
+    }
+    return true;
 }
 
 void ProfessionAccept(CGump& window)

@@ -117,8 +117,8 @@ public:
     void ApplyChoices() const;
     void Redraw();
 
-    // The picks differ from each other.
-    bool PicksUnique() const { return pick[0] != pick[1] && pick[0] != pick[2] && pick[1] != pick[2]; }
+    // The skills that the choice has differ from each other.
+    bool PicksUnique() const;
 
     ProfessionRecords records;
     std::vector<Weak<CGump>> buttons;
@@ -133,6 +133,8 @@ public:
     std::array<CSliderGump*, 3> statSlider{};
     std::array<CSliderGump*, 3> skillSlider{};
     std::array<int, 3> pick{};
+    // How many of the three a ready-made profession fills; the rest are sent as skill 0 with value 0.
+    int skillCount = 3;
     bool showValues = false;
 
 private:

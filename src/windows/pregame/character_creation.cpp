@@ -7,6 +7,7 @@
 #include "shared/base/hue.h"
 #include "shared/base/mouse.h"
 #include "shared/base/settings.h"
+#include "text/font_manager.h"
 #include "ui/button_gump.h"
 #include "ui/choice_list_gump.h"
 #include "ui/frame_art.h"
@@ -56,6 +57,9 @@ constexpr Size kNameSize{210, 30};
 constexpr int kNameLength = 16;
 constexpr TextStyle kNameStyle{.font = 5, .hue = 902};
 constexpr int kMinimumNameLength = 2;
+constexpr int kNameTextTop = 2;
+constexpr int kNameStripTop = 73; // the strip's left piece, drawn with the preview
+constexpr std::string_view kCapitals = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
 
 constexpr int kCaptionFont = 9;
 constexpr Hue kCaptionHue = 1153;
@@ -118,14 +122,16 @@ void ShowMessage(CGump& screen, std::string_view text)
     CGumpManager::OpenWaitingGump(text, {.pHidden = &screen, .large = true});
 }
 
-// Hue 0 draws the picture as it is.
+// The hues are the pickers' entries of the hue table, counted from 0.
+constexpr int kUnhued = -1;
+
 void DrawLayer(GumpArt art, int hue, Point at, PixelView canvas)
 {
     if (art <= 0)
         return;
     const int saved = gDrawHue;
     gDrawHue = hue;
-    DrawGumpArtClipped(hue != 0 ? PixelHueTransparent : PixelCopyTransparent, art, canvas.bounds(), at, canvas);
+    DrawGumpArtClipped(hue != kUnhued ? PixelHueTransparent : PixelCopyTransparent, art, canvas.bounds(), at, canvas);
     gDrawHue = saved;
 }
 
@@ -137,6 +143,25 @@ CPanelChoiceGump& AddPanel(CCharCreationGump& screen, int row, std::string_view 
     panel.helpTextId = ToolTipId(tip);
     panel.Redraw();
     return panel;
+}
+
+// How far a single line of the font must come down for its capitals to start `rows` below where its line would start:
+// a font keeps room above its capitals for accents.
+int CapitalsDrop(int font, int rows)
+{
+    const int aboveBaseLine = FontManager::CalcInfo(font, kCapitals).baseLine + 1;
+    return rows - (aboveBaseLine - FontManager::CalcInkAscent(font, kCapitals));
+}
+
+// A caption's capitals start at the top of its box, which the layout puts only a line's height above its field.
+CGump& AddCaption(CGump& screen, Point at, std::string_view text, int tip)
+{
+    auto& caption = static_cast<CInputControlGump&>(*AddReadOnlyInputControl(
+        screen, Rect::At(at, kCaptionSize), kStyleFieldLength, kCaptionFont, kCaptionHue, text));
+    caption.topMargin = CapitalsDrop(kCaptionFont, 0);
+    caption.helpTextId = ToolTipId(tip);
+    caption.Redraw();
+    return caption;
 }
 
 CFramedInputControlGump& AddStyleField(CGump& screen, Point at, int font, int tip)
@@ -154,6 +179,9 @@ CCharCreationGump::CCharCreationGump() : CGump("CharCreation gump", {}, kScreenS
 {
     helpTextId = kNoHelpText;
     CreateFrame(0, kScreenSize, "dumb frame0");
+    // The pre-game buttons come first: the style fields and their captions reach over the buttons' right edges, and
+    // are drawn over them.
+    AddPreGameButtons(*this);
     AddPickers();
     AddFields();
     AddPanels();
@@ -182,7 +210,6 @@ CCharCreationGump::CCharCreationGump() : CGump("CharCreation gump", {}, kScreenS
     pFemaleButton->visible = false;
     AddButton(*this, buttons[2]);
     AddButton(*this, buttons[3]);
-    AddPreGameButtons(*this);
     DrawPreview();
 }
 
@@ -217,16 +244,13 @@ void CCharCreationGump::AddFields()
     pName =
         &AddChild<CInputControlGump>(kNameAt, kNameSize, InputMode::Text, kNameLength, kNameStyle, true, false, false);
     pName->leftMargin = 7;
-    pName->topMargin = 2;
+    // The letters start two rows into the light strip that the name is typed on, which lies below the field's top.
+    pName->topMargin = CapitalsDrop(kNameStyle.font, kNameStripTop - kNameAt.y + kNameTextTop);
     pName->helpTextId = ToolTipId(43);
     pName->Redraw();
-    pHairStyleCaption = AddReadOnlyInputControl(*this, Rect::At(kHairCaptionAt, kCaptionSize), kStyleFieldLength,
-                                                kCaptionFont, kCaptionHue, "Hair Style");
-    pHairStyleCaption->helpTextId = ToolTipId(36);
+    pHairStyleCaption = &AddCaption(*this, kHairCaptionAt, "Hair Style", 36);
     pHairStyle = &AddStyleField(*this, kHairFieldAt, 9, 36);
-    pFacialHairCaption = AddReadOnlyInputControl(*this, Rect::At(kFacialHairCaptionAt, kCaptionSize), kStyleFieldLength,
-                                                 kCaptionFont, kCaptionHue, "Facial Hair Style");
-    pFacialHairCaption->helpTextId = ToolTipId(37);
+    pFacialHairCaption = &AddCaption(*this, kFacialHairCaptionAt, "Facial Hair Style", 37);
     pFacialHairStyle = &AddStyleField(*this, kFacialHairFieldAt, 1, 37);
 }
 
@@ -335,8 +359,9 @@ void CCharCreationGump::HandleEscape()
 void CCharCreationGump::DrawDoll(PixelView canvas) const
 {
     const BodyLayers& layers = female ? kFemaleLayers : kMaleLayers;
-    DrawLayer(layers.body, skinHue, doll, canvas);
-    DrawLayer(layers.under, 0, doll, canvas);
+    // Only the body is drawn as it is for the first skin tone; every other layer takes its hue.
+    DrawLayer(layers.body, skinHue != 0 ? skinHue : kUnhued, doll, canvas);
+    DrawLayer(layers.under, kUnhued, doll, canvas);
     DrawLayer(layers.legs, pantsHue, doll, canvas);
     DrawLayer(layers.shirt, shirtHue, doll, canvas);
     if (hairItem != 0) {

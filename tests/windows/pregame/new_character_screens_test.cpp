@@ -1,6 +1,7 @@
 #include "net/handlers/login.h"
 #include "net/login_lists.h"
 #include "shared/base/ProfessionGump.h"
+#include "shared/base/hue.h"
 #include "shared/base/profession_file.h"
 #include "shared/base/settings.h"
 #include "support/gallery.h"
@@ -11,6 +12,7 @@
 #include "windows/pregame/character_creation.h"
 #include "windows/pregame/city_choice_gump.h"
 #include "windows/pregame/login_gump.h"
+#include "windows/pregame/pregame_buttons.h"
 #include "windows/pregame/pregame_server_fixture.h"
 
 #include <gtest/gtest.h>
@@ -72,6 +74,33 @@ TEST_F(NewCharacterScreens, AdvancedStrengthDraggedToTheLeftEndGivesTheRestToThe
     EXPECT_EQ(BoxTexts(), std::vector<std::string>{"You must have three unique skills chosen!"});
     for (const CProfessionChoiceGump::Choice& choice : chooser.pSkillList->choices)
         EXPECT_STRNE(choice.text.data(), "Stealth") << "a skill that a new character cannot have";
+}
+
+TEST_F(NewCharacterScreens, AProfessionWithTwoSkillsSendsNoThirdAndCanBeAccepted)
+{
+    ProfessionGump& chooser = Chooser();
+    // Alchemy is skill 0, as the missing third is sent: the two are not taken for equal picks.
+    chooser.records = ParseProfessions("Begin\nName brewer\nTopLevel true\nStat Str 30\nStat Dex 25\nStat Int 10\n"
+                                       "Skill Alchemy 50\nSkill Tactics 30\nEnd\n");
+    chooser.Notify(ProfessionGump::Back); // the first level again, from these records
+    Click({500 + 43, 100 + 23});
+    ASSERT_EQ(chooser.current, chooser.records[0].get());
+    EXPECT_TRUE(chooser.skillSlider[1]->visible);
+    EXPECT_FALSE(chooser.skillSlider[2]->visible) << "no skill for it to give a value to";
+
+    // Alchemy from 50 to 25: only tactics takes the difference, up to its maximum; the missing skill stays 0.
+    constexpr Point kAlchemyThumb{500 + 96 + 2, 256 + 8};
+    Drag(kAlchemyThumb, kAlchemyThumb - Point{48, 0});
+    EXPECT_EQ(chooser.skillSlider[0]->value, 25);
+    EXPECT_EQ(chooser.skillSlider[1]->value, 50);
+    EXPECT_EQ(chooser.skillSlider[2]->value, 0);
+
+    Click(kAccept);
+    EXPECT_TRUE(BoxTexts().empty());
+    ASSERT_TRUE(gCharCreationGump);
+    const std::array<CharacterSettings::Skill, 3>& skills = NewCharSettings.skills;
+    EXPECT_EQ((std::array{skills[0].id, skills[0].value, skills[1].id, skills[1].value, skills[2].id, skills[2].value}),
+              (std::array<uint8_t, 6>{0, 25, 27, 50, 0, 0}));
 }
 
 TEST_F(NewCharacterScreens, CancelWithoutCharactersLogsInAgainAndAFailureLeadsBackToTheAccountForm)
@@ -166,6 +195,9 @@ TEST_F(NewCharacterScreens, WithoutTheAdvancedFormOnlyFourCitiesAreOffered)
     EXPECT_EQ(map.CityAt(onSecondCity), 1);
     gAdvancedProfession = true;
     EXPECT_EQ(map.CityAt(onFirstCity), 0);
+    AddPreGameButtons(map);
+    map.Redraw();
+    SaveToGallery("new_character_city_advanced", DrawFrame());
     gAdvancedProfession = false;
 }
 
@@ -190,6 +222,22 @@ TEST_F(NewCharacterScreens, AFemaleIsOfferedBunsAndLosesThemAsAMale)
     EXPECT_EQ(creation.hairItem, 0);
     EXPECT_TRUE(creation.pFacialHairStyle->visible);
     EXPECT_TRUE(creation.pPantsPanel->visible);
+}
+
+TEST_F(NewCharacterScreens, TheFirstHueLeavesOnlyTheBodyAsItIs)
+{
+    auto& creation = OpenTopLevel<CCharCreationGump>();
+    creation.skinHue = 0;
+    creation.pantsHue = 0;
+    creation.Refresh();
+    const PixelView preview = creation.frames[0].view();
+    const HueEntry& first = *HueEntryAt(0);
+    // The sample figure's left hand in its grey skin (0xB8 in each channel), and its left leg in grey cloth (0xA8).
+    constexpr Point kHand{238 + 163, 98 + 174};
+    constexpr Point kLeg{238 + 100, 98 + 230};
+    EXPECT_EQ(preview.at(kHand), PackPixel(0xB8 >> 3, 0xB8 >> 3, 0xB8 >> 3));
+    EXPECT_EQ(preview.at(kLeg), first.colours[0xA8 >> 3]);
+    EXPECT_EQ(preview.at({490 + 60, 154 + 45 * 2 + 12}), first.colours[16]) << "the pants swatch";
 }
 
 TEST_F(NewCharacterScreens, NewCharacterTakesTheLowestSlotThatNoCharacterUses)

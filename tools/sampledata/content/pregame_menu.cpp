@@ -73,12 +73,12 @@ struct PreGameButton {
 
 // The large ones stand apart, the small ones in a row above the bottom edge.
 constexpr PreGameButton kButtons[] = {
-    {{.normal = 5519, .pressed = 5521, .hover = 5520}, {100, 50}, "Account\nweb site"},
-    {{.normal = 5522, .pressed = 5524, .hover = 5523}, {100, 50}, "Register"},
-    {{.normal = 5516, .pressed = 5518, .hover = 5517}, {100, 50}, "Manage\naccount"},
-    {{.normal = 5510, .pressed = 5512, .hover = 5511}, {100, 22}, "Main menu"},
-    {{.normal = 5507, .pressed = 5509, .hover = 5508}, {100, 22}, "Credits"},
-    {{.normal = 5525, .pressed = 5527, .hover = 5526}, {100, 22}, "Support"},
+    {{.normal = 5519, .pressed = 5521, .hover = 5520}, {84, 50}, "Account\nweb site"},
+    {{.normal = 5522, .pressed = 5524, .hover = 5523}, {84, 50}, "Register"},
+    {{.normal = 5516, .pressed = 5518, .hover = 5517}, {84, 50}, "Manage\naccount"},
+    {{.normal = 5510, .pressed = 5512, .hover = 5511}, {84, 22}, "Main menu"},
+    {{.normal = 5507, .pressed = 5509, .hover = 5508}, {84, 22}, "Credits"},
+    {{.normal = 5525, .pressed = 5527, .hover = 5526}, {84, 22}, "Support"},
     {{.normal = 5513, .pressed = 5515, .hover = 5514}, {80, 24}, "Exit"},
 };
 
