@@ -2,7 +2,6 @@
 
 #include "net/handlers/commerce.h"
 #include "net/handlers/edit_mode.h"
-#include "net/handlers/general.h"
 #include "net/handlers/targets.h"
 
 // targets.h
@@ -18,14 +17,10 @@ void HandleQuestArrow(Packet) {}
 // commerce.h
 void HandleEndBuy(Packet) {}
 void HandleBookPages(Packet) {}
-void HandleSecureTrade(Packet) {}
 void HandleBulletinBoard(Packet) {}
 void HandleBuyList(Packet) {}
 void HandleBookHeader(Packet) {}
 void HandleSellList(Packet) {}
-
-// general.h
-void HandleGeneralCommand(Packet) {}
 
 // edit_mode.h
 void HandleEditLongs(Packet) {}

@@ -60,6 +60,9 @@ void SetWarMode(bool war);
 void SendWrestlingDisarm();
 void SendWrestlingStun();
 
+// The player's click on the quest arrow: with the left button or with the right.
+void SendQuestArrowClick(bool rightButton);
+
 // Targets and text commands
 
 void StartTargetCursor();

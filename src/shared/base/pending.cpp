@@ -17,6 +17,3 @@ void CGumpManager::SaveDesktop() {}
 void CGumpManager::LoadDesktop() {}
 void CGumpManager::UpdatePendingDesktop() {}
 void CGumpManager::ApplyPendingDesktop(Serial, CGump*, CGump*) {}
-
-void SendWrestlingDisarm() {}
-void SendWrestlingStun() {}

@@ -2,7 +2,6 @@
 
 #include "windows/commerce/bulletin_board_gump.h"
 #include "windows/commerce/shop_gump.h"
-#include "windows/commerce/trade_gump.h"
 
 CGump* NewShopGump(Point, CObj&)
 {
@@ -18,10 +17,4 @@ void RemoveBulletinLine(CGump&) {}
 
 void RefreshShopItem(CGump&, Serial) {}
 
-void CancelTrade(CGump&) {}
-
-bool IsOwnTradeContainer(const CGump&, const CGump&)
-{
-    return true;
-}
 void SetShopGold(CGump&, uint32_t) {}
