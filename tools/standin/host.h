@@ -6,9 +6,11 @@
 #include "standin/arena.h"
 #include "standin/belongings.h"
 #include "standin/conference.h"
+#include "standin/party.h"
 #include "standin/server.h"
 #include "standin/sky.h"
 #include "standin/town.h"
+#include "standin/trade.h"
 #include "standin/world.h"
 
 #include <optional>
@@ -30,6 +32,8 @@ public:
     const Belongings& belongings() const { return belongings_; }
     const Arena& arena() const { return arena_; }
     const Conference& conference() const { return conference_; }
+    const Trade& trade() const { return trade_; }
+    const Party& party() const { return party_; }
     // Nothing until a player has arrived.
     const std::optional<Walker>& walker() const { return walker_; }
 
@@ -43,6 +47,8 @@ private:
     Arena arena_;
     Sky sky_;
     Conference conference_;
+    Trade trade_;
+    Party party_;
     std::optional<Walker> walker_;
 };
 
