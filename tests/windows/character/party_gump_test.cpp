@@ -4,11 +4,13 @@
 #include "net/builders_general.h"
 #include "net/handlers/targets.h"
 #include "net/sent_packets.h"
+#include "render/skip_draw.h"
 #include "shared/base/gumps_manager.h"
 #include "text/text_manager.h"
 #include "ui/gump_fixture.h"
 #include "ui/input_window.h"
 #include "ui/toggle_control_gump.h"
+#include "windows/character/party_chat_gump.h"
 #include "windows/character/party_gump.h"
 #include "world/player.h"
 
@@ -161,4 +163,33 @@ TEST_F(Manifest, TheLootPermissionIsSentOnceWhenItChanges)
     alone.HandleButtonPress(99);
     EXPECT_TRUE(gParty.canLootMe);
     EXPECT_TRUE(Sent().empty());
+}
+
+// The scroll bar stands at the left between the strips, the text right of it, the handle in the corner inside them.
+TEST_F(Manifest, ThePartyChatIsLaidOutInsideItsStripsAndOpensOnlyForAMember)
+{
+    EXPECT_EQ(OpenPartyChatGump(), nullptr);
+    Join({kAnn, kPlayer});
+    auto* pChat = static_cast<PartyChatGump*>(OpenPartyChatGump());
+    ASSERT_NE(pChat, nullptr);
+    EXPECT_EQ(OpenPartyChatGump(), pChat);
+    const Size strip = GetGumpArtSize(2700);
+    const Size side = GetGumpArtSize(2701);
+    const Size arrow = GetGumpArtSize(252);
+    const Size handle = GetGumpArtSize(2703);
+    for (const Size size : {Size{200, 100}, Size{320, 240}}) {
+        if (size != pChat->size)
+            pChat->Resize(size, 0);
+        const ChatTextBox& text = pChat->textBox();
+        EXPECT_EQ(pChat->screenPosition(), (Point{1, 1}));
+        EXPECT_EQ(text.position, (Point{side.width + arrow.width, strip.height}));
+        EXPECT_EQ(text.size, (Size{size.width - 2 * side.width - arrow.width, size.height - 2 * strip.height}));
+        int inCorner = 0;
+        for (const CGump* pChild : pChat->children()) {
+            inCorner += pChild->IsButtonGump() && pChild->position == Point{size.width - handle.width - side.width,
+                                                                            size.height - handle.height - strip.height};
+        }
+        EXPECT_EQ(inCorner, 1) << size.width;
+    }
+    EXPECT_EQ(pChat->textBox().lines().front().text, u"Party Chat");
 }
