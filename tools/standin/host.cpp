@@ -13,7 +13,12 @@ constexpr uint8_t kDisconnectNotice = 0x01;
 constexpr uint8_t kKeepAlive = 0x73;
 constexpr uint32_t kPlayer = Arrival{}.serial;
 constexpr uint8_t kGeneralCommand = 0xBF;
+constexpr uint16_t kWalkKeysSubCommand = 1;
+constexpr uint16_t kWalkKeySubCommand = 2;
 constexpr uint16_t kMapSubCommand = 8;
+constexpr uint8_t kWalkRequest = 0x02;
+constexpr int kWalkKeySlots = 5;
+constexpr uint32_t kFirstWalkKey = 0x5A5A0001;
 constexpr const char* kInviter = "Rider Caddoc";
 
 // The people of the town, who trade and join parties; animals, monsters and ghosts do neither.
@@ -68,6 +73,16 @@ void Host::Arrive()
     sky_.Begin();
     conference_.Offer();
     server_.Send(Make(kGeneralCommand).u16(kMapSubCommand).u8(0));
+    // Five walk keys at the start, and another for each step that takes one.
+    nextWalkKey_ = kFirstWalkKey;
+    Make keys(kGeneralCommand);
+    keys.u16(kWalkKeysSubCommand);
+    for (int slot = 0; slot < kWalkKeySlots; ++slot)
+        keys.u32(nextWalkKey_++);
+    server_.Send(keys);
+    server_.AlsoOn(kWalkRequest, [this](const Received&) {
+        server_.Send(Make(kGeneralCommand).u16(kWalkKeySubCommand).u32(nextWalkKey_++));
+    });
     trade_.Arrive();
     party_.Arrive();
     if (!pLog_)

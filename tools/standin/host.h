@@ -50,6 +50,7 @@ private:
     Trade trade_;
     Party party_;
     std::optional<Walker> walker_;
+    uint32_t nextWalkKey_ = 0;
 };
 
 } // namespace standin
