@@ -145,6 +145,12 @@ TEST_F(GeneralCommand, AMemberListFillsTheRowsAndLaysOutTheMembersBars)
     EXPECT_EQ(StatusRequestsSent(), (std::vector<Serial>{kPlayer, 2, 3, 4, 5, 6, absent}));
     EXPECT_TRUE(gParty.isLeader);
     EXPECT_NE(FindButton(ownStatus, 0), nullptr) << "the player's own window has the party buttons";
+    Party(MemberList({kPlayer, 2, 3, 4, 5, 6, absent}));
+    int buttons = 0;
+    for (const CGump* pChild : ownStatus.children())
+        buttons += pChild->IsButtonGump() && static_cast<const CButtonGump*>(pChild)->id == 0;
+    EXPECT_EQ(buttons, 1) << "a second list adds no second pair";
+    StatusRequestsSent();
     const struct {
         Serial member;
         Point at; // after the nudge of (-1, -1); the screen's edge keeps 50 pixels of the fifth in view
