@@ -17,6 +17,7 @@
 #include "shared/base/settings.h"
 #include "text/text_manager.h"
 #include "ui/yes_no_gump.h"
+#include "windows/character/skill_gump.h"
 #include "windows/character/target_gump.h"
 #include "windows/items/spells.h"
 #include "windows/pregame/pregame_buttons.h"
@@ -49,9 +50,6 @@ struct Playback {
 };
 Playback gPlayback;
 
-// What the "last" actions repeat.
-int gLastSkill = -1;
-
 void SystemLine(std::string_view text)
 {
     TextManager::ShowSystemMessage(0, kMessageFont, text);
@@ -67,7 +65,7 @@ void UseSkill(int skill)
 {
     if (!gInGame)
         return;
-    gLastSkill = skill;
+    gLastSkillUsed = skill;
     SendCommand(kUseSkillCommand, std::to_string(skill) + " 0");
 }
 
@@ -271,8 +269,8 @@ bool ExecuteMacroAction(const Macro& macro, size_t index)
         UseSkill(action.index);
         break;
     case MacroType::LastSkill:
-        if (gLastSkill >= 0)
-            UseSkill(gLastSkill);
+        if (gLastSkillUsed >= 0)
+            UseSkill(gLastSkillUsed);
         break;
     case MacroType::CastSpell:
         CastSpell(action.index);

@@ -71,6 +71,8 @@ void ShowItemRemoved(CContainerObj& container, const CDynamicObj& item)
 {
     if (gTearingDown)
         return;
+    if (CGump* pWindow = container.containerGump; pWindow && pWindow->IsSpellbookGump())
+        RenderSpellbookPages(*pWindow);
     ForEachGumpOf(&container, &CGump::IsContainerGump, gFrontGump,
                   [&](CGump& window) { RedrawContainerItems(window, RectInContainer(item)); });
     RefreshShops(container, item.serial);

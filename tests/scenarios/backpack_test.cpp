@@ -148,7 +148,7 @@ TEST_F(Backpack, ItsItemsGoByMouseIntoAnotherBagAndOntoTheGround)
     CContainerGump* pWindow = BackpackWindow();
     ASSERT_NE(pWindow, nullptr);
     EXPECT_EQ(pWindow->gumpArt, 60);
-    EXPECT_EQ(Contents(*pWindow).size(), 6u);
+    EXPECT_EQ(Contents(*pWindow).size(), 7u);
     SaveScreenToGallery("backpack_open");
 
     // Into the pouch.

@@ -34,6 +34,7 @@ constexpr Picture kPictures[] = {
     {sample::town::item::Backpack, sample::kBackpackArt},
     {sample::kPouchGraphic, 61},
     {sample::kCheckersGraphic, sample::kCheckersArt},
+    {sample::kSpellbookGraphic, sample::kSpellbookWindow},
 };
 
 std::optional<uint16_t> PictureOf(uint16_t graphic)

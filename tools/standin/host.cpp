@@ -4,6 +4,8 @@
 #include "standin/help_queue.h"
 #include "standin/login.h"
 #include "standin/profiles.h"
+#include "standin/requests.h"
+#include "standin/skills.h"
 #include "standin/speech_echo.h"
 
 namespace standin {
@@ -48,16 +50,20 @@ uint32_t SerialOfPerson(const char* pName)
 Host::Host(Server& server, std::ostream* pLog)
     : server_(server), pLog_(pLog), town_(server, kPlayer), belongings_(server, town_, kPlayer),
       arena_(server, kPlayer, [this] { return walker_ ? &*walker_ : nullptr; }), sky_(server), conference_(server),
+      market_(server, std::string(kCharacterName)), library_(server, town_, belongings_),
       trade_(server, belongings_, kPlayer, PersonNamed), party_(server, kPlayer, SerialOfPerson(kInviter), PersonNamed)
 {
     server_.On(kDisconnectNotice, [this](const Received&) { server_.HangUp(); });
     server_.On(kKeepAlive, [this](const Received& packet) { server_.Send(packet.bytes); });
     ServeLogins(server_, [this] { Arrive(); });
     ServeProfiles(server_);
+    ServeSkills(server_);
     EchoSpeech(server_, {.serial = kPlayer, .body = Arrival{}.body, .name = std::string(kCharacterName)});
+    ServeRequests(server_);
     AnswerHelpRequests(server_, {.serial = kPlayer, .name = std::string(kCharacterName), .where = [this] {
                                      return walker_ ? walker_->place() : Place{};
                                  }});
+    market_.Serve();
 }
 
 // Each login starts from the market, with the town as it was at the start.
@@ -69,6 +75,8 @@ void Host::Arrive()
                     static_cast<uint8_t>(sample::town::kPlayerDirection));
     town_.Populate(walker_->place());
     belongings_.Arrive();
+    market_.Arrive();
+    library_.Arrive();
     arena_.Arrive(walker_->place());
     sky_.Begin();
     conference_.Offer();

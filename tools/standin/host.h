@@ -6,6 +6,8 @@
 #include "standin/arena.h"
 #include "standin/belongings.h"
 #include "standin/conference.h"
+#include "standin/library.h"
+#include "standin/market.h"
 #include "standin/party.h"
 #include "standin/server.h"
 #include "standin/sky.h"
@@ -32,6 +34,7 @@ public:
     const Belongings& belongings() const { return belongings_; }
     const Arena& arena() const { return arena_; }
     const Conference& conference() const { return conference_; }
+    const Market& market() const { return market_; }
     const Trade& trade() const { return trade_; }
     const Party& party() const { return party_; }
     // Nothing until a player has arrived.
@@ -47,6 +50,8 @@ private:
     Arena arena_;
     Sky sky_;
     Conference conference_;
+    Market market_;
+    Library library_;
     Trade trade_;
     Party party_;
     std::optional<Walker> walker_;

@@ -87,6 +87,7 @@ constexpr uint8_t kAccountLogin = 0x80;
 constexpr uint8_t kSelectServer = 0xA0;
 constexpr uint8_t kGameServerLogin = 0x91;
 constexpr uint8_t kPlayCharacter = 0x5D;
+constexpr uint8_t kCreateCharacter = 0x00;
 constexpr uint8_t kLoginComplete = 0x55;
 constexpr uint8_t kLoginKey = 1;
 constexpr uint32_t kRelayKey = 0x5A4F0001;
@@ -102,7 +103,7 @@ void ServeLogins(Server& server, std::function<void()> arrives)
     server.On(kGameServerLogin, [&server](const Received&) {
         server.Send(CharacterList({std::string(kCharacterName)}, {{"Sample Town", "The Market"}}));
     });
-    server.On(kPlayCharacter, [&server, arrives](const Received&) {
+    const auto enter = [&server, arrives](const Received&) {
         server.Send(EnterWorld({.x = static_cast<uint16_t>(sample::town::kPlayerStart.x),
                                 .y = static_cast<uint16_t>(sample::town::kPlayerStart.y),
                                 .z = static_cast<int16_t>(sample::town::kPlayerStart.z),
@@ -110,7 +111,10 @@ void ServeLogins(Server& server, std::function<void()> arrives)
         if (arrives)
             arrives();
         server.Send(Make(kLoginComplete));
-    });
+    };
+    server.On(kPlayCharacter, enter);
+    // A new character enters the town as a known one does.
+    server.On(kCreateCharacter, enter);
 }
 
 } // namespace standin

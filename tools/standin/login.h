@@ -56,8 +56,9 @@ private:
 
 namespace standin {
 
-// Any account logs in: one shard on this same server, one character, and the arrival at the market. What arrives
-// calls between the entry into the world and the end of the login, where a server sends the world around the player.
+// Any account logs in: one shard on this same server, one character or a new one, and the arrival at the market.
+// What arrives calls between the entry into the world and the end of the login, where a server sends the world
+// around the player.
 void ServeLogins(Server& server, std::function<void()> arrives = nullptr);
 
 } // namespace standin

@@ -201,6 +201,15 @@ std::optional<Thing> Town::Take(uint32_t serial)
     return std::nullopt;
 }
 
+std::optional<Thing> Town::Find(uint32_t serial) const
+{
+    for (const Lying& lying : things_) {
+        if (lying.thing.serial == serial && lying.worn.empty())
+            return lying.thing;
+    }
+    return std::nullopt;
+}
+
 void Town::Advance(uint32_t milliseconds, Place player)
 {
     if (beings_.empty())

@@ -74,6 +74,8 @@ public:
 
     // A loose item that the player picks up leaves the town; a corpse stays.
     std::optional<Thing> Take(uint32_t serial);
+    // A loose item of the town; none for a corpse.
+    std::optional<Thing> Find(uint32_t serial) const;
 
 private:
     struct Shown {

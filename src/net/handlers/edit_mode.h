@@ -15,3 +15,8 @@ void HandleRegionRecord(Packet packet);
 void HandleEditModeStub(Packet packet);
 void HandleEditMultiData(Packet packet);
 void HandleEditSkillsData(Packet packet);
+
+struct RegionRecord;
+
+// Every field of a region record that came from the server, for a caller that wants it.
+RegionRecord ReadRegionRecord(Packet packet);

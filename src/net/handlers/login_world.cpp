@@ -27,6 +27,7 @@
 #include "ui/input_window.h"
 #include "ui/macros.h"
 #include "ui/waiting_gump.h"
+#include "windows/character/skill_groups.h"
 #include "windows/pregame/character_creation.h"
 #include "windows/pregame/login_gump.h"
 #include "world/direction.h"
@@ -147,6 +148,7 @@ void HandleLoginComplete(Packet)
 void FinishLogin()
 {
     CApp::readConfig("zo.cfg", true);
+    LoadSkillGroups(); // the character's own; before the macros, which read the skill names again
     CApp::LoadMacros();
     if (GraphicManager::pMapGump)
         GraphicManager::pMapGump->visible = true;

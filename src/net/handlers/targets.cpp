@@ -4,12 +4,16 @@
 
 #include "net/builders.h"
 #include "net/client_sock.h"
+#include "render/rotated_art.h"
 #include "shared/base/multcli.h"
 #include "ui/input_control_gump.h"
 #include "windows/character/target_gump.h"
 #include "world/dynamic_obj.h"
 #include "world/mobile.h"
+#include "world/multis.h"
 #include "world/player.h"
+
+#include <cmath>
 
 namespace {
 
@@ -18,6 +22,14 @@ constexpr int kNoPlace = 0xFFFF;
 TargetResponse PendingResponse(TargetType type)
 {
     return {.type = type, .cursorId = gTargetCursorId, .flag = gTargetFlag};
+}
+
+void StartServerTarget(uint8_t type, uint32_t cursorId)
+{
+    StartTargetCursor();
+    gTargetType = type;
+    gTargetCursorId = cursorId;
+    gTargetCallback = SendTargetObject;
 }
 
 void EndTarget()
@@ -36,11 +48,52 @@ void HandleTargetCursor(Packet packet)
     const uint8_t flag = PacketGetByte(packet, at);
     if (at.overran())
         return;
-    StartTargetCursor();
-    gTargetType = type;
-    gTargetCursorId = cursorId;
+    StartServerTarget(type, cursorId);
     gTargetFlag = flag;
-    gTargetCallback = SendTargetObject;
+}
+
+// The flag stays as the last target cursor left it.
+void HandleMultiPlacement(Packet packet)
+{
+    constexpr size_t kUnusedFields = 4 + 4 * 2;
+    PacketOffset at;
+    const uint8_t type = PacketGetByte(packet, at);
+    const uint32_t cursorId = PacketGetLong(packet, at);
+    PacketSkip(packet, at, kUnusedFields);
+    const uint16_t multi = PacketGetShort(packet, at);
+    const int dx = PacketGetShort(packet, at);
+    const int dy = PacketGetShort(packet, at);
+    const int dz = PacketGetShort(packet, at);
+    if (at.overran())
+        return;
+    StartServerTarget(type, cursorId);
+    if (gMultiTarget)
+        gMultiTarget->LoadMulti(multi, dx, dy, dz);
+}
+
+void HandleTargetObjectList(Packet packet)
+{
+    PacketOffset at;
+    const uint8_t type = PacketGetByte(packet, at);
+    const uint32_t cursorId = PacketGetLong(packet, at);
+    const int dx = PacketGetShort(packet, at);
+    const int dy = PacketGetShort(packet, at);
+    const int dz = PacketGetShort(packet, at);
+    const uint16_t count = PacketGetShort(packet, at);
+    std::vector<PlacementEntry> entries;
+    for (int i = 0; i < count && !at.overran(); ++i) {
+        PlacementEntry& entry = entries.emplace_back();
+        entry.graphic = PacketGetShort(packet, at);
+        entry.x = PacketGetShort(packet, at);
+        entry.y = PacketGetShort(packet, at);
+        entry.z = PacketGetShort(packet, at);
+        entry.extra = PacketGetShort(packet, at);
+    }
+    if (at.overran())
+        return;
+    StartServerTarget(type, cursorId);
+    if (gMultiTarget)
+        gMultiTarget->LoadObjectList(entries, dx, dy, dz);
 }
 
 void SendTargetObject(CDrawItem* pTarget)
@@ -81,4 +134,14 @@ void SendTargetCancel()
     SendPacket(BuildTargetResponse(response));
     EndTarget();
     gSelectPlayerControl = nullptr;
+}
+
+int CalcArrowDirection(Point from, Point to)
+{
+    constexpr int kTurn = 256;
+    constexpr int kQuarterTurn = kTurn / 4;
+    const double radians = std::atan2(to.y - from.y, to.x - from.x);
+    // atan2 gives a half turn either way; the arrows are numbered round from 0.
+    const int angle = RadiansToAngle256(static_cast<float>(radians)) + kQuarterTurn;
+    return (angle % kTurn + kTurn) % kTurn;
 }

@@ -1,6 +1,7 @@
 // Target cursors, menus and the windows that the server designs.
 #pragma once
 
+#include "app/core/geometry.h"
 #include "net/packet.h"
 
 void HandleMapPlot(Packet packet);
@@ -49,3 +50,6 @@ inline LastTargetPoint gLastTargetPoint;
 
 // Answers the server's target cursor with what was clicked; a null target changes nothing.
 void SendTargetObject(CDrawItem* pTarget);
+
+// The way from one point to the other in 256ths of a turn, 0 pointing up the screen and 64 to the right.
+int CalcArrowDirection(Point from, Point to);

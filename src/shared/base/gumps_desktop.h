@@ -21,10 +21,11 @@ inline bool gDesktopRestoreActive = false;
 inline bool gWindowPlacementPending = false;
 
 // The windows that the server opens take their saved places from the desktop, in the order they were saved.
-enum class PendingDesktopKind { Paperdoll = 0 };
+enum class PendingDesktopKind { Paperdoll = 0, SkillGump = 4 };
 struct PendingDesktopPlace {
     Point at;
     bool minimised = false;
+    Size size{}; // of a window that was resized; empty for none
 };
 
 // The first saved place of that kind, which is then used up; none once all are.

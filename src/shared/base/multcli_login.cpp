@@ -156,7 +156,8 @@ void CreateCharacter()
 {
     ShowWaitingStep({.pText = "Creating character... ", .pScreen = gCityChoiceGump, .cancellable = false});
     UnicodeSetStyle(0);
-    SendPacket(BuildCreateCharacter(CApp::name, gCharacterPassword, NewCharSettings, gDefaultChar));
+    // A new character has no password: one typed for another character must not become its own.
+    SendPacket(BuildCreateCharacter(CApp::name, {}, NewCharSettings, gDefaultChar));
 }
 
 void EnterWorld(std::string_view name, std::string_view password, uint32_t slot)

@@ -6,6 +6,7 @@
 #include "shared/base/config.h"
 #include "shared/base/settings.h"
 #include "support/gallery.h"
+#include "text/language_manager.h"
 #include "ui/input_control_gump.h"
 #include "windows/pregame/character_boxes.h"
 #include "windows/pregame/main_menu_gump.h"
@@ -33,6 +34,19 @@ struct Character {
 
 class CharacterScreen : public PregameServerFixture {
 protected:
+    // A new character opens the profession chooser, which reads its texts from the language.
+    void SetUp() override
+    {
+        PregameServerFixture::SetUp();
+        LanguageManager::startup();
+    }
+
+    void TearDown() override
+    {
+        PregameServerFixture::TearDown();
+        LanguageManager::shutdown();
+    }
+
     // The characters by server slot; an empty name leaves the slot free.
     void Open(const std::vector<Character>& characters)
     {

@@ -31,6 +31,9 @@ constexpr int kSliderEnd = 136;
 constexpr int kPouchGraphic = 3702;
 constexpr int kCheckersGraphic = 4006;
 constexpr int kFirstPieceGraphic = 13700;
+constexpr int kSpellbookGraphic = 3834; // whose contents are spells, numbered by their amounts
+constexpr int kSpellbookWindow = 0xFFFF;
+constexpr int kFirstReagentGraphic = 3960; // black pearl, garlic and ginseng
 
 constexpr uint16_t kGreenHue = 68;
 
@@ -55,6 +58,16 @@ constexpr Belonging kBackpackContents[] = {
     {kFirstPieceGraphic, 1, 0, {72, 33}, 5}, // on the board's squares, 23 apart from 49, 33
     {kFirstPieceGraphic + 1, 1, 0, {95, 148}, 5},
     {kFirstPieceGraphic + 2, 1, 0, {141, 79}, 5},
+    {kSpellbookGraphic, 1, 0, {150, 130}},
+    {town::item::Marker, 4, 0, {}, 11},        // Heal
+    {town::item::Marker, 5, 0, {}, 11},        // Magic Arrow
+    {town::item::Marker, 11, 0, {}, 11},       // Cure
+    {town::item::Marker, 18, 0, {}, 11},       // Fireball
+    {town::item::Marker, 30, 0, {}, 11},       // Lightning
+    {town::item::Marker, 60, 0, {}, 11},       // Air Elemental
+    {kFirstReagentGraphic, 8, 0, {30, 60}, 0}, // the spells' reagents, in the pouch
+    {kFirstReagentGraphic + 1, 12, 0, {50, 80}, 0},
+    {kFirstReagentGraphic + 2, 6, 0, {80, 70}, 0},
 };
 
 } // namespace sample

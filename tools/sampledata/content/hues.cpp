@@ -31,6 +31,8 @@ const std::map<int, Colour> kMeaningful = {
     {847, Rgb(0x3C2410)},
     {696, Rgb(0x1C3C8C)},
     {35, Rgb(0x9C1C10)},
+    // The ink of the skills window's names and values and of the spellbook's lines, on their parchment.
+    {648, Rgb(0x2C2418)},
 };
 
 // The 16-bit fields draw their text in level 1 of the entry that their hue number indexes, one past the hue of that

@@ -2,6 +2,7 @@
 // message files that the server names by number. German covers a part, so the rest falls back to English.
 
 #include "sampledata/content/chat_texts.h"
+#include "sampledata/content/pregame_creation.h"
 #include "sampledata/kit/contribution.h"
 #include "sampledata/kit/encoders.h"
 #include "sampledata/kit/text.h"
@@ -178,6 +179,8 @@ std::vector<Section> EnglishSections()
           "Fencing", "Fishing",      "Healing",     "Herding",       "Lockpicking",   "Lumberjacking", "Magery",
           "Mining",  "Musicianship", "Parrying",    "Swordsmanship", "Tailoring",     "Tracking",      "Wrestling"}},
         {"chat", "enu", ChatSectionTexts()},
+        {"professn", "enu", ProfessionSectionTexts()},
+        {"citytext", "enu", CitySectionTexts()},
         {"intro",
          "enu",
          {"Long ago, the town of Zorlan stood alone by the water.", "Its people built, fished and traded.",
