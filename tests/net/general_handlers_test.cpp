@@ -8,6 +8,7 @@
 #include "shared/base/gumps_manager.h"
 #include "shared/base/multcli_login.h"
 #include "ui/button_gump.h"
+#include "ui/generic_gump.h"
 #include "ui/gump_fixture.h"
 #include "windows/character/party.h"
 #include "windows/character/party_chat_gump.h"
@@ -216,6 +217,18 @@ TEST_F(GeneralCommand, ARemovalKeepsTheRestOrEndsThePartyForTheLeaderAndThePlaye
     EXPECT_EQ(StatusOf(2), nullptr);
     EXPECT_EQ(StatusOf(4), nullptr);
     EXPECT_TRUE(gParty.isLeader);
+}
+
+// The server closes its own windows of an id, each answered as the button it names would answer it.
+TEST_F(GeneralCommand, TheServersWindowsOfAnIdAreClosedWithTheNamedButton)
+{
+    new GenericGump({}, "{gumppic 0 0 5240}", {}, 0x40000F00, 0xB0A1);
+    new GenericGump({}, "{gumppic 0 0 5240}", {}, 0x40000F00, 0xB0A2);
+    Handle("BF 000D 0004 0000B0A1 00000005");
+    ASSERT_NE(FindTopLevelGump(&CGump::IsGenericGump), nullptr);
+    EXPECT_EQ(SentSinceLastCall(*server), HexPackets({"B1 0017 40000F00 0000B0A1 00000005 00000000 00000000"}));
+    Handle("BF 000D 0004 0000B0A2 00000000");
+    EXPECT_EQ(FindTopLevelGump(&CGump::IsGenericGump), nullptr);
 }
 
 // A member's text has the member's name in front; a stranger's stands alone.
