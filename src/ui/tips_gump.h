@@ -7,3 +7,8 @@
 enum class TipKind { Tip, Notice };
 
 void OpenTipsWindow(const std::vector<std::string>& lines, TipKind kind);
+
+class CGump;
+
+// The index of the first line that the window shows; -1 for a window that shows no tips.
+int TipsFirstLine(const CGump& window);

@@ -45,6 +45,10 @@ void Sandbox::UseSampleData() const
         else
             fs::create_symlink(entry, target);
     }
+    // The stand-in answers the tip request at login, and the tip would stand over the town; a test of the tips turns
+    // them on again.
+    const std::string config = installFolder() + "zo.cfg";
+    WriteFile(config, ReadFile(config) + "ShowTips=no\n");
 }
 
 void WriteFile(const std::string& path, std::string_view content)

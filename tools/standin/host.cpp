@@ -3,6 +3,7 @@
 #include "sampledata/content/town_population.h"
 #include "standin/help_queue.h"
 #include "standin/login.h"
+#include "standin/maps_tips.h"
 #include "standin/profiles.h"
 #include "standin/requests.h"
 #include "standin/skills.h"
@@ -64,6 +65,13 @@ Host::Host(Server& server, std::ostream* pLog)
                                      return walker_ ? walker_->place() : Place{};
                                  }});
     market_.Serve();
+    ServeMapsAndTips(server_, {.graphicOf = [this](uint32_t serial) -> std::optional<uint16_t> {
+                         if (const std::optional<Thing> thing = town_.Find(serial))
+                             return thing->graphic;
+                         if (const Belongings::Item* pItem = belongings_.Find(serial))
+                             return pItem->graphic;
+                         return std::nullopt;
+                     }});
 }
 
 // Each login starts from the market, with the town as it was at the start.

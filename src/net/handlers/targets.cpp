@@ -135,13 +135,3 @@ void SendTargetCancel()
     EndTarget();
     gSelectPlayerControl = nullptr;
 }
-
-int CalcArrowDirection(Point from, Point to)
-{
-    constexpr int kTurn = 256;
-    constexpr int kQuarterTurn = kTurn / 4;
-    const double radians = std::atan2(to.y - from.y, to.x - from.x);
-    // atan2 gives a half turn either way; the arrows are numbered round from 0.
-    const int angle = RadiansToAngle256(static_cast<float>(radians)) + kQuarterTurn;
-    return (angle % kTurn + kTurn) % kTurn;
-}

@@ -14,6 +14,9 @@ void HandleGenericGump(Packet packet);
 void HandleTargetObjectList(Packet packet);
 void HandleQuestArrow(Packet packet);
 
+// The way from one point to another in 256ths of a turn, 0 to 255: 0 toward -y, 64 toward +x.
+int CalcArrowDirection(Point from, Point to);
+
 class CDrawItem;
 
 // While the target cursor is up.
@@ -50,6 +53,3 @@ inline LastTargetPoint gLastTargetPoint;
 
 // Answers the server's target cursor with what was clicked; a null target changes nothing.
 void SendTargetObject(CDrawItem* pTarget);
-
-// The way from one point to the other in 256ths of a turn, 0 pointing up the screen and 64 to the right.
-int CalcArrowDirection(Point from, Point to);

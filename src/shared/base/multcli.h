@@ -60,8 +60,8 @@ void SetWarMode(bool war);
 void SendWrestlingDisarm();
 void SendWrestlingStun();
 
-// The player's click on the quest arrow: with the left button or with the right.
-void SendQuestArrowClick(bool rightButton);
+// What the player did to the quest arrow: 0 a left click, 1 a right click.
+void SendQuestArrowClick(uint8_t button);
 
 // Targets and text commands
 

@@ -137,9 +137,9 @@ void SendWrestlingStun()
     SendPacket(BuildWrestlingStun());
 }
 
-void SendQuestArrowClick(bool rightButton)
+void SendQuestArrowClick(uint8_t button)
 {
-    SendPacket(BuildQuestArrowClick(rightButton ? ArrowButton::Right : ArrowButton::Left));
+    SendPacket(BuildQuestArrowClick(button == 0 ? ArrowButton::Left : ArrowButton::Right));
 }
 
 void StartCommandTarget(std::string_view name, CommandTarget kind, int number)

@@ -122,6 +122,7 @@ CSpellbookGump::CSpellbookGump(Point at, CDynamicObj& book) : CBookGump("spellbo
     SoundManager::PlaySound(kPageSound);
 }
 
+// The book window's destructor then plays the page sound once more: a spellbook closes with two.
 CSpellbookGump::~CSpellbookGump()
 {
     SoundManager::PlaySound(kPageSound);
@@ -211,7 +212,8 @@ void CSpellbookGump::DrawSpellPage(const CDynamicObj& item, bool left, PixelView
     const Rect clip = ClipOf(side);
 
     const std::string_view circle = CircleName(CircleOf(spell));
-    // Measured in the font that draws it, and cut short before the forward corner, so that the two never overlap.
+    // Measured in the font that draws it, and cut short before the forward corner while that is drawn, so that the
+    // two never overlap; on the last spread the name has the whole page.
     const int width = FontManager::CalcInfo(kTitleFont, circle).width;
     int x = (side.titleWidth - width) / 2 + side.clip.left;
     Rect titleClip = clip;
@@ -219,7 +221,8 @@ void CSpellbookGump::DrawSpellPage(const CDynamicObj& item, bool left, PixelView
         x = std::max(x, kBackCornerAt.x + GetGumpArtSize(kBackCorner).width);
     } else {
         x = std::max(std::min(x, kForwardCornerAt.x - width), side.clip.left);
-        titleClip.right = std::min(titleClip.right, kForwardCornerAt.x);
+        if (spread_ + 1 < pageCount_)
+            titleClip.right = std::min(titleClip.right, kForwardCornerAt.x);
     }
     FontManager::DrawStringBufEllips({x, baseLine_ + 10}, {.font = kTitleFont}, circle, target, titleClip);
 

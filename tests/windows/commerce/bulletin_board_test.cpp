@@ -292,3 +292,11 @@ TEST_F(BulletinBoard, AFormHoldsAtMost79LinesOf80Characters)
         EXPECT_LE(line.size(), 80u);
     EXPECT_EQ(pForm->body().back(), "") << "what would need an 80th line is lost";
 }
+
+TEST_F(BulletinBoard, ASummaryOfAMessageThatIsNotInTheWorldAddsNoLine)
+{
+    Handle(Format("71 0000 01 40000050 %08X 00000000 04 426F6200 02 5300 02 5400", Item(9)));
+    EXPECT_TRUE(Board()->lines().empty());
+    Message(1);
+    EXPECT_EQ(Board()->lines().size(), 1u);
+}

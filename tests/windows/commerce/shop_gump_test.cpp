@@ -258,3 +258,104 @@ TEST_F(ShopWindow, TheBuyListNamesTheItemsInTheirOrderAndIgnoresWhatIsLeftOver)
     EXPECT_EQ(pSecond->shopPrice, 0u);
     EXPECT_EQ(pSecond->shopName, "");
 }
+
+TEST_F(ShopWindow, OnlyTheLinesThatFitHaveQuantityButtonsAndTheyMoveWithTheirLines)
+{
+    for (const int number : {1, 2, 3, 4, 5})
+        Goods(number, kStock, 5, 1);
+    CShopGump& shop = OpenShop();
+    for (const int number : {1, 2, 3, 4, 5})
+        shop.AddToShoppingList(Layer::VendorStock, Item(number), 1);
+    CBillGump& bill = *shop.bill();
+    // Rows of 28 pixels from y 76; a pair below y 154 has no room.
+    const auto rowsWithButtons = [&] {
+        std::vector<std::pair<int, int>> rows; // item number and the top of its pair
+        for (const int number : {1, 2, 3, 4, 5}) {
+            const CButtonGump* pPlus = QuantityButton(bill, Item(number), 186);
+            const CButtonGump* pMinus = QuantityButton(bill, Item(number), 206);
+            EXPECT_EQ(pPlus == nullptr, pMinus == nullptr) << "the two buttons of a line come together";
+            if (pPlus && pMinus) {
+                EXPECT_EQ(pMinus->position.y, pPlus->position.y);
+                EXPECT_LE(pPlus->size.height, 17);
+                rows.emplace_back(number, pPlus->position.y);
+            }
+        }
+        return rows;
+    };
+    using Rows = std::vector<std::pair<int, int>>;
+    EXPECT_EQ(rowsWithButtons(), (Rows{{1, 76}, {2, 104}, {3, 132}}));
+
+    bill.ScrollDown();
+    EXPECT_EQ(rowsWithButtons(), (Rows{{2, 76}, {3, 104}, {4, 132}}));
+
+    bill.signing = true;
+    bill.ScrollDown();
+    bill.ScrollUp();
+    EXPECT_EQ(bill.firstLine, 1u) << "the list does not scroll while the bill is signed";
+    bill.Clear();
+    EXPECT_TRUE(shop.shoppingList.empty()) << "but it can be cleared";
+    EXPECT_EQ(rowsWithButtons(), Rows{});
+}
+
+TEST_F(ShopWindow, ALongNameIsSignedOver124PixelsAndTheListGoesInTheLastUpdate)
+{
+    CApp::name = "Bartholomew Ambrosius of the Western Marches";
+    ASSERT_GT(FontManager::CalcInfo(5, CApp::name).width, 122);
+    Goods(1, kStock, 5, 1);
+    CShopGump& shop = OpenShop();
+    shop.AddToShoppingList(Layer::VendorStock, Item(1), 2);
+    CBillGump& bill = *shop.bill();
+    Sent();
+    bill.Sign();
+    for (int update = 0; update < 20; ++update) // 20 x 6 = 120 pixels, 4 short of the whole
+        bill.Update();
+    EXPECT_TRUE(bill.signing);
+    EXPECT_EQ(bill.signatureWidth, 120);
+    EXPECT_TRUE(Sent().empty());
+    bill.Update();
+    EXPECT_FALSE(bill.signing);
+    EXPECT_EQ(bill.signatureWidth, 124);
+    EXPECT_EQ(Sent(), HexPackets({"3B 000F 00000300 02 1A 40000001 0002"}));
+}
+
+TEST_F(ShopWindow, DraggingTheFrameMovesTheBillAlongAndAPressOnALineMovesNothing)
+{
+    Goods(1, kStock, 5, 1);
+    CShopGump& shop = OpenShop();
+    CBillGump& bill = *shop.bill();
+    const Point shopAt = shop.position;
+
+    shop.HandleLButtonDown({100, 80}); // on the first line
+    EXPECT_TRUE(shop.selected);
+    shop.HandleMouseDrag({130, 110});
+    shop.HandleLButtonUp({130, 110});
+    EXPECT_EQ(shop.position, shopAt);
+
+    shop.HandleLButtonDown({10, 10}); // on the frame
+    EXPECT_FALSE(shop.selected);
+    shop.HandleMouseDrag({30, 25});
+    shop.HandleLButtonUp({30, 25});
+    EXPECT_EQ(shop.position, (shopAt + Point{20, 15}));
+    EXPECT_EQ(bill.position, (shop.position + Point{170, 214}));
+}
+
+TEST_F(ShopWindow, AHeldDecreaseTakesTheLineAwayAndItsButtonsWithIt)
+{
+    Goods(1, kStock, 5, 7);
+    Goods(2, kStock, 5, 1);
+    CShopGump& shop = OpenShop();
+    shop.AddToShoppingList(Layer::VendorStock, Item(1), 3);
+    shop.AddToShoppingList(Layer::VendorStock, Item(2), 1);
+    CBillGump& bill = *shop.bill();
+    const Weak<CGump> minus = QuantityButton(bill, Item(1), 206);
+    ASSERT_TRUE(minus);
+    minus->HandleLButtonDown({2, 2});
+    for (int tick = 0; tick < 50 && minus; ++tick)
+        minus->HandleMouseTick(); // the button goes inside its own repeat
+    EXPECT_FALSE(minus);
+    EXPECT_EQ(Quantities(shop), std::vector<int>{1});
+    EXPECT_EQ(bill.total, 1u);
+    const CButtonGump* pPlus = QuantityButton(bill, Item(2), 186);
+    ASSERT_NE(pPlus, nullptr);
+    EXPECT_EQ(pPlus->position.y, 76) << "the line below moves up into the first row";
+}

@@ -110,8 +110,7 @@ void AddShopArt(DataSet& set)
 void AddMessageArt(DataSet& set)
 {
     Canvas header({100, 18});
-    DrawLabel(header, header.bounds(), "New message",
-              {.typeface = Typeface::SerifBold, .size = 13, .colour = palette::kGold});
+    DrawLabel(header, header.bounds(), "New message", kSmallHeading);
     set.AddGump(2179, header);
     // The rule above the body (2101) is the skills window's dotted rule.
     set.AddGump(2180, Button({56, 20}, "Reply"));
@@ -157,7 +156,7 @@ void AddCommerceWindows(DataSet& set)
     AddMessageArt(set);
     set.AddGump(55, Button({16, 16}, "+", ButtonState::Normal, palette::kWood));
     set.AddGump(56, Button({16, 16}, "–", ButtonState::Normal, palette::kWood));
-    // The thumb (2088) is the skills window's.
+    set.AddGump(2088, Button({16, 18}, "≡", ButtonState::Normal, palette::kWood)); // the skills window's thumb too
 }
 
 const Contribution kCommerceWindows("commerce_windows", AddCommerceWindows);

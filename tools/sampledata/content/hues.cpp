@@ -18,15 +18,28 @@ constexpr int kFirstHair = 1101;
 constexpr int kFirstSpare = 1201;
 
 // Hues that the client itself gives a meaning, where the wheel's colour would not carry it. 53, the highlighted row
-// of a choice list, is a deep amber that stands out from the ink and still reads on parchment.
+// of a choice list and the trader's speech, is a burnt amber that stands out from the ink and still reads on parchment.
+//
+// Speech is drawn over the town with a dark outline and written into the journal on parchment, a little lighter than
+// the hue itself; the hues that the town speaks in are therefore mid-tones, dark enough for parchment and light enough
+// beside the outline. A 16-bit text takes the hue one past its number, so each such hue has a twin.
 const std::map<int, Colour> kMeaningful = {
     {1, Rgb(0x202020)},
-    {53, Rgb(0x9A6400)},
+    {53, Rgb(0x904C00)},
+    {54, Rgb(0x904C00)},
     {144, Rgb(0xF08C20)},
     {368, Rgb(0x40D060)},
     {946, Rgb(0xB0B0B0)},
-    {995, Rgb(0xC0C0C0)},
+    {995, Rgb(0x505058)}, // the names that a click shows, and their "You see: " lines
     {1000, Rgb(0xE8E8E8)},
+    // A sky blue that the residents speak in.
+    {90, Rgb(0x2464A0)},
+    {91, Rgb(0x2464A0)},
+    // The player's first speech and emote hues.
+    {690, Rgb(0x1C5A8C)},
+    {691, Rgb(0x1C5A8C)},
+    {549, Rgb(0x7848A0)},
+    {550, Rgb(0x7848A0)},
     // The ink of the account form's fields: plain, under the pointer, and in the field being typed in.
     {847, Rgb(0x3C2410)},
     {696, Rgb(0x1C3C8C)},

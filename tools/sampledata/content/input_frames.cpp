@@ -25,6 +25,16 @@ Canvas Mark(bool up, Colour colour)
     return mark;
 }
 
+// A gold mark with a dark rim, which reads on parchment and still differs from the plain dark mark it lights up.
+Canvas LitMark(bool up)
+{
+    Canvas mark = Mark(up, palette::kDarkWood);
+    const std::vector<Point> inside =
+        up ? std::vector<Point>{{2, 5}, {8, 5}, {5, 2}} : std::vector<Point>{{2, 1}, {8, 1}, {5, 4}};
+    mark.Polygon(inside, palette::kGold);
+    return mark;
+}
+
 void AddInputFrames(DataSet& set)
 {
     const Colour plain = Shade(palette::kParchment, 1.08f);
@@ -34,9 +44,10 @@ void AddInputFrames(DataSet& set)
     set.AddGump(2445, Field(120, plain));
     set.AddGump(2446, Field(160, plain));
 
-    // The hover forms of the list's marks 2435 and 2437, and the arrow of other drop-down fields.
-    set.AddGump(2436, Mark(true, palette::kGold));
-    set.AddGump(2438, Mark(false, palette::kGold));
+    // The hover forms of the list's marks 2435 and 2437, which the skills window also shows as its lock arrows, and
+    // the arrow of other drop-down fields.
+    set.AddGump(2436, LitMark(true));
+    set.AddGump(2438, LitMark(false));
     set.AddGump(5009, Mark(false, palette::kDarkWood));
 }
 

@@ -1,5 +1,6 @@
 // The journal window: its background in pieces that stack to any height, the rules above and below its text, the
-// scroll thumb, and the picture that stands for it while it is minimised.
+// scroll thumb, and the picture that stands for it while it is minimised. The profile and the message window are
+// written on the same scroll in dark inks, so it is light parchment.
 
 #include "sampledata/kit/contribution.h"
 #include "sampledata/kit/painters.h"
@@ -13,7 +14,7 @@ constexpr int kMiddlePiece = 30;
 
 void AddJournalBackground(DataSet& set)
 {
-    const Canvas whole = Panel({kWidth, 2 * kEndPiece + 2 * kMiddlePiece}, palette::kSlate, palette::kWood);
+    const Canvas whole = Panel({kWidth, 2 * kEndPiece + 2 * kMiddlePiece});
     const int bottom = whole.bounds().bottom;
     set.AddGump(2080, whole.Cropped({0, 0, kWidth, kEndPiece}));
     set.AddGump(2081, whole.Cropped({0, kEndPiece, kWidth, kEndPiece + kMiddlePiece}));

@@ -102,23 +102,10 @@ void AddBlocks(DataSet& set, Rect area)
 Canvas Plan(Rect area)
 {
     constexpr int kScale = 3;
-    const std::map<int, Colour> colours = {
-        {land::Meadow, Mix(palette::kGrass, palette::kLeaf, 0.3f)},
-        {land::Grass, palette::kGrass},
-        {land::GrassTufts, Shade(palette::kGrass, 1.08f)},
-        {land::LongGrass, Mix(palette::kGrass, palette::kSand, 0.35f)},
-        {land::Sand, palette::kSand},
-        {land::Dirt, palette::kEarth},
-        {land::Cobbles, palette::kStone},
-        {land::Rock, Mix(palette::kStone, palette::kEarth, 0.35f)},
-        {land::Scree, Shade(palette::kStone, 0.9f)},
-        {land::Water, palette::kWater},
-        {land::WildGrass, palette::kLeaf},
-    };
     Canvas plan({area.width() * kScale, area.height() * kScale});
     plan.Fill(plan.bounds(), [&](Point at) {
         const Ground ground = GroundAt({(area.left + at.x / kScale) % kWrapWidth, area.top + at.y / kScale});
-        return Shade(colours.at(ground.land), 1 + 0.02f * ground.z);
+        return Shade(LandColour(ground.land), 1 + 0.02f * ground.z);
     });
     return plan;
 }
@@ -150,6 +137,27 @@ Ground ShapedGround(Point tile)
 }
 
 } // namespace
+
+Colour LandColour(int land)
+{
+    static const std::map<int, Colour> kColours = {
+        {land::Meadow, Mix(palette::kGrass, palette::kLeaf, 0.3f)},
+        {land::Grass, palette::kGrass},
+        {land::GrassTufts, Shade(palette::kGrass, 1.08f)},
+        {land::LongGrass, Mix(palette::kGrass, palette::kSand, 0.35f)},
+        {land::Sand, palette::kSand},
+        {land::Dirt, palette::kEarth},
+        {land::Cobbles, palette::kStone},
+        {land::Rock, Mix(palette::kStone, palette::kEarth, 0.35f)},
+        {land::Scree, Shade(palette::kStone, 0.9f)},
+        {land::Water, palette::kWater},
+        {land::WildGrass, palette::kLeaf},
+        {land::Snow, palette::kSnow},
+        {land::Void, palette::kInk},
+    };
+    const auto found = kColours.find(land);
+    return found != kColours.end() ? found->second : kColours.at(land::Meadow);
+}
 
 // Water is drawn flat at its own height, from its own corner to those of the tiles east and south of it; those tiles
 // go down to the water, or the picture would show a gap between them and it.

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "sampledata/content/town_plan.h"
+#include "sampledata/kit/colour.h"
 
 namespace sample::town {
 
@@ -13,6 +14,9 @@ struct Ground {
 
 // Anywhere on the map; away from the town and the seam it is flat meadow.
 Ground GroundAt(Point tile);
+
+// How a land looks from far off, as a plan or the radar shows it.
+Colour LandColour(int land);
 
 // The map and its statics are stored in blocks of 8 by 8 tiles, column by column.
 constexpr int kBlockSide = 8;

@@ -105,7 +105,15 @@ void AddChooserArt(DataSet& set)
     set.AddGump(5506, Icon(kPicture, "★", Shade(palette::kGold, 0.7f)));
     set.AddGump(5545, Canvas(kPicture)); // the place of the picture that leads back
     set.AddGump(1419, Banner());
-    set.AddButton({.normal = 4506, .pressed = 4510, .hover = 4509}, {70, 24}, "Back");
+    // The back button's own picture (4506) is the quest pointer's arrow that points left; under the pointer and
+    // pressed it is a left arrow of the same size.
+    for (const auto& [arrowArt, fill] :
+         {std::pair{4509, Mix(palette::kGold, palette::kWhite, 0.4f)}, std::pair{4510, Shade(palette::kGold, 0.7f)}}) {
+        Canvas arrow({31, 31});
+        arrow.Polygon({{2, 15}, {13, 4}, {13, 11}, {28, 11}, {28, 19}, {13, 19}, {13, 26}}, fill);
+        arrow.Outline(palette::kInk);
+        set.AddGump(arrowArt, arrow);
+    }
     AddSliderArt(set);
 }
 

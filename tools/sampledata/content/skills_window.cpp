@@ -48,10 +48,10 @@ void AddSkillsParts(DataSet& set)
     set.AddGump(2102, total);
     set.AddGump(2086, GroupMark(true));
     set.AddGump(2087, GroupMark(false));
+    // The dots also rule off the message window's headers from its body.
     Canvas dot({4, 3});
     dot.Fill({0, 1, 2, 3}, palette::kWood);
     set.AddGump(2101, dot);
-    set.AddGump(2088, Button({14, 18}, "≡", ButtonState::Normal, palette::kWood));
     set.AddButton({.normal = 2103, .hover = 2104}, {12, 12}, "▸");
     set.AddButton({.normal = 2106}, {80, 18}, "New Group");
     set.AddGump(2105, Icon({72, 28}, "Skills", palette::kWood));
