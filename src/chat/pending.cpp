@@ -7,6 +7,7 @@
 void CreateGMSLink() {}
 void PollGMSLink() {}
 void SendGMSCommand(int, std::u16string_view) {}
+void SendMessengerMail(const MessengerMail&) {}
 
 int gMessengerAccountNumber = kNoMessengerAccount;
 void ClearMessageStore() {}

@@ -1,6 +1,7 @@
 #include "net/builders.h"
 
 #include "app/hardware_profile.h"
+#include "net/builders_general.h"
 #include "net/builders_login.h"
 #include "net/builders_speech.h"
 #include "net/builders_windows.h"
@@ -134,5 +135,21 @@ TEST(Builders, Windows)
          "B1 01F9 00*16 00000001 0003 00EF 0078*239"},
         {BuildProfileRequest(kTwo), "B8 0008 00 05060708"},
         {BuildProfileUpdate(kTwo, 1, u"hi"), "B8 0010 01 05060708 0001 0002 00680069"},
+    });
+}
+
+TEST(Builders, GeneralCommand)
+{
+    ExpectBytes({
+        {BuildWrestlingDisarm(), "BF 0005 0009"},
+        {BuildWrestlingStun(), "BF 0005 000A"},
+        {BuildQuestArrowClick(ArrowButton::Right), "BF 0006 0007 01"},
+        {BuildPartyRequest(PartyRequest::AddMember, 0), "BF 000A 0006 01 00000000"},
+        {BuildPartyRequest(PartyRequest::RemoveMember, kTwo), "BF 000A 0006 02 05060708"},
+        {BuildPartyRequest(PartyRequest::Accept, kTwo), "BF 000A 0006 08 05060708"},
+        {BuildPartyRequest(PartyRequest::Decline, kTwo), "BF 000A 0006 09 05060708"},
+        {BuildPartyTell(kTwo, u"go"), "BF 0010 0006 03 05060708 0067 006F 0000"},
+        {BuildPartyMessage(u"hi"), "BF 000C 0006 04 0068 0069 0000"},
+        {BuildPartyLootPermission(false), "BF 0007 0006 06 00"},
     });
 }

@@ -390,7 +390,12 @@ TEST_F(InputLine, APartyLineOutsideAPartyIsANoteOrAnAnswer)
             EXPECT_EQ(gInputWindow->mode(), kSayMode);
         }
     }
-    EXPECT_EQ(Sent(), std::vector<Wire>{}) << "a party line is never speech";
+    // A party line is never speech: only the party's requests go, in each form alike.
+    const std::vector<Wire> requests =
+        HexPackets({"BF 000A 0006 01 00000000", "BF 000E 0006 04 0077 0068 006F 0000", "BF 000A 0006 02 00000000"});
+    std::vector<Wire> both = requests;
+    both.insert(both.end(), requests.begin(), requests.end());
+    EXPECT_EQ(Sent(), both);
 }
 
 TEST_F(InputLine, AnAnsweredInvitationIsNoLongerPending)

@@ -99,6 +99,29 @@ const Belongings::Item* Belongings::Find(uint32_t serial) const
     return found != items_.end() ? &found->second : nullptr;
 }
 
+void Belongings::Add(const Item& item)
+{
+    items_[item.serial] = item;
+    Show(item);
+}
+
+void Belongings::Remove(uint32_t serial)
+{
+    for (const Item& inside : Inside(serial))
+        Remove(inside.serial);
+    items_.erase(serial);
+}
+
+std::vector<Belongings::Item> Belongings::Inside(uint32_t container) const
+{
+    std::vector<Item> inside;
+    for (const auto& [serial, item] : items_) {
+        if (item.container == container)
+            inside.push_back(item);
+    }
+    return inside;
+}
+
 // The contents go in the order they were put in, so that the newest is listed last and drawn at the back.
 void Belongings::Open(const Received& request)
 {
@@ -108,15 +131,11 @@ void Belongings::Open(const Received& request)
     if (!art)
         return;
     server_.Send(Make(kOpenContainer).u32(serial).u16(*art));
-    std::vector<const Item*> inside;
-    for (const auto& [itemSerial, item] : items_) {
-        if (item.container == serial)
-            inside.push_back(&item);
-    }
+    const std::vector<Item> inside = Inside(serial);
     Make contents(kContents);
     contents.u16(static_cast<uint32_t>(inside.size()));
-    for (const Item* pItem : inside)
-        AddEntry(contents, *pItem);
+    for (const Item& item : inside)
+        AddEntry(contents, item);
     server_.Send(contents);
 }
 
@@ -169,6 +188,8 @@ void Belongings::Drop(const Received& request)
         Item& pile = items_[into];
         pile.amount = static_cast<uint16_t>(pile.amount + item.amount);
         return Show(pile);
+    } else if (!pTarget && give_ && give_(item, into)) {
+        return;
     } else {
         items_[item.serial] = item; // where the client puts it back
         return Refuse(kCannotPickUp);

@@ -7,8 +7,10 @@
 #include "standin/server.h"
 #include "standin/town.h"
 
+#include <functional>
 #include <map>
 #include <optional>
+#include <vector>
 
 namespace standin {
 
@@ -36,6 +38,17 @@ public:
     const Item* Find(uint32_t serial) const;
     uint32_t backpack() const { return backpack_; }
 
+    // What comes in from elsewhere in the town, shown to the client where it lies.
+    void Add(const Item& item);
+    // An item and what lies in it leave the belongings, with no word to the client.
+    void Remove(uint32_t serial);
+    // In the order they were put there.
+    std::vector<Item> Inside(uint32_t container) const;
+    uint32_t NewSerial() { return nextSerial_++; }
+
+    // A held item dropped onto a mobile is offered here; false refuses the drop.
+    void OnGiveToMobile(std::function<bool(const Item&, uint32_t mobile)> give) { give_ = std::move(give); }
+
 private:
     void Open(const Received& request);
     void PickUp(const Received& request);
@@ -51,6 +64,7 @@ private:
     uint32_t nextSerial_ = kFirstBelonging;
     std::map<uint32_t, Item> items_; // the backpack among them
     std::optional<Item> held_;
+    std::function<bool(const Item&, uint32_t)> give_;
 };
 
 } // namespace standin

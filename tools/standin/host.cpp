@@ -15,13 +15,44 @@ namespace {
 constexpr uint8_t kDisconnectNotice = 0x01;
 constexpr uint8_t kKeepAlive = 0x73;
 constexpr uint32_t kPlayer = Arrival{}.serial;
+constexpr uint8_t kGeneralCommand = 0xBF;
+constexpr uint16_t kWalkKeysSubCommand = 1;
+constexpr uint16_t kWalkKeySubCommand = 2;
+constexpr uint16_t kMapSubCommand = 8;
+constexpr uint8_t kWalkRequest = 0x02;
+constexpr int kWalkKeySlots = 5;
+constexpr uint32_t kFirstWalkKey = 0x5A5A0001;
+constexpr const char* kInviter = "Rider Caddoc";
+
+// The people of the town, who trade and join parties; animals, monsters and ghosts do neither.
+std::optional<std::string> PersonNamed(uint32_t serial)
+{
+    namespace town = sample::town;
+    const uint32_t index = serial - Town::kFirstResident;
+    if (serial < Town::kFirstResident || index >= std::size(town::kResidents))
+        return std::nullopt;
+    const town::Resident& resident = town::kResidents[index];
+    if (resident.body != town::body::Man && resident.body != town::body::Woman)
+        return std::nullopt;
+    return resident.pName;
+}
+
+uint32_t SerialOfPerson(const char* pName)
+{
+    for (uint32_t index = 0; index < std::size(sample::town::kResidents); ++index) {
+        if (std::string_view(sample::town::kResidents[index].pName) == pName)
+            return Town::kFirstResident + index;
+    }
+    return 0;
+}
 
 } // namespace
 
 Host::Host(Server& server, std::ostream* pLog)
     : server_(server), pLog_(pLog), town_(server, kPlayer), belongings_(server, town_, kPlayer),
       arena_(server, kPlayer, [this] { return walker_ ? &*walker_ : nullptr; }), sky_(server), conference_(server),
-      market_(server), library_(server, town_, belongings_)
+      market_(server), library_(server, town_, belongings_), trade_(server, belongings_, kPlayer, PersonNamed),
+      party_(server, kPlayer, SerialOfPerson(kInviter), PersonNamed)
 {
     server_.On(kDisconnectNotice, [this](const Received&) { server_.HangUp(); });
     server_.On(kKeepAlive, [this](const Received& packet) { server_.Send(packet.bytes); });
@@ -59,6 +90,19 @@ void Host::Arrive(const std::string& name)
     arena_.Arrive(walker_->place(), name);
     sky_.Begin();
     conference_.Offer();
+    server_.Send(Make(kGeneralCommand).u16(kMapSubCommand).u8(0));
+    // Five walk keys at the start, and another for each step that takes one.
+    nextWalkKey_ = kFirstWalkKey;
+    Make keys(kGeneralCommand);
+    keys.u16(kWalkKeysSubCommand);
+    for (int slot = 0; slot < kWalkKeySlots; ++slot)
+        keys.u32(nextWalkKey_++);
+    server_.Send(keys);
+    server_.AlsoOn(kWalkRequest, [this](const Received&) {
+        server_.Send(Make(kGeneralCommand).u16(kWalkKeySubCommand).u32(nextWalkKey_++));
+    });
+    trade_.Arrive();
+    party_.Arrive();
     if (!pLog_)
         return;
     *pLog_ << "zo-standin: a player entered the town at " << walker_->place() << std::endl;
@@ -74,6 +118,7 @@ void Host::Advance(uint32_t milliseconds)
     if (!walker_)
         return;
     town_.Advance(milliseconds, walker_->place());
+    trade_.Advance(milliseconds);
     sky_.Advance(milliseconds);
 }
 

@@ -9,9 +9,11 @@
 #include "standin/library.h"
 #include "standin/login.h"
 #include "standin/market.h"
+#include "standin/party.h"
 #include "standin/server.h"
 #include "standin/sky.h"
 #include "standin/town.h"
+#include "standin/trade.h"
 #include "standin/world.h"
 
 #include <optional>
@@ -34,6 +36,8 @@ public:
     const Arena& arena() const { return arena_; }
     const Conference& conference() const { return conference_; }
     const Market& market() const { return market_; }
+    const Trade& trade() const { return trade_; }
+    const Party& party() const { return party_; }
     // Nothing until a player has arrived.
     const std::optional<Walker>& walker() const { return walker_; }
 
@@ -50,7 +54,10 @@ private:
     Conference conference_;
     Market market_;
     Library library_;
+    Trade trade_;
+    Party party_;
     std::optional<Walker> walker_;
+    uint32_t nextWalkKey_ = 0;
 };
 
 } // namespace standin

@@ -161,6 +161,9 @@ std::string Narrow(const std::u16string& text)
 
 void TellTarget(Server& server, const Received& answer)
 {
+    const uint32_t cursor = answer.u32(2);
+    if (cursor != kObjectCursor && cursor != kGroundCursor && cursor != kHouseCursor)
+        return; // a cursor of another part of the town
     const uint32_t serial = answer.u32(7);
     const int x = answer.u16(11);
     const int y = answer.u16(13);
@@ -172,7 +175,7 @@ void TellTarget(Server& server, const Received& answer)
         server.Send(SystemLine("You picked object " + Hex(serial) + "."));
         return;
     }
-    const std::string what = answer.u32(2) == kHouseCursor ? "The house would stand at " : "You picked the ground at ";
+    const std::string what = cursor == kHouseCursor ? "The house would stand at " : "You picked the ground at ";
     server.Send(SystemLine(what + std::to_string(x) + ", " + std::to_string(y) + "."));
 }
 

@@ -4,6 +4,7 @@
 #include "app/game_state.h"
 #include "app/main_window.h"
 #include "net/builders.h"
+#include "net/builders_general.h"
 #include "net/handlers/targets.h"
 #include "render/back_buffer.h"
 #include "render/graphic_manager.h"
@@ -128,6 +129,21 @@ void RequestOpenSpellbook()
 void SendTextCommand(uint8_t type, std::string_view text)
 {
     SendPacket(BuildTextCommand(TextCommand{type}, text));
+}
+
+void SendWrestlingDisarm()
+{
+    SendPacket(BuildWrestlingDisarm());
+}
+
+void SendWrestlingStun()
+{
+    SendPacket(BuildWrestlingStun());
+}
+
+void SendQuestArrowClick(uint8_t button)
+{
+    SendPacket(BuildQuestArrowClick(button == 0 ? ArrowButton::Left : ArrowButton::Right));
 }
 
 void StartCommandTarget(std::string_view name, CommandTarget kind, int number)

@@ -26,7 +26,3 @@ void CGumpManager::SaveDesktop()
 void CGumpManager::LoadDesktop() {}
 void CGumpManager::UpdatePendingDesktop() {}
 void CGumpManager::ApplyPendingDesktop(Serial, CGump*, CGump*) {}
-
-void SendWrestlingDisarm() {}
-void SendWrestlingStun() {}
-void SendQuestArrowClick(uint8_t) {}

@@ -11,16 +11,18 @@
 constexpr int kPartySize = 10;
 
 struct PartyMember {
+    static constexpr size_t kNameLength = 31; // the characters that the row keeps
+
     Serial serial = 0; // 0: the row is empty
     std::string name;
 };
 
 struct CParty {
-    std::array<PartyMember, kPartySize> members;
-    Serial inviter = 0;
+    std::array<PartyMember, kPartySize> members; // in the server's order; row 0 holds the leader
+    Serial inviterSerial = 0;
     bool invitePending = false;
     bool canLootMe = true;
-    bool leader = true;
+    bool isLeader = true; // also outside a party, so that the player may start one
 };
 
 extern CParty gParty;
@@ -28,10 +30,10 @@ extern CParty gParty;
 // An empty row holds no one, so serial 0 is never a member.
 bool IsPartyMember(Serial serial);
 
-// Of a member: the name that the party window shows.
+// Of a member: the name that the party window shows, cut to what a row keeps.
 void SetPartyMemberName(Serial serial, std::string_view name);
 
-// Leaves no members.
+// Leaves no members. An open party window draws its changing labels afresh.
 void ClearParty();
 
 // A serial of 0 lets the server ask the player for the mobile.
@@ -40,6 +42,9 @@ void SendPartyRemoveMember(Serial serial);
 void SendPartyTellMember(Serial member, std::u16string_view text);
 void SendPartyMessage(std::u16string_view text);
 
-// To the inviter of gParty.
+// Whether the party may loot the player's corpse, as gParty holds it.
+void SendPartyLootPermission();
+
+// To the inviter of gParty; joining also tells the party the loot permission.
 void SendPartyAccept();
 void SendPartyDecline();

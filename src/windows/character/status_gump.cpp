@@ -171,7 +171,7 @@ CStatusGump::~CStatusGump()
 
 void CStatusGump::AddPartyButtons()
 {
-    if (!IsPartyMember(info.serial))
+    if (!IsPartyMember(info.serial) || FindButton(*this, 0))
         return;
     for (int id = 0; id < std::ssize(kPartyButtons); ++id) {
         CButtonGump& button = AddButton(*this, {.at = kPartyButtons[id].at,
@@ -378,6 +378,12 @@ void CStatusGump::HandleButtonPress(int buttonId)
 CGump* NewStatusGump(CObj& mobile, bool smallForm)
 {
     return new CStatusGump(mobile, smallForm);
+}
+
+void AddStatusPartyButtons(CGump& status)
+{
+    if (status.IsStatusGump())
+        static_cast<CStatusGump&>(status).AddPartyButtons();
 }
 
 void RedrawStatusGump(CGump& status)

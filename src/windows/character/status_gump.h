@@ -65,8 +65,9 @@ public:
 
     Weak<CInputControlGump> renameEntry;
 
-private:
     void AddPartyButtons();
+
+private:
     void DrawBars(bool partyMember);
     void DrawBar(Point at, int current, int maximum, GumpArt art, Hue hue, bool partyMember);
     void DrawFullText(int baseLine);
@@ -85,6 +86,9 @@ private:
 CGump* NewStatusGump(CObj& mobile, bool smallForm);
 
 void RedrawStatusGump(CGump& status);
+
+// A party member's window gets the two spell buttons of its bar, unless it has them.
+void AddStatusPartyButtons(CGump& status);
 
 // The copy of the status record that the window shows.
 StatusInfo& StatusInfoOf(CGump& status);
