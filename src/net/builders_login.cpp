@@ -5,7 +5,7 @@
 
 namespace {
 
-enum GeneralSubCommand : uint16_t { kGameWindowSize = 5, kClientLanguage = 11 };
+enum GeneralSubCommand : uint16_t { kGameWindowSize = 5, kQuestArrowClick = 7, kClientLanguage = 11 };
 constexpr size_t kLanguageCodeSize = 3;
 
 void AddNameAndPassword(OutPacket& packet, std::string_view name, std::string_view password)
@@ -130,6 +130,14 @@ OutPacket BuildGameWindowSize(uint32_t width, uint32_t height)
     PacketAddShort(packet, kGameWindowSize);
     PacketAddLong(packet, width);
     PacketAddLong(packet, height);
+    return packet;
+}
+
+OutPacket BuildQuestArrowClick(uint8_t button)
+{
+    OutPacket packet = PacketBegin(PacketId::GeneralCommand);
+    PacketAddShort(packet, kQuestArrowClick);
+    PacketAddByte(packet, button);
     return packet;
 }
 

@@ -47,3 +47,6 @@ OutPacket BuildDisconnectNotice();
 // What the client tells a game server once it is in the world.
 OutPacket BuildGameWindowSize(uint32_t width, uint32_t height);
 OutPacket BuildClientLanguage(std::string_view code);
+
+// A click on the quest arrow: 0 the left button, 1 the right.
+OutPacket BuildQuestArrowClick(uint8_t button);

@@ -4,6 +4,7 @@
 #include "app/game_state.h"
 #include "app/main_window.h"
 #include "net/builders.h"
+#include "net/builders_login.h"
 #include "net/handlers/targets.h"
 #include "render/back_buffer.h"
 #include "render/graphic_manager.h"
@@ -124,6 +125,11 @@ void RequestOpenSpellbook()
 void SendTextCommand(uint8_t type, std::string_view text)
 {
     SendPacket(BuildTextCommand(TextCommand{type}, text));
+}
+
+void SendQuestArrowClick(uint8_t button)
+{
+    SendPacket(BuildQuestArrowClick(button));
 }
 
 void StartCommandTarget(std::string_view name, CommandTarget kind, int number)

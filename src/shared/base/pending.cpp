@@ -20,4 +20,3 @@ void CGumpManager::ApplyPendingDesktop(Serial, CGump*, CGump*) {}
 
 void SendWrestlingDisarm() {}
 void SendWrestlingStun() {}
-void SendQuestArrowClick(uint8_t) {}

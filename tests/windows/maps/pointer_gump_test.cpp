@@ -1,5 +1,6 @@
 #include "windows/maps/map_windows_fixture.h"
 
+#include "app/game_state.h"
 #include "net/handlers/targets.h"
 #include "render/skip_draw.h"
 #include "shared/base/gumps_manager.h"
@@ -94,6 +95,21 @@ TEST_F(QuestPointer, EveryEleventhUpdateBlinksInItsHue)
         blinks += !ShowsArt(*pPointer, 4503);
     }
     EXPECT_EQ(blinks, 3);
+}
+
+TEST_F(QuestPointer, EachButtonOnTheArrowTellsTheServerWhichAndLeavesItShown)
+{
+    Handle(HandleQuestArrow, "BA 01 0424 0416");
+    CGump* pPointer = Pointer();
+    pPointer->Update();
+    gInGame = true;
+    const Point middle = pPointer->position + Point{pPointer->size.width / 2, pPointer->size.height / 2};
+    ASSERT_TRUE(pPointer->HitTest(middle - pPointer->position)) << "the arrow is solid in its middle";
+    Click(middle);
+    RightClick(middle);
+    EXPECT_EQ(Sent(), HexPackets({"BF 0006 0007 00", "BF 0006 0007 01"}));
+    EXPECT_TRUE(pPointer->visible);
+    gInGame = false;
 }
 
 } // namespace
