@@ -3,6 +3,7 @@
 #include "app/core/byte_writer.h"
 #include "net/handlers/effects.h"
 #include "net/wire.h"
+#include "render/back_buffer.h"
 #include "render/lights.h"
 #include "shared/base/gumps_manager.h"
 #include "shared/base/hue.h"
@@ -171,6 +172,15 @@ TEST_F(Radar, ANewLightLevelRendersItAtOnce)
     const std::vector<uint8_t> night = FromHex("4F 1F");
     HandleGlobalLight(Packet(night));
     EXPECT_EQ(At(Shown(5, 5)), 1);
+}
+
+TEST_F(Radar, ADragLeavesAtLeast160PixelsOfItOnTheScreen)
+{
+    CGump& radar = Open();
+    Drag({10, 10}, {2000, 1500});
+    EXPECT_EQ(radar.position, (Point{gScreenWidth - 160, gScreenHeight - 160}));
+    Drag(radar.position + Point{10, 10}, {-1000, -1000});
+    EXPECT_EQ(radar.position, (Point{160 - 20, 160 - 20})) << "the radar is 20 pixels square";
 }
 
 TEST_F(Radar, TheCentreTurnsWhiteAfterARenderAndChangesEveryFifthUpdate)
