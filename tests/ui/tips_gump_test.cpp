@@ -14,6 +14,25 @@ protected:
 
     // The handle's height is 16: the buttons of a tip lie 40 pixels above the window's bottom.
     static Point TipWindowPoint(Point inWindow) { return Point{320, 180} + inWindow; }
+
+    // A tip of 120 lines, of which the window keeps 100.
+    static CGump& OpenLongTip()
+    {
+        std::vector<std::string> lines;
+        for (int i = 0; i < 120; ++i)
+            lines.push_back("Line " + std::to_string(i));
+        OpenTipsWindow(lines, TipKind::Tip);
+        return *Shown();
+    }
+
+    static const CGump* ThumbOf(const CGump& tips)
+    {
+        for (const CGump* pChild : tips.children()) {
+            if (pChild->IsThumbGump())
+                return pChild;
+        }
+        return nullptr;
+    }
 };
 
 TEST_F(TipsWindow, NextAsksForTheTipAfterTheLastAndCloses)
@@ -59,14 +78,8 @@ TEST_F(TipsWindow, ClosingATipSavesTheBoxAsShowTipsAndANoticeSavesNothing)
 
 TEST_F(TipsWindow, TheThumbAtTheBottomShowsTheLastLineFirst)
 {
-    std::vector<std::string> lines;
-    for (int i = 0; i < 120; ++i)
-        lines.push_back("Line " + std::to_string(i));
-    OpenTipsWindow(lines, TipKind::Tip);
-    CGump& tips = *Shown();
-    CGump* pThumb = nullptr;
-    for (CGump* pChild : tips.children())
-        pThumb = pChild->IsThumbGump() ? pChild : pThumb;
+    CGump& tips = OpenLongTip();
+    const CGump* pThumb = ThumbOf(tips);
     ASSERT_NE(pThumb, nullptr);
     const Point thumb = tips.GumpToScreenCoords(pThumb->position) + Point{4, 4};
     Drag(thumb, thumb + Point{0, 400});
@@ -83,14 +96,8 @@ TEST_F(TipsWindow, TheThumbAtTheBottomShowsTheLastLineFirst)
 // thumb would pass that: at 90 lines it would lie at 197, so it stops at 192, which is line 120 * 100 / 138 = 86.
 TEST_F(TipsWindow, APressHeldInTheScrollColumnPagesTenLinesEverySecondTickUntilTheThumbPassesIt)
 {
-    std::vector<std::string> lines;
-    for (int i = 0; i < 120; ++i)
-        lines.push_back("Line " + std::to_string(i));
-    OpenTipsWindow(lines, TipKind::Tip);
-    CGump& tips = *Shown();
-    const CGump* pThumb = nullptr;
-    for (const CGump* pChild : tips.children())
-        pThumb = pChild->IsThumbGump() ? pChild : pThumb;
+    CGump& tips = OpenLongTip();
+    const CGump* pThumb = ThumbOf(tips);
     ASSERT_NE(pThumb, nullptr);
     Press(TipWindowPoint({230, 200}));
     std::vector<int> firstLines;
