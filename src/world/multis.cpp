@@ -4,6 +4,7 @@
 #include "app/core/report.h"
 #include "app/files/data_cache.h"
 #include "render/draw_manager.h"
+#include "windows/maps/radar_gump.h"
 #include "world/dynamic_obj.h"
 #include "world/map_manager.h"
 
@@ -122,6 +123,7 @@ void MzoraDanager::PlaceMulti(CDynamicObj& multi, Location at, int multiId)
         multi.RemoveFromWorld();
     multi.PlaceInWorld(at);
     multi.multi->Place(at);
+    RenderRadar(); // the house shows on it at once
 }
 
 // The placement preview

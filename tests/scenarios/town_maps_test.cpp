@@ -22,10 +22,10 @@ constexpr int kSayMode = 0;
 
 class TownMaps : public testing::Test {
 protected:
-    TownMaps()
+    explicit TownMaps(bool showTips = false)
     {
         sandbox.UseSampleData();
-        WriteFile("zo.cfg", ReadFile("zo.cfg") + "ClientFirstLaunch=no\n");
+        WriteFile("zo.cfg", ReadFile("zo.cfg") + "ClientFirstLaunch=no\n" + (showTips ? "ShowTips=yes\n" : ""));
         server.emplace(sandbox.installFolder());
         host.emplace(*server);
         client.emplace();
@@ -59,6 +59,12 @@ protected:
     std::optional<Scenario> client;
 };
 
+// As the sample install is set: the stand-in answers the tip request of the login.
+class TownTips : public TownMaps {
+protected:
+    TownTips() : TownMaps(true) {}
+};
+
 TEST_F(TownMaps, ARadarOfEachSizeAndTheQuestArrowComeByAWord)
 {
     Say("radar");
@@ -77,7 +83,10 @@ TEST_F(TownMaps, ARadarOfEachSizeAndTheQuestArrowComeByAWord)
     }));
     client->RunFrame();
     SaveScreenToGallery("town_quest_arrow");
-    Say("quest");
+    const CGump& arrow = *FindTopLevelGump(&CGump::IsPointerGump);
+    client->Click(arrow.screenPosition() + Point{arrow.size.width / 2, arrow.size.height / 2});
+    ASSERT_TRUE(client->RunUntil([this] { return server->Count(0xBF) > 0 && server->Last(0xBF).u16(3) == 7; }));
+    EXPECT_EQ(server->Last(0xBF).u8(5), 0) << "the left button";
     ASSERT_TRUE(client->RunUntil([] { return !FindTopLevelGump(&CGump::IsPointerGump)->visible; }));
 }
 
@@ -109,10 +118,10 @@ TEST_F(TownMaps, TheMapByTheMarketOpensItsCourseOnWhichTheGrantedPlayerPlots)
     SaveScreenToGallery("town_course_map");
 }
 
-TEST_F(TownMaps, ATipComesByAWordAndItsNextButtonAsksForTheTipAfterIt)
+TEST_F(TownTips, TheFirstTipComesAtLoginAndItsNextButtonAsksForTheTipAfterIt)
 {
-    Say("tip");
     ASSERT_TRUE(client->RunUntil([] { return FrontOfKind("tips gump") != nullptr; }));
+    EXPECT_EQ(server->Count(0xA7), 1);
     client->RunFrame();
     SaveScreenToGallery("town_tip");
     const Point next = FrontOfKind("tips gump")->screenPosition() + Point{251 + 8, 300 - 16 - 24 + 8};
@@ -123,6 +132,13 @@ TEST_F(TownMaps, ATipComesByAWordAndItsNextButtonAsksForTheTipAfterIt)
     EXPECT_EQ(server->Last(0xA7).u8(3), 1);
     ASSERT_TRUE(client->RunUntil([] { return FrontOfKind("tips gump") != nullptr; })) << "the stand-in's answer";
 
+    Say("tip");
+    ASSERT_TRUE(client->RunUntil([] {
+        int windows = 0;
+        for (const CGump* pGump : TopLevelGumps())
+            windows += pGump->typeLabel == "tips gump";
+        return windows == 2;
+    })) << "a word brings one too";
     Say("news");
     ASSERT_TRUE(client->RunUntil([] {
         const CGump* pNotice = FrontOfKind("tips gump");

@@ -3,6 +3,7 @@
 #include "shared/base/gumps_manager.h"
 #include "shared/base/settings.h"
 #include "support/gallery.h"
+#include "ui/thumb_gump.h"
 #include "ui/tips_gump.h"
 
 namespace {
@@ -13,6 +14,25 @@ protected:
 
     // The handle's height is 16: the buttons of a tip lie 40 pixels above the window's bottom.
     static Point TipWindowPoint(Point inWindow) { return Point{320, 180} + inWindow; }
+
+    // A tip of 120 lines, of which the window keeps 100.
+    static CGump& OpenLongTip()
+    {
+        std::vector<std::string> lines;
+        for (int i = 0; i < 120; ++i)
+            lines.push_back("Line " + std::to_string(i));
+        OpenTipsWindow(lines, TipKind::Tip);
+        return *Shown();
+    }
+
+    static const CGump* ThumbOf(const CGump& tips)
+    {
+        for (const CGump* pChild : tips.children()) {
+            if (pChild->IsThumbGump())
+                return pChild;
+        }
+        return nullptr;
+    }
 };
 
 TEST_F(TipsWindow, NextAsksForTheTipAfterTheLastAndCloses)
@@ -58,14 +78,8 @@ TEST_F(TipsWindow, ClosingATipSavesTheBoxAsShowTipsAndANoticeSavesNothing)
 
 TEST_F(TipsWindow, TheThumbAtTheBottomShowsTheLastLineFirst)
 {
-    std::vector<std::string> lines;
-    for (int i = 0; i < 120; ++i)
-        lines.push_back("Line " + std::to_string(i));
-    OpenTipsWindow(lines, TipKind::Tip);
-    CGump& tips = *Shown();
-    CGump* pThumb = nullptr;
-    for (CGump* pChild : tips.children())
-        pThumb = pChild->IsThumbGump() ? pChild : pThumb;
+    CGump& tips = OpenLongTip();
+    const CGump* pThumb = ThumbOf(tips);
     ASSERT_NE(pThumb, nullptr);
     const Point thumb = tips.GumpToScreenCoords(pThumb->position) + Point{4, 4};
     Drag(thumb, thumb + Point{0, 400});
@@ -75,6 +89,54 @@ TEST_F(TipsWindow, TheThumbAtTheBottomShowsTheLastLineFirst)
     Drag(end, end + Point{0, -400});
     EXPECT_EQ(TipsFirstLine(tips), 0);
     SaveToGallery("tips_window_start", OnScreen(tips));
+}
+
+// 100 of the 120 lines are kept. The thumb, 18 high, runs from y 72 to 228 - 18 (a range of 138), so ten lines
+// move it by 13.9 pixels. A press held beside it at y 200 (y 192 for the thumb) pages every second tick, until the
+// thumb would pass that: at 90 lines it would lie at 197, so it stops at 192, which is line 120 * 100 / 138 = 86.
+TEST_F(TipsWindow, APressHeldInTheScrollColumnPagesTenLinesEverySecondTickUntilTheThumbPassesIt)
+{
+    CGump& tips = OpenLongTip();
+    const CGump* pThumb = ThumbOf(tips);
+    ASSERT_NE(pThumb, nullptr);
+    Press(TipWindowPoint({230, 200}));
+    std::vector<int> firstLines;
+    for (int tick = 0; tick < 20; ++tick) {
+        tips.HandleMouseTick();
+        firstLines.push_back(TipsFirstLine(tips));
+    }
+    EXPECT_EQ(firstLines,
+              (std::vector<int>{10, 10, 20, 20, 30, 30, 40, 40, 50, 50, 60, 60, 70, 70, 80, 80, 86, 86, 86, 86}));
+    EXPECT_EQ(pThumb->position.y, 192);
+    Release(TipWindowPoint({230, 200}));
+
+    Press(TipWindowPoint({230, 70})); // above the thumb
+    tips.HandleMouseTick();
+    EXPECT_EQ(TipsFirstLine(tips), 76);
+    Release(TipWindowPoint({230, 70}));
+}
+
+TEST_F(TipsWindow, AResizeMovesTheLowerControlsAndLengthensTheThumbsTrack)
+{
+    OpenTipsWindow({"A tip."}, TipKind::Tip);
+    CGump& tips = *Shown();
+    tips.Resize({270, 400}, 0);
+    EXPECT_EQ(tips.size, (Size{272, 400})) << "a width of whole eights";
+    Point upArrow;
+    Point next;
+    const CThumbGump* pThumb = nullptr;
+    for (const CGump* pChild : tips.children()) {
+        if (pChild->IsThumbGump())
+            pThumb = static_cast<const CThumbGump*>(pChild);
+        else if (pChild->gumpArt == 2084)
+            upArrow = pChild->position;
+        else if (pChild->gumpArt == 2509)
+            next = pChild->position;
+    }
+    EXPECT_EQ(upArrow, (Point{249, 56}));
+    EXPECT_EQ(next, (Point{251, 400 - 16 - 24}));
+    ASSERT_NE(pThumb, nullptr);
+    EXPECT_EQ(pThumb->range(), 400 - 16 - 56 - 18 - 72);
 }
 
 } // namespace

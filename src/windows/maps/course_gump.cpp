@@ -203,12 +203,13 @@ public:
         MouseManager::ReleaseCapture(this);
     }
 
+    // Without editing, and once the course is full, no preview is shown.
     void HandleMouseMove(Point at) override
     {
-        if (!editable_ || leftDown_ || PinCount() >= kMostPins)
+        if (leftDown_)
             return;
         std::optional<Point> preview;
-        if (!PinAt(at)) {
+        if (editable_ && PinCount() < kMostPins && !PinAt(at)) {
             if (const std::optional<int> line = NearestLine(Pins(), at, LineRule::Preview))
                 preview = Middle(Pins()[*line], Pins()[*line + 1]);
         }
@@ -228,8 +229,11 @@ public:
 
     void SetEditable(bool editable)
     {
-        if (!editable)
+        if (!editable) {
             CancelPinDrag();
+            if (std::exchange(preview_, std::nullopt))
+                Redraw();
+        }
         editable_ = editable;
         if (editButton_) {
             editButton_->SetDown(editable);
@@ -284,6 +288,7 @@ private:
         const PinPlacement placement = PlacePinAt(pMap->pins, at);
         Send(static_cast<uint8_t>(placement.operation), placement.after, placement.at);
         pMap->EditPin(placement.operation, placement.after, placement.at);
+        preview_.reset(); // the new pin stands where it was
         Redraw();
     }
 

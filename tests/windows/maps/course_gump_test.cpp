@@ -55,6 +55,14 @@ protected:
         Handle(HandleMapPlot, Format("56 40000123 %02X %02X %04X %04X", command, pin, at.x, at.y));
     }
 
+    static std::vector<Pixel> Pixels(const PixelView& picture)
+    {
+        std::vector<Pixel> pixels;
+        for (int y = 0; y < picture.height; ++y)
+            pixels.insert(pixels.end(), picture.row(y), picture.row(y) + picture.width);
+        return pixels;
+    }
+
     CMapObj* map = nullptr;
 };
 
@@ -122,6 +130,30 @@ TEST_F(CourseMap, ADraggedPinMovesWithinTheWindowAndIsDeletedOutsideIt)
 }
 
 // The server knows nothing of a drag, so its edit puts the dragged pin back first, and the release sends nothing.
+// 48 pins on one spot and one at (150, 50): the one line that has a length runs from (50, 50) to (150, 50).
+TEST_F(CourseMap, TheFiftiethPinIsTheLastAndLeavesNoPreviewBehind)
+{
+    CGump& course = Open();
+    for (int pin = 0; pin < 48; ++pin)
+        Plot(1, 0, {26, 19});
+    Plot(1, 0, {126, 19});
+    const std::vector<Pixel> plain = Pixels(course.frame());
+    MoveTo({100, 52});
+    EXPECT_NE(Pixels(course.frame()), plain) << "the preview on the line";
+    ClickAndWait({100, 52});
+    EXPECT_EQ(Sent(), HexPackets({"56 40000123 02 30 004C 0013"}));
+    ASSERT_EQ(map->pins.size(), 50u);
+    const std::vector<Pixel> full = Pixels(course.frame());
+
+    ClickAndWait({200, 200});
+    EXPECT_EQ(map->pins.size(), 50u);
+    EXPECT_EQ(Sent(), HexPackets({}));
+    SetCourseEditable(course, false);
+    CGump& fresh = Open();
+    EXPECT_EQ(Pixels(fresh.frame()), full) << "as the same course drawn afresh, without a preview";
+    delete &course;
+}
+
 TEST_F(CourseMap, AnEditFromTheServerEndsADrag)
 {
     Open();

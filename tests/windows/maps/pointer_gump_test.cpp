@@ -1,10 +1,16 @@
 #include "windows/maps/map_windows_fixture.h"
 
+#include "app/game_state.h"
 #include "net/handlers/targets.h"
+#include "render/back_buffer.h"
+#include "render/draw_manager.h"
+#include "render/graphic_manager.h"
 #include "render/skip_draw.h"
 #include "shared/base/gumps_manager.h"
+#include "shared/base/mapgump.h"
 #include "support/gallery.h"
 #include "windows/maps/pointer_gump.h"
+#include "world/location.h"
 #include "world/player.h"
 
 #include <utility>
@@ -94,6 +100,44 @@ TEST_F(QuestPointer, EveryEleventhUpdateBlinksInItsHue)
         blinks += !ShowsArt(*pPointer, 4503);
     }
     EXPECT_EQ(blinks, 3);
+}
+
+TEST_F(QuestPointer, AFarTargetLeavesTheArrowInTheGameAreasCornerPointingToIt)
+{
+    auto* pGameArea = new CMapGump;
+    pGameArea->AddToParent(nullptr);
+    const Point onPlayer = Location{1046, 1046}.topCorner() - Point{320, 240};
+    const Point view{std::exchange(gViewLeft, onPlayer.x), std::exchange(gViewTop, onPlayer.y)};
+    Handle(HandleQuestArrow, "BA 01 0500 0416"); // 234 tiles east: far off to the lower right
+    CGump* pPointer = Pointer();
+    pPointer->Update();
+    const Point farCorner{gGameAreaX + gGameplayWindowPixelWidth, gGameAreaY + gGameplayWindowPixelHeight};
+    const Point arrowEnd = pPointer->position + Point{pPointer->size.width, pPointer->size.height};
+    EXPECT_EQ(arrowEnd, farCorner);
+    EXPECT_TRUE(ShowsArt(*pPointer, 4503));
+
+    Handle(HandleQuestArrow, "BA 01 0416 0300"); // far north: off the upper right
+    pPointer->Update();
+    EXPECT_EQ(pPointer->position, (Point{farCorner.x - pPointer->size.width, gGameAreaY}));
+    EXPECT_TRUE(ShowsArt(*pPointer, 4501));
+    delete pGameArea;
+    gViewLeft = view.x;
+    gViewTop = view.y;
+}
+
+TEST_F(QuestPointer, EachButtonOnTheArrowTellsTheServerWhichAndLeavesItShown)
+{
+    Handle(HandleQuestArrow, "BA 01 0424 0416");
+    CGump* pPointer = Pointer();
+    pPointer->Update();
+    gInGame = true;
+    const Point middle = pPointer->position + Point{pPointer->size.width / 2, pPointer->size.height / 2};
+    ASSERT_TRUE(pPointer->HitTest(middle - pPointer->position)) << "the arrow is solid in its middle";
+    Click(middle);
+    RightClick(middle);
+    EXPECT_EQ(Sent(), HexPackets({"BF 0006 0007 00", "BF 0006 0007 01"}));
+    EXPECT_TRUE(pPointer->visible);
+    gInGame = false;
 }
 
 } // namespace

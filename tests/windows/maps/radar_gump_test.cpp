@@ -3,6 +3,7 @@
 #include "app/core/byte_writer.h"
 #include "net/handlers/effects.h"
 #include "net/wire.h"
+#include "render/back_buffer.h"
 #include "render/lights.h"
 #include "shared/base/gumps_manager.h"
 #include "shared/base/hue.h"
@@ -28,6 +29,7 @@ constexpr Pixel kNearColour = 0x03E0; // green
 constexpr Pixel kRockColour = 0x001F; // blue
 constexpr Hue kDarkHue = 5;
 constexpr Pixel kDarkHueColour = 0x0842;
+constexpr Hue kIgnoredHue = 1025;
 
 // A radar of 20 x 20 pixels shows 10 x 10 tiles: with the centre at (0, 100), columns 0..9 are x 5115..5119, 0..4
 // and rows 0..9 are y 95..104. Map column m, row b lies at x = 9 + m - b, rows m + b and m + b + 1.
@@ -45,6 +47,7 @@ protected:
         WriteColours();
         Start();
         gHueTable[kDarkHue - 1].colours[0] = kDarkHueColour; // which the rock's red channel, 0, selects
+        gHueTable[kIgnoredHue - 1].colours[0] = kDarkHueColour;
         gMapCenterX = 0;
         gMapCenterY = 100;
     }
@@ -57,10 +60,10 @@ protected:
         GumpFixture::TearDown();
     }
 
-    // The blocks of columns 5112..5119 and 0..7 around row 100, with a rock on each side of the seam.
+    // The blocks of columns 5112..5119, 0..7 and 5120..5127 around row 100, with a rock on each side of the seam.
     void PutMapColumns()
     {
-        for (const int blockX : {639, 0}) {
+        for (const int blockX : {639, 0, 640}) {
             for (int blockY = 11; blockY <= 13; ++blockY) {
                 ByteWriter record;
                 record.u32le(0);
@@ -71,10 +74,11 @@ protected:
                 files.PutRecord(FILEID_MAP0, blockX * 512 + blockY, record.written());
             }
         }
-        // A static rock at (5118, 100) and at (1, 100), a dark one at (2, 101), and at (3, 100) an id past the colours.
+        // A static rock at (5118, 100) and at (1, 100), a dark one at (2, 101), at (3, 100) an id past the colours,
+        // and at (3, 102) a rock whose hue, 1025, lies past those a static may take.
         const std::vector<uint8_t> far = {kRock, 0, 6, 4, 0, 0, 0};
-        const std::vector<uint8_t> near = {kRock,     0,    1, 4, 0, 0, 0, /**/ kRock, 0, 2, 5, 0, kDarkHue, 0,
-                                           /**/ 0x01, 0xC0, 3, 4, 0, 0, 0};
+        const std::vector<uint8_t> near = {kRock, 0,    1, 4, 0, 0, 0, /**/ kRock, 0, 2, 5, 0, kDarkHue, 0,
+                                           0x01,  0xC0, 3, 4, 0, 0, 0, /**/ kRock, 0, 3, 6, 0, 0x01,     0x04};
         files.Put(FILEID_STATICS0, 639 * 512 + 12, far);
         files.Put(FILEID_STATICS0, 0 * 512 + 12, near);
     }
@@ -118,8 +122,20 @@ TEST_F(Radar, TheMapWrapsAtTheSeamForLandButNotForStatics)
     EXPECT_EQ(At(Shown(3, 5)), kNearColour | 1) << "the static at 5118 stays on its side";
     EXPECT_EQ(At(Shown(6, 5)), kRockColour | 1) << "the static at x 1";
     EXPECT_EQ(At(Shown(7, 6)), kDarkHueColour | 1) << "in its hue";
+    EXPECT_EQ(At(Shown(8, 7)), kRockColour | 1) << "a hue past 1024 counts as none";
     EXPECT_EQ(At({0, 0}), 0) << "outside the frame art";
     SaveToGallery("radar_seam", gRadarGump->frame());
+}
+
+TEST_F(Radar, BeyondTheSeamTheMapEndsAtX5120)
+{
+    gMapCenterX = 5122; // columns 0..9 are x 5117..5126
+    Open();
+    for (const int row : {0, 5, 9}) {
+        for (const int column : {0, 1, 2})
+            EXPECT_EQ(At(Shown(column, row)), kKey) << "x " << 5117 + column << " lies outside, row " << row;
+        EXPECT_EQ(At(Shown(3, row)), kNearColour | 1) << "x 5120";
+    }
 }
 
 TEST_F(Radar, TheWorldsDarknessShadesItUpToFullNightAndAGhostSeesItByDay)
@@ -156,6 +172,15 @@ TEST_F(Radar, ANewLightLevelRendersItAtOnce)
     const std::vector<uint8_t> night = FromHex("4F 1F");
     HandleGlobalLight(Packet(night));
     EXPECT_EQ(At(Shown(5, 5)), 1);
+}
+
+TEST_F(Radar, ADragLeavesAtLeast160PixelsOfItOnTheScreen)
+{
+    CGump& radar = Open();
+    Drag({10, 10}, {2000, 1500});
+    EXPECT_EQ(radar.position, (Point{gScreenWidth - 160, gScreenHeight - 160}));
+    Drag(radar.position + Point{10, 10}, {-1000, -1000});
+    EXPECT_EQ(radar.position, (Point{160 - 20, 160 - 20})) << "the radar is 20 pixels square";
 }
 
 TEST_F(Radar, TheCentreTurnsWhiteAfterARenderAndChangesEveryFifthUpdate)
