@@ -1,9 +1,82 @@
-// The options window.
+// The options window: ten tabs of settings read from the language section "options", edited in copies of their own
+// and stored only when the player applies them.
 #pragma once
 
 #include "app/core/types.h"
+#include "shared/base/gumps.h"
+#include "text/unicode_string.h"
 
-class CGump;
+#include <array>
+#include <memory>
+#include <vector>
+
+class OptionItem;
+class OptScrollBar;
+
+class OptionsGump : public CGump {
+public:
+    static constexpr int kTabCount = 10;
+    static constexpr int kMacroTab = 4;
+    static constexpr int kFilterTab = 9;
+    static constexpr int kItemsTop = 104;
+    static constexpr int kItemsBottom = 400;
+
+    // The ids of the bottom buttons.
+    enum ButtonId { Cancel = 20, Okay = 21, ApplyButton = 22, DefaultButton = 23 };
+
+    OptionsGump();
+    ~OptionsGump() override;
+
+    bool HitTest(Point at) const override;
+    void Draw(const Rect& clip) override;
+    void HandleLButtonDown(Point at) override;
+    void HandleLButtonUp(Point at) override;
+    void HandleRButtonUp(Point at) override;
+    void HandleMouseDrag(Point at) override;
+    void HandleButtonPress(int buttonId) override;
+
+    bool IsOptionsGump() const override { return true; }
+
+    void DrawPage();
+    void SelectTab(int tab);
+    void SetScrollPos(int offset, int trackLength);
+    void ScrollLine(bool down);
+    void ResetTabToDefaults();
+    void Apply();
+    void AddItem(std::unique_ptr<OptionItem> pItem);
+
+    int currentTab() const { return currentTab_; }
+    int firstVisibleItem() const { return firstVisibleItem_; }
+    int itemRange() const { return itemRange_; }
+    const std::vector<std::unique_ptr<OptionItem>>& items() const { return items_; }
+    const CUnicodeString& tabLabel(int tab) const { return tabLabels_[tab]; }
+
+    bool changed = false; // set by an item whose default differed from its value
+
+private:
+    void LoadOptionItems();
+    void CreateButtons();
+    // The rectangle of a tab's picture, and the picture it shows now.
+    Rect TabRect(int tab) const;
+    GumpArt TabArt(int tab) const;
+    int TabAt(Point at) const;
+    // The current tab's item under a height, with its top; null when there is none.
+    OptionItem* ItemAt(int y, int& top) const;
+    int ItemsOnTab(int tab) const;
+
+    std::vector<std::unique_ptr<OptionItem>> items_;
+    std::array<CUnicodeString, kTabCount> tabLabels_;
+    std::array<CUnicodeString, kTabCount> tabDescriptions_;
+    CUnicodeString notice_;
+    int currentTab_ = -1;
+    int firstVisibleItem_ = 0;
+    int itemRange_ = 0;
+    bool pressed_ = false;
+    Point pressAt_;
+    OptionItem* pCapturedItem_ = nullptr;
+    int capturedTop_ = 0;
+    Weak<OptScrollBar> scrollBar_;
+};
 
 // Not yet linked to a parent.
 CGump* NewOptionsGump();

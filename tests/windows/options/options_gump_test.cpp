@@ -1,0 +1,190 @@
+#include "windows/options/options_gump.h"
+
+#include "app/core/strings.h"
+#include "app/named_options.h"
+#include "shared/base/gumps_manager.h"
+#include "shared/base/hue.h"
+#include "shared/base/multcli.h"
+#include "shared/base/settings.h"
+#include "support/gallery.h"
+#include "support/sandbox.h"
+#include "support/scenario.h"
+#include "ui/waiting_gump.h"
+#include "windows/hues/hue_picker_gump.h"
+#include "windows/options/option_item.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+// The sample window is 640 wide, so on the 640 x 480 screen its points are the screen's.
+constexpr Point kCancel{190, 415};
+constexpr Point kApply{290, 415};
+constexpr Point kDefault{390, 415};
+constexpr int kSliderTrackLeft = 70;
+
+class OptionsWindow : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        sandbox.UseSampleData();
+        client.emplace();
+    }
+
+    OptionsGump& Open()
+    {
+        CGump* pWindow = CGumpManager::OpenGump(nullptr, GumpType::Options);
+        EXPECT_NE(pWindow, nullptr);
+        EXPECT_TRUE(pWindow->IsOptionsGump());
+        EXPECT_EQ(pWindow->screenPosition(), (Point{0, 0}));
+        return *static_cast<OptionsGump*>(pWindow);
+    }
+
+    static OptionsGump* Window() { return static_cast<OptionsGump*>(gOptionsGump.get()); }
+
+    // The centre of a tab's picture.
+    Point TabPoint(int tab) const
+    {
+        const int row = tab % 5;
+        return {tab < 5 ? 10 + 28 : 640 - 57 + 28, 45 + 66 * row + 33};
+    }
+
+    void ShowTab(int tab)
+    {
+        client->Click(TabPoint(tab));
+        ASSERT_EQ(Window()->currentTab(), tab);
+    }
+
+    // The top of the item of that key on its tab, which is shown, counted by hand from the heights.
+    int TopOf(std::u16string_view key)
+    {
+        OptionsGump& window = *Window();
+        int top = OptionsGump::kItemsTop;
+        for (const auto& pItem : window.items()) {
+            if (pItem->key.view() == key) {
+                EXPECT_EQ(pItem->tab, window.currentTab());
+                return top;
+            }
+            if (pItem->tab == window.currentTab())
+                top += pItem->GetHeight();
+        }
+        ADD_FAILURE() << "no item " << Narrow(key);
+        return 0;
+    }
+
+    // The open picker takes the hue and closes.
+    static void Pick(int hue)
+    {
+        auto* pPicker = static_cast<CHuePickerGump*>(gOptionHuePicker.get());
+        ASSERT_NE(pPicker, nullptr);
+        pPicker->selectedHue = static_cast<Hue>(hue);
+        delete pPicker;
+        EXPECT_EQ(gOptionHuePicker.get(), nullptr);
+    }
+
+    Sandbox sandbox;
+    std::optional<Scenario> client;
+};
+
+TEST_F(OptionsWindow, OpensOnceShowsEveryTabAndScrollsALongOne)
+{
+    OptionsGump& window = Open();
+    EXPECT_EQ(CGumpManager::OpenGump(nullptr, GumpType::Options), &window);
+    EXPECT_EQ(window.size, (Size{640, 480}));
+    EXPECT_EQ(window.currentTab(), 0);
+
+    const char16_t* const kTitles[] = {u"Sound",  u"Display", u"Windows", u"Play", u"Macros",
+                                       u"Speech", u"Chat",    u"Names",   u"Text", u"Filter"};
+    for (int tab = 0; tab < OptionsGump::kTabCount; ++tab) {
+        ShowTab(tab);
+        EXPECT_EQ(window.tabLabel(tab).view(), kTitles[tab]);
+        client->RunFrame();
+        SaveScreenToGallery("options_tab" + std::to_string(tab));
+    }
+    EXPECT_EQ(window.page, OptionsGump::kFilterTab);
+
+    // The chat tab holds 20 items: its range is 19, and a click on the same tab keeps the place.
+    ShowTab(6);
+    EXPECT_EQ(window.page, 0);
+    EXPECT_EQ(window.itemRange(), 19);
+    window.ScrollLine(true);
+    window.ScrollLine(true);
+    EXPECT_EQ(window.firstVisibleItem(), 2);
+    ShowTab(6);
+    EXPECT_EQ(window.firstVisibleItem(), 2);
+    window.ScrollLine(false);
+    EXPECT_EQ(window.firstVisibleItem(), 1);
+    window.SetScrollPos(1000, 1000);
+    EXPECT_EQ(window.firstVisibleItem(), 19);
+    window.ScrollLine(true);
+    EXPECT_EQ(window.firstVisibleItem(), 19);
+    client->RunFrame();
+    SaveScreenToGallery("options_tab6_scrolled");
+
+    client->RightDown({300, 200});
+    client->RightUp({300, 200});
+    EXPECT_EQ(Window(), nullptr);
+}
+
+// Every kind of item, clicked as a player would: Cancel keeps the options, Apply stores them.
+TEST_F(OptionsWindow, EveryKindOfItemChangesItsOptionOnApplyAndNotOnCancel)
+{
+    const bool sound = gSound;
+    for (bool apply : {false, true}) {
+        Open();
+        client->Click({80, TopOf(u"Sound") + 5});
+        const int sliderRow = TopOf(u"SoundVol") + 18;
+        client->Click({120, sliderRow});
+        EXPECT_EQ(static_cast<SliderOptionItem&>(*Window()->items()[3]).value, 126); // 255 x 50 / 101
+
+        ShowTab(1);
+        client->Click({80, TopOf(u"FullScreenRes") + 18 + 25 + 5});
+        ShowTab(5);
+        client->Click({80, TopOf(u"BarkFontNumber") + 18 + 50 + 5});
+        client->Click({80, TopOf(u"%SpeechHue") + 5});
+        Pick(33);
+        ShowTab(6);
+        client->Click({80, TopOf(u"ChatFontNumber") + 76 + 18 + 5}); // below it lies the first colour
+        Pick(7);
+        client->RunFrame();
+        if (apply)
+            SaveScreenToGallery("options_edited");
+
+        client->Click(apply ? kApply : kCancel);
+        if (apply)
+            client->Click(kCancel);
+        EXPECT_EQ(Window(), nullptr);
+        EXPECT_EQ(gSound, apply ? !sound : sound);
+        EXPECT_EQ(gSoundVol, apply ? 126 : 255);
+        EXPECT_EQ(gFullScreenRes, apply ? "800x600" : "640x480");
+        EXPECT_EQ(gBarkFontNumber, apply ? 2 : 0);
+        EXPECT_EQ(gSpeechHue == 33, apply);
+        EXPECT_EQ(gChatColorInput, apply ? gHueTable[6].colours[kHueSwatchLevel] & 0x7FFF : 0x7BDE);
+    }
+}
+
+TEST_F(OptionsWindow, DefaultTakesTheTabBackAndARestartOptionShowsTheNotice)
+{
+    Open();
+    client->Click({80, TopOf(u"Sound") + 5});
+    client->Click({80, TopOf(u"Sound8Bit$") + 5});
+    client->Click({kSliderTrackLeft + 200, TopOf(u"MusicVol") + 18});
+    client->Click(kDefault);
+    for (const auto& pItem : Window()->items()) {
+        if (pItem->key.view() == u"Sound") {
+            EXPECT_TRUE(static_cast<CheckboxOptionItem&>(*pItem).value);
+        } else if (pItem->key.view() == u"MusicVol") {
+            EXPECT_EQ(static_cast<SliderOptionItem&>(*pItem).value, 255);
+        }
+    }
+    client->Click({80, TopOf(u"Sound8Bit$") + 5});
+    client->Click(kApply);
+    const CGump* pBox = FindTopLevelGump(&CGump::IsWaitingGump);
+    ASSERT_NE(pBox, nullptr);
+    client->RunFrame();
+    SaveScreenToGallery("options_restart_notice");
+    EXPECT_TRUE(GetSavedCheckboxConfigOption(u"Sound8Bit$"));
+    EXPECT_FALSE(gSound8Bit);
+}
+
+} // namespace
