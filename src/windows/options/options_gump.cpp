@@ -118,6 +118,7 @@ OptionsGump::OptionsGump() : CGump("OptionsGump")
     position = {(gScreenWidth - width) / 2, (gScreenHeight - kWindowHeight) / 2};
     CreateFrame(0, size, "OptionsGump frame0");
     CreateButtons();
+    BuildFilterPage();
     if (std::any_of(std::begin(kScrollBarArts), std::end(kScrollBarArts),
                     [](GumpArt art) { return GetGumpArtSize(art).width > 0; })) {
         auto& bar = AddChild<OptScrollBar>();
@@ -279,8 +280,12 @@ void OptionsGump::Draw(const Rect& clip)
         return;
     SkipDrawHandler::SetTarget(gBackBuffer);
     DrawPixels(frame(), clip.clipped(screenRect()));
-    if (!minimised)
-        DrawChildren(clip);
+    if (minimised)
+        return;
+    for (CGump* pChild : childrenBackToFront()) {
+        if (pChild->page == 0 || pChild->page == page)
+            pChild->Draw(clip);
+    }
 }
 
 void OptionsGump::SelectTab(int tab)
@@ -295,8 +300,10 @@ void OptionsGump::SelectTab(int tab)
     if (scrollBar_)
         scrollBar_->SetThumbPos(0, itemRange_);
     DrawPage();
-    if (tab == kMacroTab || tab == kFilterTab)
-        page = static_cast<uint8_t>(tab);
+    if (tab == kMacroTab)
+        page = kMacroTab;
+    else if (tab == kFilterTab)
+        page = filter_.unlocked ? kFilterTab : kGatePage;
 }
 
 void OptionsGump::SetScrollPos(int offset, int trackLength)
@@ -379,12 +386,15 @@ void OptionsGump::HandleButtonPress(int buttonId)
         delete this;
         return;
     default:
+        HandleFilterButton(buttonId);
         return;
     }
 }
 
 void OptionsGump::ResetTabToDefaults()
 {
+    if (currentTab_ == kFilterTab && !filter_.unlocked)
+        return;
     changed = false;
     for (const auto& pItem : items_) {
         if (pItem->tab == currentTab_)
@@ -392,6 +402,8 @@ void OptionsGump::ResetTabToDefaults()
     }
     if (changed)
         DrawPage();
+    if (currentTab_ == kFilterTab)
+        ResetFilterPage();
 }
 
 void OptionsGump::Apply()
@@ -401,6 +413,7 @@ void OptionsGump::Apply()
     gRestartNotice = false;
     for (const auto& pItem : items_)
         pItem->Apply();
+    ApplyFilters();
     ZOReport::message("OptionsGump::Apply: save filters.\n");
     CApp::SaveFilterList(FilterList::ObsceneWords);
     CApp::SaveFilterList(FilterList::Ignored);

@@ -8,8 +8,15 @@
 
 #include <array>
 #include <memory>
+#include <span>
 #include <vector>
 
+class CButtonGump;
+class CEditListGump;
+class CGump;
+class CInputControlGump;
+class CToggleControlGump;
+class CUnicodeEditListGump;
 class OptionItem;
 class OptScrollBar;
 
@@ -21,8 +28,23 @@ public:
     static constexpr int kItemsTop = 104;
     static constexpr int kItemsBottom = 400;
 
-    // The ids of the bottom buttons.
-    enum ButtonId { Cancel = 20, Okay = 21, ApplyButton = 22, DefaultButton = 23 };
+    // The pages of the filter tab besides its own, and the page of what is hidden.
+    static constexpr uint8_t kPasswordPage = 50;
+    static constexpr uint8_t kGatePage = 60;
+    static constexpr uint8_t kHiddenPage = 99;
+
+    // The ids of the buttons.
+    enum ButtonId {
+        GateOkay = 1,
+        WordListPanel = 2,
+        ChangePassword = 3,
+        PasswordCancel = 4,
+        PasswordOkay = 5,
+        Cancel = 20,
+        Okay = 21,
+        ApplyButton = 22,
+        DefaultButton = 23,
+    };
 
     OptionsGump();
     ~OptionsGump() override;
@@ -53,9 +75,29 @@ public:
 
     bool changed = false; // set by an item whose default differed from its value
 
+    // The controls of the filter tab.
+    struct FilterPage {
+        CInputControlGump* pGateEntry = nullptr;
+        CInputControlGump* pNewPasswords[2] = {};
+        CButtonGump* pWordListPanel = nullptr;
+        CGump* pPanelText = nullptr;
+        CEditListGump* pIgnoreList = nullptr;
+        CToggleControlGump* pObscenityBox = nullptr;
+        CToggleControlGump* pPasswordBox = nullptr;
+        CUnicodeEditListGump* pWordList = nullptr;
+        bool unlocked = false; // the password has been given, or none is asked
+    };
+    const FilterPage& filterPage() const { return filter_; }
+
 private:
     void LoadOptionItems();
     void CreateButtons();
+    void BuildFilterPage();
+    // The labels of the first items of a fixed page's tab, as pictures at those places.
+    void AddLabelPictures(int tab, std::span<const Point> places, uint8_t onPage);
+    void HandleFilterButton(int buttonId);
+    void ResetFilterPage();
+    void ApplyFilters();
     // The rectangle of a tab's picture, and the picture it shows now.
     Rect TabRect(int tab) const;
     GumpArt TabArt(int tab) const;
@@ -76,6 +118,7 @@ private:
     OptionItem* pCapturedItem_ = nullptr;
     int capturedTop_ = 0;
     Weak<OptScrollBar> scrollBar_;
+    FilterPage filter_;
 };
 
 // Not yet linked to a parent.

@@ -1,7 +1,9 @@
 #include "windows/options/options_gump.h"
 
 #include "app/core/strings.h"
+#include "app/filter_lists.h"
 #include "app/named_options.h"
+#include "net/handlers/targets.h"
 #include "shared/base/gumps_manager.h"
 #include "shared/base/hue.h"
 #include "shared/base/multcli.h"
@@ -9,9 +11,14 @@
 #include "support/gallery.h"
 #include "support/sandbox.h"
 #include "support/scenario.h"
+#include "ui/input_control_gump.h"
+#include "ui/toggle_control_gump.h"
+#include "ui/unicode_edit_list_gump.h"
 #include "ui/waiting_gump.h"
 #include "windows/hues/hue_picker_gump.h"
+#include "windows/options/edit_list_gump.h"
 #include "windows/options/option_item.h"
+#include "world/mobile.h"
 
 #include <gmock/gmock.h>
 
@@ -185,6 +192,134 @@ TEST_F(OptionsWindow, DefaultTakesTheTabBackAndARestartOptionShowsTheNotice)
     SaveScreenToGallery("options_restart_notice");
     EXPECT_TRUE(GetSavedCheckboxConfigOption(u"Sound8Bit$"));
     EXPECT_FALSE(gSound8Bit);
+}
+
+} // namespace
+
+namespace {
+
+// The filter tab's controls, where the window puts them.
+constexpr Point kGateEntry{230, 180};
+constexpr Point kGateOkay{280, 210};
+constexpr Point kNewPassword[] = {{230, 155}, {230, 203}};
+constexpr Point kPasswordOkay{315, 235};
+constexpr Point kChangePassword{320, 250};
+constexpr Point kWordListPanel{150, 170};
+constexpr int kIgnoreLineX = 291 + 4 + 20;
+
+int IgnoreLineY(int row)
+{
+    constexpr int kRows[] = {3, 20, 38, 55, 73};
+    return 141 + kRows[row] + 8;
+}
+
+class FilterTab : public OptionsWindow {
+protected:
+    const OptionsGump::FilterPage& Page() { return Window()->filterPage(); }
+};
+
+TEST_F(FilterTab, APasswordGuardsThePageAndDefaultAndAChangedOneIsStoredProtected)
+{
+    gFilterPWOn = true;
+    gFilterPassword = "abc";
+    gObsceneWords = {u"darn"};
+    Open();
+    ShowTab(9);
+    EXPECT_EQ(Window()->page, OptionsGump::kGatePage);
+    client->Click(kDefault);
+    EXPECT_EQ(Page().pWordList->lineCount(), 2);
+    client->RunFrame();
+    SaveScreenToGallery("options_filter_gate");
+
+    client->Click(kGateEntry);
+    client->Type(u"abd");
+    client->Click(kGateOkay);
+    const auto* pBox = static_cast<const CWaitingGump*>(FindTopLevelGump(&CGump::IsWaitingGump));
+    ASSERT_NE(pBox, nullptr);
+    EXPECT_EQ(pBox->text, "Password incorrect!");
+    delete pBox;
+    EXPECT_EQ(Window()->page, OptionsGump::kGatePage);
+
+    client->Click(kGateEntry);
+    client->Press(0x23); // End
+    client->Press(0x08);
+    client->Type(u"c");
+    EXPECT_EQ(Page().pGateEntry->text(), "abc");
+    client->Click(kGateOkay);
+    EXPECT_EQ(Window()->page, OptionsGump::kFilterTab);
+
+    client->Click(kChangePassword);
+    EXPECT_EQ(Window()->page, OptionsGump::kPasswordPage);
+    for (const Point at : kNewPassword) {
+        client->Click(at);
+        client->Type(u"secret");
+    }
+    client->Click(kPasswordOkay);
+    EXPECT_EQ(Window()->page, OptionsGump::kFilterTab);
+    EXPECT_EQ(gFilterPassword, "secret");
+    const std::string config = ReadFile("zo.cfg");
+    EXPECT_THAT(config, testing::HasSubstr("FilterPassword={gcm}"));
+    EXPECT_THAT(config, testing::Not(testing::HasSubstr("secret")));
+}
+
+TEST_F(FilterTab, DefaultEmptiesTheWordListOnlyInTheWindowAndApplyStoresIt)
+{
+    gObsceneWords = {u"darn", u"heck"};
+    gObscenityFilter = true;
+    Open();
+    ShowTab(9);
+    EXPECT_EQ(Window()->page, OptionsGump::kFilterTab);
+    client->Click(kWordListPanel);
+    EXPECT_EQ(Page().pWordList->page, OptionsGump::kFilterTab);
+    client->RunFrame();
+    SaveScreenToGallery("options_filter_words");
+    client->Click(kDefault);
+    EXPECT_EQ(Page().pWordList->lineCount(), 1);
+    EXPECT_FALSE(Page().pObscenityBox->state);
+    EXPECT_EQ(gObsceneWords.size(), 2u);
+    EXPECT_TRUE(gObscenityFilter);
+    client->Click(kApply);
+    EXPECT_TRUE(gObsceneWords.empty());
+    EXPECT_FALSE(gObscenityFilter);
+}
+
+// A full list has no "(new)" line, and keeps its last entry.
+TEST_F(FilterTab, TwentyIgnoredPlayersSurviveApply)
+{
+    gIgnoreList.clear();
+    for (int i = 0; i < 20; ++i)
+        gIgnoreList.push_back({"Player " + std::to_string(i), static_cast<Serial>(100 + i)});
+    const std::vector<IgnoredPlayer> before = gIgnoreList;
+    Open();
+    ShowTab(9);
+    EXPECT_EQ(Page().pIgnoreList->lineCount(), 20);
+    client->Click(kApply);
+    EXPECT_EQ(gIgnoreList, before);
+}
+
+TEST_F(FilterTab, APickedPlayerIsIgnoredAndAnEmptiedEntryGoes)
+{
+    gIgnoreList = {{"Mira", 0x55}};
+    Open();
+    ShowTab(9);
+    client->DoubleClick({kIgnoreLineX, IgnoreLineY(1)});
+    ASSERT_NE(gTargetCallback, nullptr);
+    CMobile mobile(0x1234, 400);
+    gTargetCallback(&mobile);
+    const std::vector<CInputControlGump*> lines = Page().pIgnoreList->lines();
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[1]->text(), "(mobile)");
+    EXPECT_EQ(lines[2]->text(), "(new)");
+    client->RunFrame();
+    SaveScreenToGallery("options_filter_ignore");
+
+    // Delete takes the selected entry, but not the "(new)" line.
+    client->Click({kIgnoreLineX, IgnoreLineY(2)});
+    client->Press(0x2E);
+    EXPECT_EQ(Page().pIgnoreList->lineCount(), 3);
+    client->Click(kApply);
+    ASSERT_EQ(gIgnoreList.size(), 2u);
+    EXPECT_EQ(gIgnoreList[1].serial, 0x1234u);
 }
 
 } // namespace

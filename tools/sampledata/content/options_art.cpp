@@ -1,5 +1,5 @@
 // The art of the options window: its ten tabs, the buttons along its foot, the round choice buttons, the frame of a
-// colour swatch, and the two pictures that give the window its width.
+// colour swatch, the two pictures that give the window its width, and the controls of the filter tab.
 
 #include "sampledata/kit/contribution.h"
 #include "sampledata/kit/painters.h"
@@ -12,6 +12,8 @@ constexpr Size kFootButton{84, 24};
 constexpr Size kChoice{16, 16};
 constexpr Size kSwatch{22, 16};
 constexpr Size kIcon{40, 40};
+constexpr Size kWordList{160, 96};
+constexpr Size kIgnoreList{160, 96};
 
 // The shown and the other picture of each tab, with its name.
 constexpr struct {
@@ -73,8 +75,47 @@ Canvas Slip(int width)
     return slip;
 }
 
+// A list's background, and its lighter twin for the rows in use.
+Canvas ListBackground(Size size, bool inUse)
+{
+    Canvas list(size);
+    Well(list, list.bounds(), inUse ? Shade(palette::kPlaster, 1.04f) : Shade(palette::kParchment, 0.96f));
+    return list;
+}
+
+Canvas FilterBox(bool ticked, bool hover)
+{
+    Canvas box(kChoice);
+    Well(box, box.bounds(), hover ? palette::kPlaster : Shade(palette::kPlaster, 0.95f));
+    box.Frame(box.bounds(), palette::kInk);
+    if (ticked) {
+        box.Line({3, 8}, {6, 12}, palette::kGreen, 2);
+        box.Line({6, 12}, {12, 3}, palette::kGreen, 2);
+    }
+    return box;
+}
+
+void AddFilterArt(DataSet& set)
+{
+    set.AddGump(2151, FilterBox(false, false));
+    set.AddGump(2152, FilterBox(false, true));
+    set.AddGump(2153, FilterBox(true, false));
+    set.AddGump(2154, FilterBox(true, true));
+    Canvas field({120, 24});
+    Well(field, field.bounds(), palette::kPlaster);
+    set.AddGump(2440, field);
+    set.AddButton({2450, 2451, 2452}, {40, 22}, "OK");
+    set.AddButton({2455, 2454, 2453}, {60, 22}, "Cancel");
+    set.AddButton({2472, 2473, 2474}, {26, 22}, "✎");
+    set.AddGump(2430, ListBackground(kWordList, true));
+    set.AddGump(2431, ListBackground(kWordList, false));
+    set.AddGump(2433, ListBackground(kIgnoreList, false));
+    set.AddGump(2434, ListBackground(kIgnoreList, true));
+}
+
 void AddOptionsArt(DataSet& set)
 {
+    AddFilterArt(set);
     for (const auto& tab : kTabs) {
         set.AddGump(tab.shown, Tab(tab.name, true));
         set.AddGump(tab.other, Tab(tab.name, false));

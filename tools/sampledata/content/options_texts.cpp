@@ -159,8 +159,8 @@ const std::vector<Tab> kTabs = {
      {
          {"Mask bad words", "#DUMMY"},
          {"Ignored players", "#DUMMY"},
-         {"Protect with a password", "#DUMMY"},
-         {"Change it", "#DUMMY"},
+         {"Use a password", "#DUMMY"},
+         {"Change password", "#DUMMY"},
      }},
 };
 
