@@ -201,6 +201,11 @@ std::string_view KeyNameOf(uint8_t key)
 
 } // namespace
 
+std::string_view MacroKeyName(uint8_t key)
+{
+    return KeyNameOf(key);
+}
+
 void LoadKeyNames()
 {
     const std::optional<std::string> content = platform::ReadWholeFile(kKeyNameFile);

@@ -119,6 +119,7 @@ OptionsGump::OptionsGump() : CGump("OptionsGump")
     CreateFrame(0, size, "OptionsGump frame0");
     CreateButtons();
     BuildFilterPage();
+    BuildMacroPage();
     if (std::any_of(std::begin(kScrollBarArts), std::end(kScrollBarArts),
                     [](GumpArt art) { return GetGumpArtSize(art).width > 0; })) {
         auto& bar = AddChild<OptScrollBar>();
@@ -385,6 +386,12 @@ void OptionsGump::HandleButtonPress(int buttonId)
         Apply();
         delete this;
         return;
+    case NewMacro:
+    case DeleteMacro:
+    case PreviousMacro:
+    case NextMacro:
+        HandleMacroButton(buttonId);
+        return;
     default:
         HandleFilterButton(buttonId);
         return;
@@ -413,6 +420,10 @@ void OptionsGump::Apply()
     gRestartNotice = false;
     for (const auto& pItem : items_)
         pItem->Apply();
+    ZOReport::message("OptionsGump::Apply: handle macros.\n");
+    CApp::ReplaceMacros(macro_.macros);
+    ZOReport::message("OptionsGump::Apply: save macros.\n");
+    CApp::SaveMacros();
     ApplyFilters();
     ZOReport::message("OptionsGump::Apply: save filters.\n");
     CApp::SaveFilterList(FilterList::ObsceneWords);

@@ -5,6 +5,7 @@
 #include "app/core/types.h"
 #include "shared/base/gumps.h"
 #include "text/unicode_string.h"
+#include "ui/macros.h"
 
 #include <array>
 #include <memory>
@@ -40,6 +41,10 @@ public:
         ChangePassword = 3,
         PasswordCancel = 4,
         PasswordOkay = 5,
+        NewMacro = 10,
+        DeleteMacro = 11,
+        PreviousMacro = 12,
+        NextMacro = 13,
         Cancel = 20,
         Okay = 21,
         ApplyButton = 22,
@@ -56,6 +61,8 @@ public:
     void HandleRButtonUp(Point at) override;
     void HandleMouseDrag(Point at) override;
     void HandleButtonPress(int buttonId) override;
+    void HandleChildChanged(CGump& child) override;
+    const CGump* GetKeyCaptureControl() const override;
 
     bool IsOptionsGump() const override { return true; }
 
@@ -89,6 +96,18 @@ public:
     };
     const FilterPage& filterPage() const { return filter_; }
 
+    // The controls of the macro tab, and the window's own copy of the macros.
+    struct MacroPage {
+        CInputControlGump* pKeyField = nullptr;
+        CToggleControlGump* pShift = nullptr;
+        CToggleControlGump* pAlt = nullptr;
+        CToggleControlGump* pCtrl = nullptr;
+        std::vector<Macro> macros;
+        int current = -1; // none
+    };
+    const MacroPage& macroPage() const { return macro_; }
+    void RefreshMacroPage();
+
 private:
     void LoadOptionItems();
     void CreateButtons();
@@ -98,6 +117,9 @@ private:
     void HandleFilterButton(int buttonId);
     void ResetFilterPage();
     void ApplyFilters();
+    void BuildMacroPage();
+    void HandleMacroButton(int buttonId);
+    Macro* CurrentMacro();
     // The rectangle of a tab's picture, and the picture it shows now.
     Rect TabRect(int tab) const;
     GumpArt TabArt(int tab) const;
@@ -119,6 +141,7 @@ private:
     int capturedTop_ = 0;
     Weak<OptScrollBar> scrollBar_;
     FilterPage filter_;
+    MacroPage macro_;
 };
 
 // Not yet linked to a parent.

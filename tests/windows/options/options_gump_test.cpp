@@ -323,3 +323,79 @@ TEST_F(FilterTab, APickedPlayerIsIgnoredAndAnEmptiedEntryGoes)
 }
 
 } // namespace
+
+namespace {
+
+constexpr Point kNewMacro{180, 120};
+constexpr Point kDeleteMacro{240, 120};
+constexpr Point kPreviousMacro{320, 120};
+constexpr Point kNextMacro{395, 120};
+constexpr Point kKeyField{170, 172};
+constexpr Point kShiftBox{265, 137};
+constexpr Point kCtrlBox{265, 193};
+constexpr uint8_t kF5 = 0x74;
+constexpr uint8_t kF6 = 0x75;
+
+class MacroTab : public OptionsWindow {
+protected:
+    const OptionsGump::MacroPage& Page() { return Window()->macroPage(); }
+};
+
+TEST_F(MacroTab, KeysAndHeldKeysAreEditedInACopyThatApplyStores)
+{
+    gMacroList = {{.key = kF6, .actions = {{.type = MacroType::Bow}}}};
+    Open();
+    ShowTab(4);
+    EXPECT_EQ(Page().pKeyField->text(), "F6");
+    client->Click(kNewMacro);
+    EXPECT_EQ(Page().current, 1);
+    EXPECT_EQ(Page().pKeyField->text(), "");
+    client->Click(kKeyField);
+    client->Press(kF5);
+    EXPECT_EQ(Page().pKeyField->text(), "F5");
+    client->Click(kShiftBox);
+    client->Click(kCtrlBox);
+    client->Click(kPreviousMacro);
+    EXPECT_EQ(Page().pKeyField->text(), "F6");
+    EXPECT_FALSE(Page().pShift->state);
+    client->Click(kNextMacro);
+    EXPECT_TRUE(Page().pShift->state);
+    client->RunFrame();
+    SaveScreenToGallery("options_macros");
+    EXPECT_EQ(gMacroList.size(), 1u);
+
+    client->Click(kApply);
+    ASSERT_EQ(gMacroList.size(), 2u);
+    EXPECT_EQ(gMacroList[0].actions.size(), 1u);
+    EXPECT_EQ(gMacroList[1].key, kF5);
+    EXPECT_EQ(gMacroList[1].held, (platform::Modifiers{.ctrl = true, .shift = true}));
+    // The window keeps its copy: a second Apply stores the same.
+    client->Click(kApply);
+    EXPECT_EQ(gMacroList.size(), 2u);
+}
+
+TEST_F(MacroTab, WithoutAMacroEditsChangeNothing)
+{
+    gMacroList = {{.key = kF6}};
+    Open();
+    ShowTab(4);
+    client->Click(kDeleteMacro);
+    EXPECT_EQ(Page().current, -1);
+    client->Click(kKeyField);
+    client->Press(kF5);
+    client->Click(kShiftBox);
+    EXPECT_EQ(Page().pKeyField->text(), "");
+    EXPECT_FALSE(Page().pShift->state);
+    client->Click(kCancel);
+    EXPECT_EQ(gMacroList.size(), 1u);
+
+    Open();
+    ShowTab(4);
+    client->Click(kDeleteMacro);
+    client->Click(kApply);
+    EXPECT_TRUE(gMacroList.empty());
+    client->Click(kNewMacro);
+    EXPECT_EQ(Page().current, 0);
+}
+
+} // namespace

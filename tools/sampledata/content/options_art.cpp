@@ -1,5 +1,5 @@
 // The art of the options window: its ten tabs, the buttons along its foot, the round choice buttons, the frame of a
-// colour swatch, the two pictures that give the window its width, and the controls of the filter tab.
+// colour swatch, the two pictures that give the window its width, and the controls of the macro and filter tabs.
 
 #include "sampledata/kit/contribution.h"
 #include "sampledata/kit/painters.h"
@@ -113,8 +113,17 @@ void AddFilterArt(DataSet& set)
     set.AddGump(2434, ListBackground(kIgnoreList, true));
 }
 
+void AddMacroArt(DataSet& set)
+{
+    set.AddButton({2460, 2461, 2462}, {48, 18}, "New");
+    set.AddButton({2463, 2464, 2465}, {60, 18}, "Delete");
+    set.AddButton({2466, 2467, 2468}, {78, 18}, "◀ Previous");
+    set.AddButton({2469, 2470, 2471}, {60, 18}, "Next ▶");
+}
+
 void AddOptionsArt(DataSet& set)
 {
+    AddMacroArt(set);
     AddFilterArt(set);
     for (const auto& tab : kTabs) {
         set.AddGump(tab.shown, Tab(tab.name, true));

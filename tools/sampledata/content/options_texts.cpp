@@ -87,7 +87,7 @@ const std::vector<Tab> kTabs = {
      "Give a key a list of commands. Apply or OK stores them.",
      {
          {"Key", "#DUMMY"},
-         {"held with", "#DUMMY"},
+         {"with", "#DUMMY"},
          {"Shift", "#DUMMY"},
          {"Alt", "#DUMMY"},
          {"Ctrl", "#DUMMY"},
