@@ -16,6 +16,7 @@ class CButtonGump;
 class CEditListGump;
 class CGump;
 class CInputControlGump;
+class CMacroListGump;
 class CToggleControlGump;
 class CUnicodeEditListGump;
 class OptionItem;
@@ -102,6 +103,7 @@ public:
         CToggleControlGump* pShift = nullptr;
         CToggleControlGump* pAlt = nullptr;
         CToggleControlGump* pCtrl = nullptr;
+        CMacroListGump* pCommands = nullptr;
         std::vector<Macro> macros;
         int current = -1; // none
     };

@@ -6,6 +6,7 @@
 #include "ui/button_gump.h"
 #include "ui/input_control_gump.h"
 #include "ui/toggle_control_gump.h"
+#include "windows/options/macro_list_gump.h"
 #include "windows/options/option_item.h"
 #include "windows/options/options_gump.h"
 
@@ -24,6 +25,8 @@ constexpr int kBoxesX = 258;
 constexpr int kShiftY = 130;
 constexpr int kAltY = 158;
 constexpr int kCtrlY = 186;
+constexpr Point kCommandsAt{130, 220};
+constexpr Size kCommandsSize{314, 70};
 constexpr Point kLabelsAt[] = {{147, 135}, {212, 163}, {294, 135}, {294, 163}, {294, 191}, {147, 215}};
 
 constexpr ButtonLayout kMacroButtons[] = {
@@ -78,6 +81,8 @@ void OptionsGump::BuildMacroPage()
     field.page = kMacroPage;
     macro_.pKeyField = &field;
     AddLabelPictures(kMacroTab, kLabelsAt, kMacroPage);
+    macro_.pCommands = &AddChild<CMacroListGump>(kCommandsAt, kCommandsSize, static_cast<int>(kMaxMacroActions));
+    macro_.pCommands->page = kMacroPage;
     RefreshMacroPage();
 }
 
@@ -97,6 +102,15 @@ void OptionsGump::RefreshMacroPage()
         pBox->state = on;
         pBox->Redraw();
     }
+    // Without a macro there are no commands to edit.
+    CMacroListGump& commands = *macro_.pCommands;
+    commands.RemoveAllCommands();
+    commands.visible = pMacro != nullptr;
+    if (!pMacro)
+        return;
+    for (const MacroAction& action : pMacro->actions)
+        commands.AddCommand(action);
+    commands.AddCommand({});
 }
 
 const CGump* OptionsGump::GetKeyCaptureControl() const
@@ -121,6 +135,12 @@ void OptionsGump::HandleChildChanged(CGump& child)
         pMacro->held.alt = macro_.pAlt->state;
     } else if (&child == macro_.pCtrl) {
         pMacro->held.ctrl = macro_.pCtrl->state;
+    } else if (&child == macro_.pCommands) {
+        pMacro->actions.clear();
+        for (const CMacroCmdGump* pLine : macro_.pCommands->commandLines()) {
+            if (const MacroAction action = pLine->action(); action.type != MacroType::None)
+                pMacro->actions.push_back(action);
+        }
     }
 }
 

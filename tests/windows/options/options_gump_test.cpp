@@ -12,11 +12,13 @@
 #include "support/sandbox.h"
 #include "support/scenario.h"
 #include "ui/input_control_gump.h"
+#include "ui/list_box_control_gump.h"
 #include "ui/toggle_control_gump.h"
 #include "ui/unicode_edit_list_gump.h"
 #include "ui/waiting_gump.h"
 #include "windows/hues/hue_picker_gump.h"
 #include "windows/options/edit_list_gump.h"
+#include "windows/options/macro_list_gump.h"
 #include "windows/options/option_item.h"
 #include "world/mobile.h"
 
@@ -396,6 +398,91 @@ TEST_F(MacroTab, WithoutAMacroEditsChangeNothing)
     EXPECT_TRUE(gMacroList.empty());
     client->Click(kNewMacro);
     EXPECT_EQ(Page().current, 0);
+}
+
+} // namespace
+
+namespace {
+
+class MacroCommands : public MacroTab {
+protected:
+    const std::vector<CMacroCmdGump*> Lines() { return Page().pCommands->commandLines(); }
+
+    static Point CentreOf(const CGump& field)
+    {
+        return field.GumpToScreenCoords({field.size.width / 2, field.size.height / 2});
+    }
+
+    // Presses on the field, drags onto the row that reads `text` and lets go there.
+    void Choose(const CGump& field, std::string_view text)
+    {
+        client->LeftDown(CentreOf(field));
+        auto* pList = dynamic_cast<CListBoxControlGump*>(static_cast<CGump*>(gFrontGump));
+        ASSERT_NE(pList, nullptr);
+        int row = 0;
+        while (row < pList->count() && pList->itemText(row) != text)
+            ++row;
+        ASSERT_LT(row, pList->count()) << text;
+        const Point corner = pList->screenPosition();
+        Point at = corner;
+        // Held below the list, the pointer scrolls it a row a tick.
+        for (int tries = 0; tries < 50 && pList->hoveredRow() != row; ++tries) {
+            for (int y = 0; y < pList->size.height && pList->hoveredRow() != row; y += 2) {
+                at = corner + Point{20, y};
+                client->MoveMouse(at);
+            }
+            if (pList->hoveredRow() != row) {
+                client->MoveMouse(corner + Point{20, pList->size.height + 5});
+                client->Run(100);
+            }
+        }
+        ASSERT_EQ(pList->hoveredRow(), row);
+        client->LeftUp(at);
+    }
+};
+
+TEST_F(MacroCommands, AMacroBuiltByMouseIsStoredWithItsCommands)
+{
+    gMacroList.clear();
+    Open();
+    ShowTab(4);
+    client->Click(kNewMacro);
+    ASSERT_EQ(Lines().size(), 1u);
+    Choose(*Lines()[0]->pAction, "Say");
+    ASSERT_EQ(Lines().size(), 2u);
+    ASSERT_NE(Lines()[0]->pText, nullptr);
+    client->Click(CentreOf(*Lines()[0]->pText));
+    client->Type(u"hello");
+    Choose(*Lines()[1]->pAction, "Walk");
+    ASSERT_NE(Lines()[1]->pChoice, nullptr);
+    EXPECT_EQ(Lines()[1]->pChoice->text(), "NW (top)");
+    Choose(*Lines()[1]->pChoice, "E (bottomright)");
+    client->RunFrame();
+    SaveScreenToGallery("options_macro_commands");
+    client->Click(kApply);
+    ASSERT_EQ(gMacroList.size(), 1u);
+    EXPECT_EQ(gMacroList[0].actions, (std::vector<MacroAction>{{.type = MacroType::Say, .text = "hello"},
+                                                               {.type = MacroType::Walk, .index = 3}}));
+
+    // "(NONE)" takes its own line away, and the empty line stays last.
+    Choose(*Lines()[0]->pAction, "(NONE)");
+    ASSERT_EQ(Lines().size(), 2u);
+    EXPECT_EQ(Lines()[0]->action().type, MacroType::Walk);
+    EXPECT_EQ(Lines()[1]->action().type, MacroType::None);
+    client->Click(kApply);
+    EXPECT_EQ(gMacroList[0].actions.size(), 1u);
+}
+
+TEST_F(MacroCommands, TenCommandsFillTheListAndAnEleventhIsRefused)
+{
+    Macro full{.key = kF5};
+    for (int i = 0; i < 10; ++i)
+        full.actions.push_back({.type = MacroType::Bow});
+    gMacroList = {full};
+    Open();
+    ShowTab(4);
+    EXPECT_EQ(Lines().size(), 10u);
+    EXPECT_EQ(Lines().back()->action().type, MacroType::Bow);
 }
 
 } // namespace
