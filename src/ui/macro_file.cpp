@@ -201,6 +201,17 @@ std::string_view KeyNameOf(uint8_t key)
 
 } // namespace
 
+std::string_view MacroActionName(MacroType type)
+{
+    const auto index = static_cast<size_t>(type);
+    return type == MacroType::None || index >= std::size(kActionNames) ? std::string_view() : kActionNames[index];
+}
+
+std::string_view MacroKeyName(uint8_t key)
+{
+    return KeyNameOf(key);
+}
+
 void LoadKeyNames()
 {
     const std::optional<std::string> content = platform::ReadWholeFile(kKeyNameFile);

@@ -101,6 +101,12 @@ std::string FormatMacroAction(const MacroAction& action);
 // Reads the key names, and when the file is missing takes the built-in ones.
 void LoadKeyNames();
 
+// The name by which the macro file and the options window show an action kind; empty for None.
+std::string_view MacroActionName(MacroType type);
+
+// The name by which the macro file and the options window show a key.
+std::string_view MacroKeyName(uint8_t key);
+
 // The macro file's text of a whole list, and the list of a file's text.
 std::string FormatMacros(const std::vector<Macro>& macros);
 std::vector<Macro> ParseMacros(std::string_view content);

@@ -2,6 +2,7 @@
 // message files that the server names by number. German covers a part, so the rest falls back to English.
 
 #include "sampledata/content/chat_texts.h"
+#include "sampledata/content/options_texts.h"
 #include "sampledata/content/pregame_creation.h"
 #include "sampledata/kit/contribution.h"
 #include "sampledata/kit/encoders.h"
@@ -130,29 +131,6 @@ const std::vector<std::pair<int, std::string>> kOptionsHelp = {{5000, "Change ho
 const std::vector<std::pair<int, std::string>> kCharacterHelp = {
     {5530, "Delete this character"}, {5533, "Make a new character"}, {5540, "Go on"}};
 
-// The options window reads its tabs and their items from this section, in order.
-const std::vector<std::string> kOptions = {
-    "Some changes take effect only when the game is started again.",
-    "##",
-    "#TAB0",
-    "Sound",
-    "Music, sound effects and the sound of footsteps.",
-    "Play sound effects",
-    "#CHECKBOX%Sound",
-    "Play music",
-    "#CHECKBOX%Music",
-    "Play footsteps",
-    "#CHECKBOX%Footsteps",
-    "##",
-    "#TAB1",
-    "Windows",
-    "How the game's windows open and where they go.",
-    "Open each window a little below the last",
-    "#CHECKBOX%OffsetGumps",
-    "Line up minimised windows by themselves",
-    "#CHECKBOX%AutoArrangeMinimized",
-    "#END",
-};
 // Entry n is help id 100000 + n.
 const std::vector<std::pair<int, std::string>> kToolTips = {
     {58, "Sort by ping"}, {59, "Sort by load"}, {60, "Sort by time zone"}};
@@ -171,7 +149,7 @@ std::vector<Section> EnglishSections()
         {"gt_2400", "enu", HelpTexts(2400, kListHelp)},
         {"gt_5000", "enu", HelpTexts(5000, kOptionsHelp)},
         {"gt_5400", "enu", HelpTexts(5400, kCharacterHelp)},
-        {"options", "enu", kOptions},
+        {"options", "enu", OptionsSectionTexts()},
         {"tooltips", "enu", HelpTexts(0, kToolTips)},
         {"skilname",
          "enu",
