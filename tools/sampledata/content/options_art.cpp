@@ -83,24 +83,9 @@ Canvas ListBackground(Size size, bool inUse)
     return list;
 }
 
-Canvas FilterBox(bool ticked, bool hover)
-{
-    Canvas box(kChoice);
-    Well(box, box.bounds(), hover ? palette::kPlaster : Shade(palette::kPlaster, 0.95f));
-    box.Frame(box.bounds(), palette::kInk);
-    if (ticked) {
-        box.Line({3, 8}, {6, 12}, palette::kGreen, 2);
-        box.Line({6, 12}, {12, 3}, palette::kGreen, 2);
-    }
-    return box;
-}
-
 void AddFilterArt(DataSet& set)
 {
-    set.AddGump(2151, FilterBox(false, false));
-    set.AddGump(2152, FilterBox(false, true));
-    set.AddGump(2153, FilterBox(true, false));
-    set.AddGump(2154, FilterBox(true, true));
+    // The check boxes (2151 to 2154) are the trade window's.
     Canvas field({120, 24});
     Well(field, field.bounds(), palette::kPlaster);
     set.AddGump(2440, field);

@@ -58,8 +58,7 @@ void AddTradePartyArt(DataSet& set)
     set.AddGump(2152, CheckBox(false, true));
     set.AddGump(2153, CheckBox(true, false));
     set.AddGump(2154, CheckBox(true, true));
-    set.AddButton({.normal = 249, .pressed = 248, .hover = 247}, kFootButton, "Okay");
-    set.AddButton({.normal = 243, .pressed = 241, .hover = 242}, kFootButton, "Cancel");
+    // Okay (249) and Cancel (243) are the options window's foot buttons.
 }
 
 const Contribution kTradePartyArt("trade_party_art", AddTradePartyArt);
