@@ -2,6 +2,10 @@
 // byte for byte as the format has them, and the next login puts every one back in its place, asking the server for
 // those that it must open.
 #include "app/character_folder.h"
+#include "chat/browser_gump.h"
+#include "chat/chat_gump.h"
+#include "chat/gm_chat.h"
+#include "chat/messenger_store.h"
 #include "net/builders.h"
 #include "net/client_sock.h"
 #include "platform/files.h"
@@ -28,6 +32,7 @@
 namespace {
 
 constexpr uint8_t kDoubleClick = 0x06;
+constexpr uint8_t kOpenChat = 0xB5;
 constexpr Serial kPaperdollRequest = 0x80000000;
 constexpr Graphic kPouch = 3702;
 constexpr int kSpell = 5;
@@ -203,4 +208,125 @@ TEST_F(Desktop, TheWindowsOfOneSessionAreSavedAndComeBackAtTheNextLogin)
     EXPECT_EQ(asked, wanted);
     client->RunFrame();
     SaveScreenToGallery("desktop_restored");
+}
+
+// Files written by hand and read again in a session that is in the world: what the loader does with each kind of
+// record, and with files that are not whole or not this character's.
+class DesktopFiles : public Desktop {
+protected:
+    void SetUp() override
+    {
+        StartClient();
+        CGumpManager::CloseAllGumps();
+        own = *CharacterFilePath("desktop.zos");
+        platform::MakeFolders(own.substr(0, own.rfind('/')));
+    }
+
+    // A file of the player's, with the records after the serial.
+    std::string OfPlayer(const Expected& records) const
+    {
+        return Expected().i32(static_cast<int>(pPlayerObject->serial)).bytes + records.bytes;
+    }
+
+    static void Load(const std::string& path, const std::string& bytes)
+    {
+        WriteFile(path, bytes);
+        CGumpManager::LoadDesktop();
+    }
+
+    static size_t Count(GumpKind kind)
+    {
+        size_t count = 0;
+        for (CGump* pWindow : TopLevelGumps())
+            count += (pWindow->*kind)();
+        return count;
+    }
+
+    std::string own;
+};
+
+TEST_F(DesktopFiles, AnotherCharactersFileOrOneCutShortDoesNoHarm)
+{
+    Expected status;
+    status.at(1, kStatusAt).u8(0);
+    const Serial other = pPlayerObject->serial + 1;
+    Load(own, Expected().i32(static_cast<int>(other)).bytes + status.bytes);
+    EXPECT_EQ(Count(&CGump::IsStatusGump), 0u);
+
+    // The journal's record lacks its height: the status before it is applied, the journal is not.
+    Expected cut = status;
+    cut.at(2, kJournalAt).u8(0).u16(200);
+    Load(own, OfPlayer(cut));
+    EXPECT_EQ(Count(&CGump::IsStatusGump), 1u);
+    EXPECT_EQ(Count(&CGump::IsTextGump), 0u);
+    Load(own, OfPlayer(Expected()).substr(0, 3)); // not even a serial
+    Load(own, "");
+    client->RunFrame();
+    EXPECT_EQ(Count(&CGump::IsStatusGump), 1u);
+}
+
+TEST_F(DesktopFiles, TheLinkWindowsHelpAndChatPlacesAreRememberedAndOnlyTheChatIsAskedFor)
+{
+    Expected records;
+    records.at(9, {12, 34});
+    records.u8(12).i32(10).i32(20).i32(300).i32(200).i32(1).i32(1);
+    records.u8(13).i32(30).i32(40).i32(320).i32(240).i32(0).i32(1);
+    records.u8(14).i32(50).i32(60).i32(400).i32(400).i32(1).i32(1);
+    records.u8(10).i32(5).i32(6).i32(500).i32(380).i32(150).i32(90).i32(0).i32(1);
+    records.u8(17).u8(99); // an unknown kind byte is passed over, and the byte after it read as the next kind
+    Load(own, OfPlayer(records));
+    EXPECT_EQ(gPopupHelpPlace, (Point{12, 34}));
+    EXPECT_EQ(gGMChatPlace.area, Rect::At({10, 20}, {300, 200}));
+    EXPECT_TRUE(gGMChatPlace.minimised);
+    EXPECT_EQ(gBrowserPlace.area, Rect::At({30, 40}, {320, 240}));
+    EXPECT_EQ(gMessageListPlace.area, Rect::At({50, 60}, {400, 400}));
+    EXPECT_EQ(gBrowserGump.get(), nullptr); // the GM link is not connected
+    EXPECT_EQ(gMailGump.get(), nullptr);
+    EXPECT_TRUE(gChatWindowState.saved);
+    EXPECT_EQ(gChatWindowState.place, Rect::At({5, 6}, {500, 380}));
+    EXPECT_EQ(gChatWindowState.sideMargin, 150);
+    EXPECT_EQ(gChatWindowState.bottomMargin, 90);
+    ASSERT_TRUE(client->RunUntil([this] { return !server->All(kOpenChat).empty(); }));
+}
+
+TEST_F(DesktopFiles, AScreenSizeThatNoDisplayHasIsIgnoredAndAGoodOneIsTaken)
+{
+    const auto placement = [](Size screen) {
+        Expected record;
+        record.u8(16).i32(4).i32(8).i32(20).i32(30).i32(screen.width).i32(screen.height).u8(0);
+        return record;
+    };
+    for (const Size bad : {Size{0, 480}, Size{640, -1}, Size{4000, 3000}}) {
+        Load(own, OfPlayer(placement(bad)));
+        EXPECT_EQ(gScreenWidth, 640) << bad.width;
+        EXPECT_EQ(gScreenHeight, 480) << bad.height;
+        EXPECT_TRUE(gWindowPlacementPending);
+    }
+    Load(own, OfPlayer(placement({800, 600})));
+    EXPECT_EQ(gScreenWidth, 800);
+    EXPECT_EQ(gGameAreaX, 4);
+    EXPECT_FALSE(gWindowPlacementPending);
+}
+
+// Without a character's name the slot's own file is used: 0 gives "desktop.zo1", and slot 7 has none.
+TEST_F(DesktopFiles, WithoutACharactersNameTheSlotsFileIsSavedAndLoaded)
+{
+    Expected status;
+    status.at(1, kStatusAt).u8(0);
+    platform::RemoveFile(own);
+    Load("desktop.zo1", OfPlayer(status));
+    EXPECT_EQ(Count(&CGump::IsStatusGump), 1u); // the character's own file is missing
+
+    const std::string name = std::exchange(CApp::name, "");
+    gDefaultChar = 0;
+    platform::RemoveFile("desktop.zo1");
+    CGumpManager::SaveDesktop();
+    EXPECT_TRUE(platform::FileExists("desktop.zo1"));
+    EXPECT_FALSE(platform::FileExists(own));
+    gDefaultChar = 7;
+    platform::RemoveFile("desktop.zo1");
+    CGumpManager::SaveDesktop();
+    EXPECT_FALSE(platform::FileExists("desktop.zo1"));
+    CApp::name = name;
+    gDefaultChar = 0;
 }
