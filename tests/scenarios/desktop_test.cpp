@@ -8,6 +8,7 @@
 #include "chat/messenger_store.h"
 #include "net/builders.h"
 #include "net/client_sock.h"
+#include "net/handlers/status.h"
 #include "platform/files.h"
 #include "render/back_buffer.h"
 #include "shared/base/gumps_desktop.h"
@@ -22,8 +23,10 @@
 #include "support/town_login.h"
 #include "ui/popup_help_gump.h"
 #include "windows/character/fighting_gump.h"
+#include "windows/character/skill_gump.h"
 #include "windows/character/status_gump.h"
 #include "windows/items/spell_icon_gump.h"
+#include "windows/items/spellbook_gump.h"
 #include "world/container.h"
 #include "world/player.h"
 
@@ -48,6 +51,11 @@ constexpr Point kFightingAt{100, 110};
 constexpr Point kBackpackAt{350, 250};
 constexpr Point kPouchAt{420, 300};
 constexpr Point kPopupHelpAt{7, 9};
+constexpr Point kSkillsAt{200, 150};
+constexpr Size kSkillsSize{320, 300}; // a size that the window keeps
+constexpr Point kSpellbookAt{60, 220};
+constexpr int kSpellbookPage = 3;
+constexpr Graphic kSpellbook = 3834;
 
 // The file's fields, as the format lays them out: little-endian and packed.
 class Expected {
@@ -87,14 +95,17 @@ protected:
 
     static CDynamicObj* Backpack() { return pPlayerObject->worn(Layer::Backpack); }
 
-    static CDynamicObj* Pouch()
+    static CDynamicObj* InBackpack(Graphic graphic)
     {
         for (CDynamicObj* pItem : AsContainer(Backpack())->contents) {
-            if (pItem->graphic() == kPouch)
+            if (pItem->graphic() == graphic)
                 return pItem;
         }
         return nullptr;
     }
+    static CDynamicObj* Pouch() { return InBackpack(kPouch); }
+    static CDynamicObj* Spellbook() { return InBackpack(kSpellbook); }
+    static CGump* SpellbookWindow() { return FindTopLevelGump(&CGump::IsSpellbookGump); }
 
     static CGump* WindowOf(CDynamicObj* pItem)
     {
@@ -121,6 +132,16 @@ protected:
         Paperdoll()->position = kPaperdollAt;
         OpenContainer(Backpack(), kBackpackAt);
         OpenContainer(Pouch(), kPouchAt);
+        CObjectManager::UseItem(*Spellbook());
+        ASSERT_TRUE(client->RunUntil([] { return SpellbookWindow() != nullptr; }));
+        SpellbookWindow()->position = kSpellbookAt;
+        static_cast<CSpellbookGump*>(SpellbookWindow())->OpenAtPage(kSpellbookPage);
+        SendPacket(BuildStatusRequest(StatusRequest::Skills, pPlayerObject->serial));
+        SetSkillGumpRequested(true);
+        ASSERT_TRUE(client->RunUntil([] { return gSkillGump.get() != nullptr; }));
+        gSkillGump->Resize(kSkillsSize, 0);
+        ASSERT_EQ(gSkillGump->size, kSkillsSize);
+        gSkillGump->position = kSkillsAt;
         OpenTopLevel<CStatusGump>(*pPlayerObject, false).position = kStatusAt;
         CGump* pJournal = CGumpManager::OpenGump(nullptr, GumpType::Journal);
         ASSERT_NE(pJournal, nullptr);
@@ -137,7 +158,7 @@ protected:
     }
 
     // Front to back as opened last to first; then the chat place, the placement, the containers by depth, the help.
-    static std::string ExpectedFile(Serial player, Serial backpack, Serial pouch)
+    static std::string ExpectedFile(Serial player, Serial backpack, Serial pouch, Serial spellbook)
     {
         Expected file;
         file.i32(static_cast<int>(player));
@@ -146,10 +167,12 @@ protected:
         file.at(15, kRadarAt).u8(1); // 5010
         file.at(2, kJournalAt).u8(0).u16(kJournalSize.width).u16(kJournalSize.height);
         file.at(1, kStatusAt).u8(0);
+        file.at(4, kSkillsAt).u8(0).u16(kSkillsSize.width).u16(kSkillsSize.height);
         file.at(0, kPaperdollAt).u8(0);
         file.u8(10).i32(-1).i32(0).i32(640).i32(480).i32(200).i32(120).i32(0).i32(0);
         file.u8(16).i32(0).i32(0).i32(0).i32(0).i32(640).i32(480).u8(0);
         file.at(3, kBackpackAt).i32(static_cast<int>(backpack)).u8(0);
+        file.at(5, kSpellbookAt).u8(0).u8(kSpellbookPage).i32(static_cast<int>(spellbook)); // in front of the pouch
         file.at(3, kPouchAt).i32(static_cast<int>(pouch)).u8(0);
         file.at(9, kPopupHelpAt);
         return file.bytes;
@@ -170,7 +193,8 @@ TEST_F(Desktop, TheWindowsOfOneSessionAreSavedAndComeBackAtTheNextLogin)
         ArrangeWindows();
         ASSERT_EQ(gScreenWidth, 640);
         ASSERT_EQ(gGameAreaX, 0);
-        const std::string expected = ExpectedFile(pPlayerObject->serial, Backpack()->serial, Pouch()->serial);
+        const std::string expected =
+            ExpectedFile(pPlayerObject->serial, Backpack()->serial, Pouch()->serial, Spellbook()->serial);
         client.reset();
         const std::optional<std::string> saved = platform::ReadWholeFile(*CharacterFilePath("desktop.zos"));
         ASSERT_TRUE(saved);
@@ -198,13 +222,21 @@ TEST_F(Desktop, TheWindowsOfOneSessionAreSavedAndComeBackAtTheNextLogin)
     ASSERT_TRUE(client->RunUntil([] { return WindowOf(Backpack()) != nullptr; }));
     EXPECT_EQ(WindowOf(Backpack())->position, kBackpackAt);
     EXPECT_FALSE(gDesktopRestoreDone);
+    ASSERT_TRUE(client->RunUntil([] { return SpellbookWindow() != nullptr; }, 4'000));
+    EXPECT_EQ(SpellbookWindow()->position, kSpellbookAt);
+    EXPECT_EQ(static_cast<CSpellbookGump*>(SpellbookWindow())->page(), kSpellbookPage);
+    EXPECT_FALSE(gDesktopRestoreDone);
     ASSERT_TRUE(client->RunUntil([] { return WindowOf(Pouch()) != nullptr; }, 4'000));
     EXPECT_EQ(WindowOf(Pouch())->position, kPouchAt);
     EXPECT_TRUE(gDesktopRestoreDone);
+    ASSERT_TRUE(client->RunUntil([] { return gSkillGump.get() != nullptr; }));
+    EXPECT_EQ(gSkillGump->position, kSkillsAt);
+    EXPECT_EQ(gSkillGump->size, kSkillsSize);
     std::vector<Serial> asked;
     for (const auto& request : server->All(kDoubleClick))
         asked.push_back(request.u32(1));
-    const std::vector<Serial> wanted{pPlayerObject->serial | kPaperdollRequest, Backpack()->serial, Pouch()->serial};
+    const std::vector<Serial> wanted{pPlayerObject->serial | kPaperdollRequest, Backpack()->serial, Spellbook()->serial,
+                                     Pouch()->serial};
     EXPECT_EQ(asked, wanted);
     client->RunFrame();
     SaveScreenToGallery("desktop_restored");
