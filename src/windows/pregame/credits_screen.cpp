@@ -217,7 +217,7 @@ void CCreditsScreen::HandleMessage()
     case MessageKind::Close:
     case MessageKind::Quit:
         done_ = true;
-        AbandonProgram(0);
+        ExitProgram(0); // the player closed the window: the program ends, its managers released
     case MessageKind::KeyDown:
     case MessageKind::LeftDown:
     case MessageKind::LeftUp:
