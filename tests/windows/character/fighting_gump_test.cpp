@@ -89,6 +89,8 @@ TEST_F(FightingWindow, TheTogglesAreAPairAndOnlyTheMeasuredStyleShowsItsSliders)
 
 TEST_F(FightingWindow, ApplySendsTheChoiceAndOkaySendsItAndCloses)
 {
+    ClickAt(kOnLeftToggle); // chosen already, and it stays so
+    EXPECT_TRUE(Window().styleToggleLeft->isDown());
     ClickAt(kOnApply); // the plain style, with the sliders' values as they stand
     EXPECT_EQ(SentSinceLastCall(*server_), HexPackets({"72 00 00 00 64"}));
     EXPECT_EQ(gFightingStyle, 0);
