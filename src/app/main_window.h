@@ -66,6 +66,8 @@ void ShowMessageBox(std::string_view text, std::string_view caption, bool fatal 
 void SetMainWindowRect(Point position, Size size);
 void ResizeMainWindow(Size size);
 Point GetMainWindowPos();
+bool IsMainWindowMaximised();
+void MaximiseMainWindow();
 
 // The player has dragged the frame.
 void OnWindowResized(Size size);

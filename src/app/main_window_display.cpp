@@ -96,6 +96,17 @@ Point GetMainWindowPos()
     return {position.x, position.y};
 }
 
+bool IsMainWindowMaximised()
+{
+    return !gFullScreenActive && platform::WindowIsMaximised();
+}
+
+void MaximiseMainWindow()
+{
+    if (!gFullScreenActive)
+        platform::MaximiseWindow();
+}
+
 void SwitchToFullScreen()
 {
     {

@@ -4,6 +4,9 @@
 // Replaces the link by a new one.
 void CreateGMSLink();
 
+// Whether the link has a connection that commands can go out on.
+bool IsGMSLinkConnected();
+
 // Once for each pass of the main loop.
 void PollGMSLink();
 

@@ -14,6 +14,7 @@ int CountUnreadMessages();
 bool HasUnreadMessages();
 void ClearAddressBook();
 
+#include "app/core/geometry.h"
 #include "app/core/live_object.h"
 
 class CGump;
@@ -25,3 +26,10 @@ void SetGreetingCardAddressee(const CMobile& mobile);
 // The list of mail messages, opened or brought to the front.
 void OpenMessageListGump();
 extern Weak<CGump> gMailGump;
+
+// Where the list of mail was when the desktop was saved; none is remembered while area.left is -1.
+struct MessageListPlace {
+    Rect area{-1, 0, 0, 0};
+    bool minimised = false;
+};
+inline MessageListPlace gMessageListPlace;

@@ -6,6 +6,10 @@
 
 void CreateGMSLink() {}
 void PollGMSLink() {}
+bool IsGMSLinkConnected()
+{
+    return false;
+}
 void SendGMSCommand(int, std::u16string_view) {}
 void SendMessengerMail(const MessengerMail&) {}
 

@@ -35,6 +35,10 @@ void SetWindowResizable(bool resizable, Extent minimum);
 void SetWindowPosition(Position position);
 Position WindowPosition();
 
+// Whether the window fills the desktop as the player maximised it.
+void MaximiseWindow();
+bool WindowIsMaximised();
+
 void FocusWindow();
 bool WindowHasFocus();
 

@@ -179,6 +179,16 @@ void SetWindowPosition(Position position)
     SDL_SetWindowPosition(gWindow, position.x + frame.x, position.y + frame.y);
 }
 
+void MaximiseWindow()
+{
+    SDL_MaximizeWindow(gWindow);
+}
+
+bool WindowIsMaximised()
+{
+    return gWindow && (SDL_GetWindowFlags(gWindow) & SDL_WINDOW_MAXIMIZED) != 0;
+}
+
 Position WindowPosition()
 {
     Position frame;

@@ -21,7 +21,7 @@ inline bool gDesktopRestoreActive = false;
 inline bool gWindowPlacementPending = false;
 
 // The windows that the server opens take their saved places from the desktop, in the order they were saved.
-enum class PendingDesktopKind { Paperdoll = 0, SkillGump = 4 };
+enum class PendingDesktopKind { Paperdoll = 0, Container = 3, SkillGump = 4, Spellbook = 5 };
 struct PendingDesktopPlace {
     Point at;
     bool minimised = false;
@@ -30,6 +30,24 @@ struct PendingDesktopPlace {
 
 // The first saved place of that kind, which is then used up; none once all are.
 std::optional<PendingDesktopPlace> TakePendingDesktopPlace(PendingDesktopKind kind);
+
+// What the loader keeps for the windows that the server opens. The table holds at most kMaxPendingDesktop entries;
+// later ones are dropped.
+constexpr size_t kMaxPendingDesktop = 50;
+struct PendingDesktopEntry {
+    PendingDesktopKind kind = PendingDesktopKind::Paperdoll;
+    Serial serial = 0;
+    PendingDesktopPlace place;
+    uint8_t spellbookState = 0;
+};
+void StartPendingDesktop();
+void AddPendingDesktop(const PendingDesktopEntry& entry);
+size_t CountPendingDesktop();
+
+// A container or spellbook that the server is asked again for until its window arrives.
+void AddDesktopReopen(Serial serial);
+size_t CountDesktopReopens();
+void StartDesktopReopenClock();
 
 namespace CGumpManager {
 

@@ -82,7 +82,7 @@ void SlowStep(bool draw)
     if (draw)
         GraphicManager::renderFrame();
     KeepAlive();
-    if (gDesktopRestoreActive)
+    if (!gDesktopRestoreDone)
         CGumpManager::UpdatePendingDesktop();
 }
 

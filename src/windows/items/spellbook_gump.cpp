@@ -267,6 +267,11 @@ void CSpellbookGump::Turn(int page, bool sound)
         SoundManager::PlaySound(kPageSound);
 }
 
+void CSpellbookGump::OpenAtPage(int page)
+{
+    Turn(std::clamp(SpreadOf(page), 1, SpreadOf(std::max(pageCount_, kIndexPages))), false);
+}
+
 void CSpellbookGump::NextPage()
 {
     if (spread_ + 1 < pageCount_)

@@ -34,6 +34,8 @@ public:
 
     // The left page of the open spread: 1, 3, 5 or 7 on the index, then 9, 11 ...
     int page() const { return spread_; }
+    // Turns without a sound to the spread that holds the page, as a saved desktop has it.
+    void OpenAtPage(int page);
     int spellCount() const { return spellCount_; }
 
 private:

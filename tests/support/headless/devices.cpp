@@ -106,6 +106,14 @@ void SetWindowPosition(Position position)
 {
     gDevices.windowPosition = position;
 }
+void MaximiseWindow()
+{
+    gDevices.windowMaximised = true;
+}
+bool WindowIsMaximised()
+{
+    return gDevices.windowMaximised;
+}
 Position WindowPosition()
 {
     return gDevices.windowPosition;

@@ -41,6 +41,7 @@ struct Devices {
     std::string windowTitle;
     platform::Extent windowSize;
     platform::Position windowPosition;
+    bool windowMaximised = false;
     bool systemCursorShown = true;
     int framesShown = 0; // counts showings of the whole screen surface
 
