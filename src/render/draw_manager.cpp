@@ -164,7 +164,7 @@ void DrawManager::PurgeCell(Point cell)
         pItem->RemoveFromDrawList();
         if (pItem->IsPlayer())
             pPlayer = pItem;
-        else if (!pMobile || !IsPartyMember(pMobile->serial))
+        else if (!pMobile || !gParty.IsMember(pMobile->serial))
             pItem->Release();
     }
     if (pPlayer) {

@@ -18,7 +18,7 @@ constexpr const char* kNotInvited = "No one has invited you to be in a party.";
 
 bool PlayerIsMember()
 {
-    return pPlayerObject && IsPartyMember(pPlayerObject->serial);
+    return pPlayerObject && gParty.IsMember(pPlayerObject->serial);
 }
 
 Serial PlayerSerial()

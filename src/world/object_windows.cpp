@@ -92,7 +92,7 @@ void CloseGumpsOfLeavingObject(CDynamicObj& object)
             continue;
         if (pGump->IsBBLineGump())
             RemoveBulletinLine(*pGump);
-        else if (!pGump->IsStatusGump() || !(object.IsPlayer() || IsPartyMember(object.serial)))
+        else if (!pGump->IsStatusGump() || !(object.IsPlayer() || gParty.IsMember(object.serial)))
             delete pGump;
     }
 }

@@ -168,7 +168,7 @@ TEST_F(GeneralCommand, AMemberListFillsTheRowsAndLaysOutTheMembersBars)
 
     Party(MemberList({2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, kPlayer}));
     EXPECT_EQ(Rows(), (std::vector<Serial>{2, 3, 4, 5, 6, 7, 8, 9, 10, 11}));
-    EXPECT_FALSE(IsPartyMember(kPlayer));
+    EXPECT_FALSE(gParty.IsMember(kPlayer));
     EXPECT_FALSE(gParty.isLeader);
 }
 

@@ -167,7 +167,7 @@ protected:
         ASSERT_TRUE(on);
         client->MoveMouse(*on);
         client->Click(*on);
-        ASSERT_TRUE(client->RunUntil([resident] { return IsPartyMember(resident); }));
+        ASSERT_TRUE(client->RunUntil([resident] { return gParty.IsMember(resident); }));
     }
 
     Sandbox sandbox;
@@ -238,7 +238,7 @@ TEST_F(TradeAndParty, AnInvitationIsAcceptedAndLeftAndThePlayersOwnPartyTalks)
     ASSERT_TRUE(gParty.invitePending);
     EXPECT_EQ(gParty.inviterSerial, kCaddoc);
     SayInPartyMode(u"/accept");
-    ASSERT_TRUE(client->RunUntil([] { return IsPartyMember(kCaddoc) && IsPartyMember(pPlayerObject->serial); }));
+    ASSERT_TRUE(client->RunUntil([] { return gParty.IsMember(kCaddoc) && gParty.IsMember(pPlayerObject->serial); }));
     EXPECT_FALSE(gParty.isLeader);
     CGump* pManifest = OpenPartyGump();
     ASSERT_NE(pManifest, nullptr);
@@ -246,7 +246,7 @@ TEST_F(TradeAndParty, AnInvitationIsAcceptedAndLeftAndThePlayersOwnPartyTalks)
     EXPECT_EQ(FindButton(*pManifest, kAddMemberButton), nullptr) << "only the leader adds";
     SaveScreenToGallery("party_manifest_member");
     Press(*pManifest, kLeaveButton);
-    ASSERT_TRUE(client->RunUntil([] { return !IsPartyMember(kCaddoc); }));
+    ASSERT_TRUE(client->RunUntil([] { return !gParty.IsMember(kCaddoc); }));
     EXPECT_TRUE(gParty.isLeader);
 
     // The player's own party, led by the player.

@@ -164,7 +164,7 @@ void StoreMember(int row, Serial serial)
 
 void FillMemberList(const std::vector<Serial>& members)
 {
-    ClearParty();
+    gParty.Clear();
     for (int row = 0; row < std::ssize(members); ++row) {
         const Serial serial = members[row];
         gParty.members[row].serial = serial;
@@ -197,7 +197,7 @@ void RemoveMember(Packet packet, PacketOffset& at)
     if (at.overran())
         return;
     const bool leaderOrPlayerLeft = removed == gParty.members[0].serial || IsPlayer(removed);
-    ClearParty();
+    gParty.Clear();
     if (leaderOrPlayerLeft) {
         for (const Serial serial : members)
             DeleteStatusWindowOf(serial);

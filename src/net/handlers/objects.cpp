@@ -162,7 +162,7 @@ void HandleDeleteObject(Packet packet)
         for (const int kind : kTargetBarKinds)
             CloseTargetGump(kind);
     }
-    if (IsPartyMember(serial)) {
+    if (gParty.IsMember(serial)) {
         pObj->RemoveFromWorld();
         pObj->inSight = false;
         return;

@@ -169,7 +169,7 @@ void HandleStatusInfo(Packet packet)
     CMobile* pMobile = FindMobile(info.serial);
     if (extended && pMobile && pMobile->IsPlayer())
         ReportStatChanges(*pPlayerObject, info);
-    if (IsPartyMember(info.serial))
+    if (gParty.IsMember(info.serial))
         SetPartyMemberName(info.serial, info.name);
     SetTargetGumpHits(info.serial, info.hits, info.maxHits);
     if (pMobile)

@@ -163,7 +163,7 @@ void CMapGump::DragObject(Point at)
     CObj* pObject = CObjectManager::GetObjAtScreenLoc(at);
     CMobile* pMobile = AsMobile(pObject);
     const bool ghost = IsPlayerGhost();
-    if (ghost && !(pMobile && IsPartyMember(pMobile->serial))) {
+    if (ghost && !(pMobile && gParty.IsMember(pMobile->serial))) {
         dragStarted = false;
         clickState = 0;
         return;

@@ -207,7 +207,7 @@ void CObjectManager::HandleMove(ObjectUpdate update)
 
 void CObjectManager::DropOutOfRange(CDynamicObj& object)
 {
-    if (IsPartyMember(object.serial)) {
+    if (gParty.IsMember(object.serial)) {
         object.RemoveFromWorld();
         object.inSight = false;
     } else {

@@ -8,9 +8,9 @@
 
 CParty gParty;
 
-bool IsPartyMember(Serial serial)
+bool CParty::IsMember(Serial serial) const
 {
-    return serial != 0 && std::any_of(gParty.members.begin(), gParty.members.end(),
+    return serial != 0 && std::any_of(members.begin(), members.end(),
                                       [serial](const PartyMember& member) { return member.serial == serial; });
 }
 
@@ -24,9 +24,9 @@ void SetPartyMemberName(Serial serial, std::string_view name)
     }
 }
 
-void ClearParty()
+void CParty::Clear()
 {
-    gParty.members = {};
+    members = {};
     if (CGump* pWindow = gPartyGump)
         static_cast<PartyGump*>(pWindow)->ClearLabels();
 }

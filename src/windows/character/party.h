@@ -23,18 +23,18 @@ struct CParty {
     bool invitePending = false;
     bool canLootMe = true;
     bool isLeader = true; // also outside a party, so that the player may start one
+
+    // An empty row holds no one, so serial 0 is never a member.
+    bool IsMember(Serial serial) const;
+
+    // Leaves no members. An open party window draws its changing labels afresh.
+    void Clear();
 };
 
 extern CParty gParty;
 
-// An empty row holds no one, so serial 0 is never a member.
-bool IsPartyMember(Serial serial);
-
 // Of a member: the name that the party window shows, cut to what a row keeps.
 void SetPartyMemberName(Serial serial, std::string_view name);
-
-// Leaves no members. An open party window draws its changing labels afresh.
-void ClearParty();
 
 // A serial of 0 lets the server ask the player for the mobile.
 void SendPartyAddMember(Serial serial);

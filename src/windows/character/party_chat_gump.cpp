@@ -125,7 +125,7 @@ CGump* OpenPartyChatGump()
         pWindow->BringToFront();
         return pWindow;
     }
-    if (!pPlayerObject || !IsPartyMember(pPlayerObject->serial))
+    if (!pPlayerObject || !gParty.IsMember(pPlayerObject->serial))
         return nullptr;
     return new PartyChatGump(kFirstPlace, u"Party Chat");
 }

@@ -91,7 +91,7 @@ Serial PlayerSerial()
 
 bool PlayerIsMember()
 {
-    return IsPartyMember(PlayerSerial());
+    return gParty.IsMember(PlayerSerial());
 }
 
 void ShowLine(const char* pText)

@@ -171,7 +171,7 @@ CStatusGump::~CStatusGump()
 
 void CStatusGump::AddPartyButtons()
 {
-    if (!IsPartyMember(info.serial) || FindButton(*this, 0))
+    if (!gParty.IsMember(info.serial) || FindButton(*this, 0))
         return;
     for (int id = 0; id < std::ssize(kPartyButtons); ++id) {
         CButtonGump& button = AddButton(*this, {.at = kPartyButtons[id].at,
@@ -186,7 +186,7 @@ void CStatusGump::AddPartyButtons()
 
 bool CStatusGump::IsPartyBar() const
 {
-    return IsPartyMember(info.serial);
+    return gParty.IsMember(info.serial);
 }
 
 void CStatusGump::Redraw()

@@ -84,7 +84,7 @@ void ReturnToMainMenu()
         SetMainWindowRect({0, 0}, CMainMenuGump::kScreenSize);
     ClearBackBuffer();
     OpenMainMenu();
-    ClearParty();
+    gParty.Clear();
 }
 
 void BackToMainMenu(CGump& form)

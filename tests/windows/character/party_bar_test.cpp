@@ -29,7 +29,7 @@ protected:
     void TearDown() override
     {
         CGumpManager::CloseAllGumps();
-        ClearParty();
+        gParty.Clear();
         gTargeting = false;
         gClientSock.reset();
     }
@@ -70,7 +70,7 @@ TEST_F(PartyBar, ASpellButtonCastsAndTheRaisedCursorIsAnsweredWithTheMember)
     }
 
     // Out of the party the buttons do nothing, and forget a cast.
-    ClearParty();
+    gParty.Clear();
     bar.answerTarget = true;
     bar.HandleButtonPress(0);
     EXPECT_FALSE(bar.answerTarget);

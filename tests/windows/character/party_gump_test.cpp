@@ -1,12 +1,16 @@
 // The party manifest over the sample art: what each button does or says, kicking, the loot permission that Okay
 // sends once, and the loot label that follows the check box at the next draw.
+#include "app/core/strings.h"
 #include "app/game_state.h"
 #include "net/builders_general.h"
+#include "net/handlers/general.h"
 #include "net/handlers/targets.h"
 #include "net/sent_packets.h"
+#include "net/wire.h"
 #include "render/skip_draw.h"
 #include "shared/base/gumps_manager.h"
 #include "text/text_manager.h"
+#include "ui/button_gump.h"
 #include "ui/gump_fixture.h"
 #include "ui/input_window.h"
 #include "ui/toggle_control_gump.h"
@@ -163,6 +167,41 @@ TEST_F(Manifest, TheLootPermissionIsSentOnceWhenItChanges)
     alone.HandleButtonPress(99);
     EXPECT_TRUE(gParty.canLootMe);
     EXPECT_TRUE(Sent().empty());
+}
+
+// A list that gives or takes the lead redraws the leader's labels on a clear frame: what the window shows then is
+// what a window opened afresh shows, with no label of the other role left under it.
+TEST_F(Manifest, TheLeadersButtonsAndLabelsFollowTheMemberLists)
+{
+    const auto listLed = [](Serial first, Serial second) {
+        const std::vector<uint8_t> bytes = FromHex(Format("BF 000F 0006 01 02 %08X %08X", first, second));
+        HandleGeneralCommand(Packet(bytes));
+    };
+    const auto labels = [this](const PartyGump& window) {
+        DrawFrame();
+        DrawFrame();
+        const Bitmap& frame = window.frames[PartyGump::kChangingFrame];
+        return std::vector<Pixel>(frame.view().row(0), frame.view().row(0) + frame.capacity());
+    };
+    const auto fresh = [&labels] {
+        delete gPartyGump.get();
+        return labels(Open());
+    };
+    Join({kPlayer, kAnn});
+    const std::vector<Pixel> leading = fresh();
+    Join({kAnn, kPlayer});
+    const std::vector<Pixel> following = fresh();
+    ASSERT_NE(leading, following);
+
+    for (const bool lead : {true, false, true}) {
+        listLed(lead ? kPlayer : kAnn, lead ? kAnn : kPlayer);
+        PartyGump& window = *static_cast<PartyGump*>(gPartyGump.get());
+        EXPECT_EQ(gParty.isLeader, lead);
+        EXPECT_EQ(labels(window), lead ? leading : following) << lead;
+        for (int id = 20; id < 30; ++id)
+            EXPECT_EQ(FindButton(window, id) != nullptr, lead) << id;
+        EXPECT_EQ(FindButton(window, 50) != nullptr, lead);
+    }
 }
 
 // The scroll bar stands at the left between the strips, the text right of it, the handle in the corner inside them.
