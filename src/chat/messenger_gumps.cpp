@@ -24,7 +24,6 @@ constexpr Size kEditSize{250, 150};
 constexpr Rect kDefaultListPlace{120, 90, 520, 490};
 constexpr std::u16string_view kCardQuestionEnd = u". Are you sure you want to do this?";
 constexpr std::u16string_view kCardQuestion = u"This will permanently delete the greeting card you gave ";
-constexpr int kLastFixedCode = 5;
 
 struct ButtonSpot {
     int type;
@@ -35,18 +34,6 @@ void AddButtons(HTMLGump& window, std::initializer_list<ButtonSpot> spots)
 {
     for (const ButtonSpot& spot : spots)
         window.AddStandardButton(spot.type, spot.place);
-}
-
-void SetDisabled(const HTMLGump& window, int type, bool disabled)
-{
-    if (CButtonGump* pButton = window.button(type))
-        pButton->disabled = disabled;
-}
-
-void Relay(CGump* pWindow)
-{
-    if (auto* pHTML = dynamic_cast<HTMLGump*>(pWindow))
-        pHTML->SetSize(-1, -1);
 }
 
 // The numbers of the records from the lower to the higher selected index.
@@ -73,6 +60,23 @@ void DeleteMessageNumbered(int number)
 }
 
 } // namespace
+
+void SetButtonDisabled(const HTMLGump& window, int type, bool disabled)
+{
+    if (CButtonGump* pButton = window.button(type))
+        pButton->disabled = disabled;
+}
+
+void RelayMessengerWindow(CGump* pWindow)
+{
+    if (auto* pHTML = dynamic_cast<HTMLGump*>(pWindow))
+        pHTML->SetSize(-1, -1);
+}
+
+std::u16string GreetingCardQuestion(std::u16string_view name)
+{
+    return std::u16string(kCardQuestion) + std::u16string(name) + std::u16string(kCardQuestionEnd);
+}
 
 void ClearPendingMessengerRequest()
 {
@@ -194,8 +198,7 @@ void MessageListGump::HandleButtonPress(int id)
                     std::u16string(kCardQuestionEnd));
         } else {
             const MailRecord* pRecord = MessageAt(pList->firstSelected);
-            Ask(MessengerAction::DeleteCard,
-                std::u16string(kCardQuestion) + (pRecord ? pRecord->fromName : u"") + std::u16string(kCardQuestionEnd));
+            Ask(MessengerAction::DeleteCard, GreetingCardQuestion(pRecord ? pRecord->fromName : u""));
         }
         break;
     case MessengerAction::AddressBook:
@@ -233,12 +236,12 @@ void MessageListGump::UpdateButtonStates()
 {
     const bool composing = gComposeGump;
     const bool selected = MessageAt(pList->firstSelected) != nullptr;
-    SetDisabled(*this, MessengerAction::Reply, composing || !selected);
-    SetDisabled(*this, MessengerAction::Forward, composing || !selected);
-    SetDisabled(*this, MessengerAction::DeleteMessage, !selected);
-    SetDisabled(*this, MessengerAction::DeleteCard, !selected);
-    SetDisabled(*this, MessengerAction::New, composing);
-    SetDisabled(*this, MessengerAction::AddressBook, false);
+    SetButtonDisabled(*this, MessengerAction::Reply, composing || !selected);
+    SetButtonDisabled(*this, MessengerAction::Forward, composing || !selected);
+    SetButtonDisabled(*this, MessengerAction::DeleteMessage, !selected);
+    SetButtonDisabled(*this, MessengerAction::DeleteCard, !selected);
+    SetButtonDisabled(*this, MessengerAction::New, composing);
+    SetButtonDisabled(*this, MessengerAction::AddressBook, false);
 }
 
 void OpenMessageListGump()
@@ -263,9 +266,9 @@ void RefreshMessengerWindows()
         if (pWindow->IsPaperdollGump())
             InvalidatePaperdoll(*pWindow);
     }
-    Relay(gMessageListGump);
-    Relay(gReadMessageGump);
-    Relay(gComposeGump);
+    RelayMessengerWindow(gMessageListGump);
+    RelayMessengerWindow(gReadMessageGump);
+    RelayMessengerWindow(gComposeGump);
 }
 
 // The address book
@@ -310,13 +313,9 @@ void AddressBookGump::HandleButtonPress(int id)
     case MessengerAction::WriteTo:
         OpenTopLevel<ComposeMessageGump>(this, OpenerPlace(*this, {5, 5}), size, pList->selected, -1, -1);
         break;
-    case MessengerAction::DeleteCard: {
-        std::u16string text = std::u16string(kCardQuestion) + pEntry->name;
-        if (!pEntry->description.empty() && pEntry->description[0] > kLastFixedCode)
-            text += u" (" + pEntry->description + u")";
-        AskMessengerQuestion(*this, MessengerAction::DeleteCard, text + std::u16string(kCardQuestionEnd));
+    case MessengerAction::DeleteCard:
+        AskMessengerQuestion(*this, MessengerAction::DeleteCard, GreetingCardQuestion(RecipientText(pList->selected)));
         break;
-    }
     case MessengerAction::EditDescription: {
         const Point at{size.width / 2 - kEditSize.width / 2, size.height / 2 - kEditSize.height / 2};
         AddChild<EditDescriptionGump>(this, Rect::At(at, kEditSize), MessengerAction::EditDescription, pEntry->name,
@@ -352,9 +351,9 @@ bool AddressBookGump::HandleDialogResult(int action, std::u16string_view value, 
 void AddressBookGump::UpdateButtonStates()
 {
     const AddressRecord* pEntry = AddressAt(pList->selected);
-    SetDisabled(*this, MessengerAction::WriteTo, gComposeGump || !pEntry);
-    SetDisabled(*this, MessengerAction::DeleteCard, !pEntry || pEntry->fixed);
-    SetDisabled(*this, MessengerAction::EditDescription, !pEntry || pEntry->fixed);
+    SetButtonDisabled(*this, MessengerAction::WriteTo, gComposeGump || !pEntry);
+    SetButtonDisabled(*this, MessengerAction::DeleteCard, !pEntry || pEntry->fixed);
+    SetButtonDisabled(*this, MessengerAction::EditDescription, !pEntry || pEntry->fixed);
 }
 
 // The recipient picker

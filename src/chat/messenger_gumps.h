@@ -100,3 +100,10 @@ void AskMessengerQuestion(HTMLGump& window, int action, std::u16string_view text
 
 // Where an opener's dependent window goes: at its corner moved by the offset.
 Point OpenerPlace(const CGump& opener, Point offset);
+
+// Lays an HTML window anew at its size, which rebuilds its lists and buttons; nothing for null.
+void RelayMessengerWindow(CGump* pWindow);
+void SetButtonDisabled(const HTMLGump& window, int type, bool disabled);
+
+// "This will permanently delete the greeting card you gave NAME. Are you sure you want to do this?"
+std::u16string GreetingCardQuestion(std::u16string_view name);

@@ -23,6 +23,8 @@ public:
     void HandleRButtonUp(Point at) override;
     void HandleMouseDrag(Point at) override;
     bool IsClosable() const override { return true; }
+    bool IsTransparent() const override { return true; }
+    bool HitTest(Point at) const override { return bounds().contains(at); }
 };
 
 class CMessageListBox : public MessengerListPart {

@@ -25,8 +25,6 @@ constexpr std::u16string_view kNewBodyPrompt = u"[Enter message body here.]\n";
 constexpr std::u16string_view kAnswerBodyPrompt = u"[Enter message body here.]\n\n";
 constexpr std::u16string_view kQuoteOpen = u"<BQ>";
 constexpr std::u16string_view kQuoteClose = u"\n</BQ>";
-constexpr std::u16string_view kCardQuestion = u"This will permanently delete the greeting card you gave ";
-constexpr std::u16string_view kCardQuestionEnd = u". Are you sure you want to do this?";
 constexpr Size kMailMinimum{450, 300};
 constexpr int kRecipientFlags = 0x0337;
 constexpr int kSubjectFlags = 0x0135;
@@ -65,27 +63,15 @@ void AddWindowButtons(HTMLGump& window)
     window.AddStandardButton(StandardButton::Resize, ButtonPlace::Own);
 }
 
-void SetDisabled(const HTMLGump& window, int type, bool disabled)
-{
-    if (CButtonGump* pButton = window.button(type))
-        pButton->disabled = disabled;
-}
-
-void Relay(CGump* pWindow)
-{
-    if (auto* pHTML = dynamic_cast<HTMLGump*>(pWindow))
-        pHTML->SetSize(-1, -1);
-}
-
 // A new compose or send window replaces the old one, and the windows whose buttons depend on it are laid anew.
 void BecomeComposeWindow(HTMLGump& window)
 {
     delete gComposeGump.get();
     gComposeGump = &window;
-    Relay(gMessageListGump);
-    Relay(gReadMessageGump);
-    Relay(gAddressBookGump);
-    Relay(gAddressPickerGump);
+    RelayMessengerWindow(gMessageListGump);
+    RelayMessengerWindow(gReadMessageGump);
+    RelayMessengerWindow(gAddressBookGump);
+    RelayMessengerWindow(gAddressPickerGump);
 }
 
 void MarkRead(MailRecord& record)
@@ -190,9 +176,7 @@ ComposeMessageGump::ComposeMessageGump(HTMLGump* pParent, Point at, Size extent,
         toggleLabel = u"Include Original Message";
         AddStandardButton(StandardButton::Toggle, ButtonPlace::Left);
         AddStandardButton(MessengerAction::WriteTo, ButtonPlace::RightMiddle);
-        includeQuote = true;
-        if (CButtonGump* pToggle = button(StandardButton::Toggle))
-            pToggle->SetDown(true);
+        includeQuote = true; // the toggle's up picture is the ticked one
     } else {
         AddStandardButton(MessengerAction::WriteTo, ButtonPlace::Left);
     }
@@ -291,7 +275,7 @@ bool ComposeMessageGump::HandleDialogResult(int action, std::u16string_view, int
 void ComposeMessageGump::UpdateButtonStates()
 {
     const bool prompt = !answering_ && pBodyView && pBodyView->text() == kNewBodyPrompt;
-    SetDisabled(*this, MessengerAction::WriteTo, Recipient() < 0 || !pBodyView || prompt);
+    SetButtonDisabled(*this, MessengerAction::WriteTo, Recipient() < 0 || !pBodyView || prompt);
 }
 
 void ComposeMessageGump::HandleTab()
@@ -403,7 +387,7 @@ bool SendMessageGump::HandleDialogResult(int action, std::u16string_view, int ex
 
 void SendMessageGump::UpdateButtonStates()
 {
-    SetDisabled(*this, MessengerAction::WriteTo, !Ready());
+    SetButtonDisabled(*this, MessengerAction::WriteTo, !Ready());
 }
 
 void SendMessageGump::HandleTab()
@@ -473,8 +457,7 @@ void ReadMessageGump::HandleButtonPress(int id)
         AskMessengerQuestion(*this, MessengerAction::DeleteMessage, u"Are you sure you want to delete this message?");
         break;
     case MessengerAction::DeleteCard:
-        AskMessengerQuestion(*this, MessengerAction::DeleteCard,
-                             std::u16string(kCardQuestion) + pRecord->fromName + std::u16string(kCardQuestionEnd));
+        AskMessengerQuestion(*this, MessengerAction::DeleteCard, GreetingCardQuestion(pRecord->fromName));
         break;
     default:
         break;
@@ -494,15 +477,15 @@ bool ReadMessageGump::HandleDialogResult(int action, std::u16string_view, int)
         DeleteGreetingCard(index);
         SendMessengerCommand(MessengerCommand::List, {});
     }
-    Relay(gMessageListGump);
+    RelayMessengerWindow(gMessageListGump);
     delete this;
     return false;
 }
 
 void ReadMessageGump::UpdateButtonStates()
 {
-    SetDisabled(*this, MessengerAction::Reply, gComposeGump);
-    SetDisabled(*this, MessengerAction::Forward, gComposeGump);
+    SetButtonDisabled(*this, MessengerAction::Reply, gComposeGump);
+    SetButtonDisabled(*this, MessengerAction::Forward, gComposeGump);
 }
 
 void CompleteMessengerRequest(int messageIndex)

@@ -14,7 +14,6 @@ int gMessengerAccountNumber = kNoMessengerAccount;
 
 namespace {
 
-constexpr std::u16string_view kLineEnd = u"\r\n";
 constexpr std::u16string_view kBodyStart = u"\r\n\r\n";
 constexpr std::u16string_view kBodyEnd = u"\r\n.\r\n";
 constexpr std::u16string_view kDeadMarker = u"\r\nDEAD\r\n";

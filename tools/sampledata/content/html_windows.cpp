@@ -7,17 +7,18 @@
 namespace sample {
 namespace {
 
-constexpr Size kBarButton{30, 22};
+constexpr Size kBarButton{44, 22};
 
 struct BarButton {
     int first; // normal, then pressed, then hover
     std::string_view label;
 };
 
-// What each picture says; the windows give each picture the action that it says.
+// What each picture says; the windows give each picture the action that it says: the messenger's delete card,
+// forward, address book, new, back or reply, delete, cancel, confirm, edit and send.
 constexpr BarButton kBarButtons[] = {
-    {4002, "New"}, {4005, "Del"}, {4008, "Fwd"}, {4011, "Re"}, {4014, "◀"},
-    {4017, "✉"},   {4020, "✕"},   {4023, "✓"},   {4026, "@"},  {4029, "+"},
+    {4002, "-Card"}, {4005, "Fwd"}, {4008, "@"}, {4011, "New"},  {4014, "↩"},
+    {4017, "Del"},   {4020, "✕"},   {4023, "✓"}, {4026, "Edit"}, {4029, "Send"},
 };
 
 void AddHTMLWindowArt(DataSet& set)
