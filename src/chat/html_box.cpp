@@ -95,6 +95,22 @@ void HTMLBox::SetCaret(int caret, int selectionEnd)
     Redraw();
 }
 
+void HTMLBox::SetDocumentFlag(int flag, bool on)
+{
+    if (pDocument_)
+        pDocument_->SetFlags(on ? pDocument_->flags() | flag : pDocument_->flags() & ~flag);
+    Redraw();
+}
+
+void HTMLBox::TakeFocus()
+{
+    EmptyPlaceholder();
+    caret_ = selectionEnd_ = static_cast<int>(text().size());
+    Redraw();
+    CGumpManager::KillFocus();
+    CGumpManager::SetFocus(this);
+}
+
 void HTMLBox::Redraw()
 {
     if (frames.empty())

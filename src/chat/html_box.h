@@ -42,6 +42,10 @@ public:
     int caret() const { return caret_; }
     int selectionEnd() const { return selectionEnd_; }
     void SetCaret(int caret, int selectionEnd);
+    // Sets or clears a flag of the shown document.
+    void SetDocumentFlag(int flag, bool on);
+    // The focus comes here, and a prompt goes.
+    void TakeFocus();
 
     bool HitTest(Point at) const override { return bounds().contains(at); }
     void HandleLButtonDown(Point at) override;

@@ -115,6 +115,7 @@ public:
     const std::vector<HTMLLink>& links() const { return links_; }
     const std::u16string& title() const { return title_; }
     int flags() const { return flags_; }
+    void SetFlags(int flags) { flags_ = flags; }
 
     // Whether words may wrap at the right edge.
     bool WrapAllowed() const;

@@ -2,7 +2,6 @@
 
 #include "app/main_window.h"
 #include "audio/sound_manager.h"
-#include "chat/messenger_store.h"
 #include "net/builders.h"
 #include "render/colour.h"
 #include "render/draw_manager.h"
@@ -304,10 +303,9 @@ bool CDragGump::DropGreetingCard(CGump& target, Point onScreen)
     if (!target.IsMapGump())
         return true;
     CMobile* pMobile = AsMobile(CObjectManager::GetObjAtScreenLoc(target.ScreenToGumpCoords(onScreen)));
-    if (pMobile) {
+    // The service learns of the card from the packet; the client keeps no addressee.
+    if (pMobile)
         SendPacket(BuildMessengerContact(pMobile->serial));
-        SetGreetingCardAddressee(*pMobile);
-    }
     return true;
 }
 

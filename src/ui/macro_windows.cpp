@@ -86,7 +86,7 @@ CGump* WindowToFold(int kind)
 {
     switch (kind) {
     case Mail:
-        return gMailGump;
+        return gMessageListGump;
     case PartyManifest:
         return gPartyGump;
     case PartyChat:

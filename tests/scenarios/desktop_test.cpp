@@ -5,6 +5,7 @@
 #include "chat/browser_gump.h"
 #include "chat/chat_gump.h"
 #include "chat/gm_chat.h"
+#include "chat/messenger_gumps.h"
 #include "chat/messenger_store.h"
 #include "net/builders.h"
 #include "net/client_sock.h"
@@ -313,7 +314,7 @@ TEST_F(DesktopFiles, TheLinkWindowsHelpAndChatPlacesAreRememberedAndOnlyTheChatI
     EXPECT_EQ(gBrowserPlace.area, Rect::At({30, 40}, {320, 240}));
     EXPECT_EQ(gMessageListPlace.area, Rect::At({50, 60}, {400, 400}));
     EXPECT_EQ(gBrowserGump.get(), nullptr); // the GM link is not connected
-    EXPECT_EQ(gMailGump.get(), nullptr);
+    EXPECT_EQ(gMessageListGump.get(), nullptr);
     EXPECT_TRUE(gChatWindowState.saved);
     EXPECT_EQ(gChatWindowState.place, Rect::At({5, 6}, {500, 380}));
     EXPECT_EQ(gChatWindowState.sideMargin, 150);

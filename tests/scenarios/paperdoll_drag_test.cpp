@@ -177,3 +177,36 @@ TEST_F(PaperdollDrag, AHatFromTheBackpackIsWornByDroppingItOnThePaperdollAndGoes
     }));
     EXPECT_EQ(pPlayerObject->worn(kHatLayer), nullptr);
 }
+
+TEST_F(PaperdollDrag, TheMailbagDroppedOnAResidentGivesThemTheGreetingCard)
+{
+    constexpr uint8_t kMessengerContact = 0xBB;
+    constexpr Point kOnMailbag{85, 8};
+    LogIn();
+    OpenPaperdollAndBackpack();
+    CPaperdollGump* pPaperdoll = Paperdoll();
+    ASSERT_TRUE(pPaperdoll);
+    pPaperdoll->BringToFront();
+    client->RunFrame();
+
+    // A resident in sight, where no window lies over them.
+    const CMobile* pResident = nullptr;
+    std::optional<Point> onResident;
+    for (size_t i = 0; i < host->town().residentCount() && !pResident; ++i) {
+        const CMobile* pMobile = FindMobile(host->town().resident(i).serial);
+        onResident = pMobile ? ScreenPointOn(*pMobile) : std::nullopt;
+        const CGump* pUnder = onResident ? CGumpManager::GetGumpAt(*onResident, nullptr, Barks::None) : nullptr;
+        if (pUnder && pUnder->IsMapGump())
+            pResident = pMobile;
+    }
+    ASSERT_TRUE(pResident);
+    server->Forget();
+    PickUp(pPaperdoll->GumpToScreenCoords(kOnMailbag));
+    ASSERT_TRUE(pPaperdoll->mailbagDragGump) << "the card follows the pointer";
+    DropAt(*onResident);
+    EXPECT_FALSE(pPaperdoll->mailbagDragGump);
+    ASSERT_EQ(server->Count(kMessengerContact), 1u);
+    const standin::Received contact = server->Last(kMessengerContact);
+    EXPECT_EQ(contact.u32(1), pResident->serial);
+    EXPECT_EQ(contact.u32(5), pResident->serial);
+}

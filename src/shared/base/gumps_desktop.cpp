@@ -16,6 +16,7 @@
 #include "chat/chat_gump.h"
 #include "chat/gm_chat.h"
 #include "chat/gms_sock.h"
+#include "chat/messenger_gumps.h"
 #include "chat/messenger_store.h"
 #include "net/builders.h"
 #include "net/builders_speech.h"
@@ -155,7 +156,7 @@ bool WriteWindow(ByteWriter& out, CGump& window)
         WriteLinkWindow(out, Record::GMChat, window, gGMChatPlace);
     } else if (&window == gBrowserGump.get()) {
         WriteLinkWindow(out, Record::Browser, window, gBrowserPlace);
-    } else if (&window == gMailGump.get()) {
+    } else if (&window == gMessageListGump.get()) {
         WriteLinkWindow(out, Record::MessageList, window, gMessageListPlace);
     } else if (window.IsChatGump()) {
         const ChatGump& chat = static_cast<const ChatGump&>(window);
@@ -394,7 +395,7 @@ void ApplyRecord(uint8_t kind, ByteReader& in)
                 OpenBrowserGump();
         } else {
             Remember(gMessageListPlace, saved);
-            if (saved.open && !gMailGump.get() && IsGMSLinkConnected())
+            if (saved.open && !gMessageListGump.get() && IsGMSLinkConnected())
                 OpenMessageListGump();
         }
         return;

@@ -7,7 +7,7 @@
 namespace sample {
 namespace {
 
-constexpr Size kBarButton{30, 22};
+constexpr Size kBarButton{36, 22};
 
 constexpr int kSymbolSize = 16; // a lone symbol needs more than the lettering's size to be made out
 
@@ -17,13 +17,14 @@ struct BarButton {
     bool symbol = false;
 };
 
-// What each picture says; the windows give each picture the action that it says. The party manifest shares four of
-// them, so those show what fits both windows: a person for the address book and a new member (its hover picture is
-// also the ticked loot box), a barred circle for a discarded card and a refused loot, a minus for a deleted message
-// and a kicked member, a pen for writing to someone and telling them.
+// What each picture says; the windows give each picture the action that it says: the messenger's delete card,
+// forward, address book, new, back or reply, delete, cancel, confirm, edit and send. The party manifest shares four
+// of them, so those show what fits both windows: a person for the address book and a new member (its hover picture
+// is also the ticked loot box), a barred circle for a discarded card and a refused loot, a minus for a deleted
+// message and a kicked member, a pen for writing to someone and telling them.
 constexpr BarButton kBarButtons[] = {
-    {4002, "⊘", true}, {4005, "Del"},     {4008, "☺", true}, {4011, "Re"},      {4014, "◀", true},
-    {4017, "−", true}, {4020, "✕", true}, {4023, "✓", true}, {4026, "@", true}, {4029, "✎", true},
+    {4002, "⊘", true}, {4005, "Fwd"},     {4008, "☺", true}, {4011, "New"},  {4014, "↩", true},
+    {4017, "−", true}, {4020, "✕", true}, {4023, "✓", true}, {4026, "Edit"}, {4029, "✎", true},
 };
 
 Canvas BarPicture(const BarButton& button, ButtonState state)
