@@ -9,7 +9,6 @@ namespace {
 
 constexpr Size kTradeWindow{312, 206};
 constexpr Size kCheckBox{20, 20};
-constexpr Size kFootButton{64, 22};
 
 // Where the client puts the two container windows (each 110 x 62) and the partner's check box.
 constexpr Rect kOwnOffer{46, 88, 156, 150};
