@@ -37,6 +37,8 @@ Position WindowPosition();
 
 void FocusWindow();
 bool WindowHasFocus();
+// False while the window is hidden or minimised.
+bool WindowIsShown();
 
 // In full screen the screen surface fills the display. False when the display cannot show a mode of that size.
 bool EnterFullScreen(Extent mode);

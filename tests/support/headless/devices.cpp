@@ -118,6 +118,10 @@ bool WindowHasFocus()
 {
     return gDevices.windowFocused;
 }
+bool WindowIsShown()
+{
+    return gDevices.windowOpen && !gDevices.windowMinimised;
+}
 
 bool EnterFullScreen(Extent mode)
 {
