@@ -200,6 +200,8 @@ void MainWndProc(const Message& message)
         MusicManager::PlayNextSong();
         break;
     case MessageKind::MouseMoved: // the mouse manager asks for the position itself
+    case MessageKind::MiddleDown: // only the intro looks at these two
+    case MessageKind::Restored:
     case MessageKind::Quit:
         break;
     }

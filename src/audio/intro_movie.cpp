@@ -13,6 +13,7 @@
 #include "codec/movie_player.h"
 #include "platform/files.h"
 #include "platform/screen.h"
+#include "platform/window.h"
 #include "render/bitmap.h"
 #include "render/full_screen.h"
 #include "shared/base/mouse.h"
@@ -144,6 +145,7 @@ int IntroMoviePollMessages()
         case platform::MessageKind::KeyDown:
         case platform::MessageKind::LeftDown:
         case platform::MessageKind::RightDown:
+        case platform::MessageKind::Restored:
             return 1;
         case platform::MessageKind::Quit:
             gQuitDuringIntro = message->value;
@@ -162,6 +164,8 @@ int IntroMoviePollMessages()
 
 void PlayIntroMovie()
 {
+    if (!platform::WindowIsShown())
+        return;
     const std::optional<std::string> codecMovie = FindMovie(kCodecMovie);
     const std::optional<std::string> mpegMovie = FindMovie(kMpegMovie);
     if (!codecMovie && !mpegMovie)

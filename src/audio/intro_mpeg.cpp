@@ -52,6 +52,8 @@ bool Skipped(std::optional<int>& quit)
         case platform::MessageKind::KeyDown:
         case platform::MessageKind::LeftDown:
         case platform::MessageKind::RightDown:
+        case platform::MessageKind::MiddleDown:
+        case platform::MessageKind::Restored:
             return true;
         case platform::MessageKind::Quit:
             quit = message->value;

@@ -231,12 +231,14 @@ bool MovraDecodeKeyFrame(MovraFrameState& state, Bytes payload)
         height > kMovraMaxFrameSide || payload.size() < kKeyHeaderSize + 3 * static_cast<size_t>(count))
         return false;
     ResizeIndexFrames(state, width, height);
-    // Unpacked beside the current picture, which stays where the data does not reach.
-    std::copy(state.indexFrame.begin(), state.indexFrame.end(), state.prevIndexFrame.begin());
+    // A key frame starts from a blank picture: where its data fall short the picture is colour 0, not the previous
+    // one. It is unpacked beside the current picture, which stays whole when the data turn out malformed.
+    std::fill(state.prevIndexFrame.begin(), state.prevIndexFrame.end(), 0);
     const auto picture = std::span(state.prevIndexFrame).first(static_cast<size_t>(width) * height);
     if (!MovraUnpackIndexFrame(payload.subspan(kKeyHeaderSize + 3 * static_cast<size_t>(count)), picture, true))
         return false;
     std::swap(state.indexFrame, state.prevIndexFrame);
+    std::fill(state.prevIndexFrame.begin(), state.prevIndexFrame.end(), 0);
     return MovraLoadPalette(state, payload);
 }
 

@@ -169,6 +169,9 @@ void RunLoop(MovraPlayer& player)
 void PlayLoop(MovraPlayInfo& info)
 {
     MovraPlayer& player = *info.player.load();
+    const uint32_t ownPriority = MovraFlag::OwnThread | MovraFlag::ThreadPriority;
+    if ((info.flags & ownPriority) == ownPriority)
+        platform::SetCurrentThreadPriority(info.threadPriority);
     if (MovraStartSoundThread(player) == 0)
         RunLoop(player);
     MovraReleaseSoundBuffer(player);

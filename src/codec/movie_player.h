@@ -97,6 +97,7 @@ struct MovraPlayInfo {
     int framesBehind = 0;
     std::atomic<int> state = static_cast<int>(MovraState::Opened);
     platform::File* pFileHandle = nullptr; // MovraFlag::CallerFile
+    int threadPriority = 0;                // MovraFlag::OwnThread with MovraFlag::ThreadPriority
     platform::Thread decoderThread;        // MovraFlag::OwnThread; joined when the block goes
     int (*pollCallback)() = nullptr;       // MovraFlag::Poll: nonzero stops the movie
 

@@ -24,6 +24,8 @@ enum class MessageKind {
     MouseMoved, // at
     Command,    // value: the command's id
     SongEnded,
+    MiddleDown, // at
+    Restored,   // the player brought the window back from the task bar or from its largest size
 };
 
 struct Message {

@@ -26,4 +26,7 @@ private:
     std::unique_ptr<Handle> pHandle_;
 };
 
+// How eagerly the system runs the calling thread beside the others: below 0 less, 0 as usual, above 0 more.
+void SetCurrentThreadPriority(int priority);
+
 } // namespace platform

@@ -41,6 +41,8 @@ bool WindowIsMaximised();
 
 void FocusWindow();
 bool WindowHasFocus();
+// False while the window is hidden or minimised.
+bool WindowIsShown();
 
 // In full screen the screen surface fills the display. False when the display cannot show a mode of that size.
 bool EnterFullScreen(Extent mode);

@@ -199,6 +199,23 @@ TEST(MovieIndexFrames, MalformedFramesAreSkippedAndThePictureStays)
     EXPECT_EQ(state.indexFrame, kept);
 }
 
+// A key frame whose data cover only its first bytes leaves the rest at colour 0, whatever was shown before.
+TEST(MovieIndexFrames, AShortKeyFrameStartsFromABlankPicture)
+{
+    MovraFrameState state = State16();
+    sample::IndexPicture full{8, 4, std::vector<uint8_t>(32, 5), std::vector<std::array<uint8_t, 3>>(256, {0, 0, 0})};
+    ASSERT_TRUE(MovraDecodeFrame(state, MovraFrameKind::PaletteKey, sample::EncodeKeyFrame(full)));
+    // The same size and palette; the packed data hold two literals and the end.
+    Blob shortKey = sample::EncodeKeyFrame(full);
+    shortKey.resize(12 + 3 * 256);
+    for (const uint8_t byte : {0x00, 0x00, 0x00, 0x00, 0x02, 0xFE, 9, 9})
+        shortKey.push_back(byte);
+    ASSERT_TRUE(MovraDecodeFrame(state, MovraFrameKind::PaletteKey, shortKey));
+    std::vector<uint8_t> expected(32, 0);
+    expected[0] = expected[1] = 9;
+    EXPECT_EQ(std::vector<uint8_t>(state.indexFrame.begin(), state.indexFrame.begin() + 32), expected);
+}
+
 TEST(MovieIndexFrames, DoubledPixelsAndEightBitOutput)
 {
     sample::IndexPicture picture{4, 1, {1, 2, 3, 4}, {}};

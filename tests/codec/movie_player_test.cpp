@@ -6,6 +6,7 @@
 #include "platform/files.h"
 #include "sampledata/movie/frame_encoder.h"
 #include "sampledata/movie/sound_encoder.h"
+#include "support/headless/threads.h"
 #include "support/sandbox.h"
 
 #include <cstring>
@@ -250,10 +251,12 @@ TEST_F(MoviePlayer, OnItsOwnThreadItPausesResumesAndStopsByItsStateWord)
     // A movie over before the caller looks: the call still returns, and the state stays as the thread left it.
     platform::ReplaceFile("movie.wve", SilentMovie(1));
     MovraPlayInfo brief;
-    brief.flags = MovraFlag::MemoryFrames | MovraFlag::OwnThread;
+    brief.flags = MovraFlag::MemoryFrames | MovraFlag::OwnThread | MovraFlag::ThreadPriority;
+    brief.threadPriority = 1;
     ASSERT_EQ(MovraPlay("movie.wve", brief), &brief);
     brief.decoderThread.Join();
     EXPECT_EQ(brief.state.load(), static_cast<int>(MovraState::Freed));
+    EXPECT_EQ(headless::LastThreadPriority(), 1) << "the playing thread took the priority asked for";
 }
 
 TEST(MovieSoundThread, WritesSilenceWhenTheQueueIsDryAndCopiesABlockLargerThanTheBufferInPieces)

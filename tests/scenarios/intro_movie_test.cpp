@@ -161,3 +161,49 @@ TEST(IntroMovie, AQuitEndsBothMoviesAndIsPostedAgain)
     EXPECT_FALSE(ShowsTheBars()) << "the MPEG form did not start";
     EXPECT_EQ(client.Close(), 3);
 }
+
+TEST(IntroMovie, AMinimisedWindowPlaysNothing)
+{
+    struct Sandboxed : Sandbox {
+        Sandboxed()
+        {
+            UseSampleData(true);
+            gDevices.windowMinimised = true;
+        }
+    } sandbox;
+    gIntroPlayInfo.reset();
+    Scenario client;
+    client.RunFrame();
+    EXPECT_FALSE(gIntroPlaying);
+    EXPECT_FALSE(gIntroPlayInfo) << "no movie was started";
+}
+
+// Bringing the window back ends the film, which a middle click does not.
+TEST(IntroMovie, RestoringTheWindowSkipsTheFilm)
+{
+    FirstLaunch sandbox;
+    Scenario client;
+    ASSERT_TRUE(gIntroPlaying);
+    client.Post({.kind = platform::MessageKind::MiddleDown});
+    client.Run(300);
+    EXPECT_TRUE(gIntroPlaying) << "a middle click does not end the film";
+    client.Post({.kind = platform::MessageKind::Restored});
+    ASSERT_TRUE(client.RunUntil([] { return !gIntroPlaying; }, 1000));
+    EXPECT_LT(FrameCounter(), 60);
+}
+
+TEST(IntroMovie, AMiddleClickSkipsTheMpegForm)
+{
+    struct Sandboxed : Sandbox {
+        Sandboxed()
+        {
+            UseSampleData();
+            UseMpegIntro();
+        }
+    } sandbox;
+    Scenario client;
+    ASSERT_TRUE(gIntroPlaying);
+    ASSERT_TRUE(client.RunUntil(ShowsTheBars, 500));
+    client.Post({.kind = platform::MessageKind::MiddleDown});
+    EXPECT_TRUE(client.RunUntil([] { return !gIntroPlaying; }, 100));
+}

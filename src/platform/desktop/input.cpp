@@ -137,6 +137,8 @@ void OnButton(const SDL_MouseButtonEvent& event)
         PostMessage({.kind = down ? MessageKind::LeftDown : MessageKind::LeftUp, .at = at});
     else if (event.button == SDL_BUTTON_RIGHT)
         PostMessage({.kind = down ? MessageKind::RightDown : MessageKind::RightUp, .at = at});
+    else if (event.button == SDL_BUTTON_MIDDLE && down)
+        PostMessage({.kind = MessageKind::MiddleDown, .at = at});
 }
 
 void OnEvent(const SDL_Event& event)

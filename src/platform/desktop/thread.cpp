@@ -1,5 +1,6 @@
 #include "platform/thread.h"
 
+#include <SDL.h>
 #include <system_error>
 #include <thread>
 
@@ -39,6 +40,14 @@ void Thread::Join()
 bool Thread::Started() const
 {
     return pHandle_ != nullptr;
+}
+
+void SetCurrentThreadPriority(int priority)
+{
+    const SDL_ThreadPriority level = priority < 0   ? SDL_THREAD_PRIORITY_LOW
+                                     : priority > 0 ? SDL_THREAD_PRIORITY_HIGH
+                                                    : SDL_THREAD_PRIORITY_NORMAL;
+    SDL_SetThreadPriority(level); // a system that refuses leaves the thread as it was
 }
 
 } // namespace platform

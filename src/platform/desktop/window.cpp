@@ -80,6 +80,9 @@ void sdl::OnWindowEvent(const SDL_WindowEvent& event)
     case SDL_WINDOWEVENT_EXPOSED:
         Repaint();
         break;
+    case SDL_WINDOWEVENT_RESTORED:
+        PostMessage({.kind = MessageKind::Restored});
+        break;
     case SDL_WINDOWEVENT_SIZE_CHANGED:
         // The event's own size can be stale: it may date from before a switch to or from full screen.
         if (!gFullScreen && WindowSize() != gWindowedSize) {
@@ -207,6 +210,11 @@ void FocusWindow()
 bool WindowHasFocus()
 {
     return gWindow && SDL_GetKeyboardFocus() == gWindow;
+}
+
+bool WindowIsShown()
+{
+    return gWindow && !(SDL_GetWindowFlags(gWindow) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED));
 }
 
 // The display keeps its own mode, and the picture is scaled up to it.

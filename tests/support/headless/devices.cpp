@@ -126,6 +126,10 @@ bool WindowHasFocus()
 {
     return gDevices.windowFocused;
 }
+bool WindowIsShown()
+{
+    return gDevices.windowOpen && !gDevices.windowMinimised;
+}
 
 bool EnterFullScreen(Extent mode)
 {

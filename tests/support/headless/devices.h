@@ -36,6 +36,7 @@ struct Devices {
 
     bool windowOpen = false;
     bool windowFocused = true;
+    bool windowMinimised = false;
     bool windowResizable = true;
     bool fullScreen = false;
     std::string windowTitle;

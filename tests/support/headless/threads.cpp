@@ -9,6 +9,7 @@
 #include "platform/thread.h"
 
 #include <algorithm>
+#include <atomic>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
@@ -29,8 +30,14 @@ uint64_t gNow = 0; // milliseconds that the main thread has slept
 int gAwake = 0;    // the client's threads that are neither asleep nor ended
 std::vector<Sleeper*> gSleepers;
 thread_local bool tClientThread = false;
+std::atomic<int> gLastPriority = 0;
 
 } // namespace
+
+int headless::LastThreadPriority()
+{
+    return gLastPriority.load();
+}
 
 bool headless::OnClientThread()
 {
@@ -122,6 +129,11 @@ void Thread::Join()
 bool Thread::Started() const
 {
     return pHandle_ != nullptr;
+}
+
+void SetCurrentThreadPriority(int priority)
+{
+    gLastPriority.store(priority);
 }
 
 } // namespace platform

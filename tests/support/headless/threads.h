@@ -11,5 +11,7 @@ void SleepOnClientThread(uint32_t milliseconds);
 // The main thread's sleep: the clock moves on, and each thread that is due on the way runs until it sleeps again or
 // ends.
 void RunClientThreads(uint32_t milliseconds);
+// The priority that a thread of the client's last gave itself (0 when none did).
+int LastThreadPriority();
 
 } // namespace headless

@@ -191,18 +191,33 @@ Sampled Sample(const RgbPicture& picture, int mx, int my, bool alternate)
     return out;
 }
 
+// cos((2i+1) k pi/16) at 8 * i + k, worked out once: the movie has thousands of blocks.
+const std::array<double, 64>& Cosines()
+{
+    static const std::array<double, 64> table = [] {
+        std::array<double, 64> cosines{};
+        for (int i = 0; i < 8; ++i) {
+            for (int k = 0; k < 8; ++k)
+                cosines[static_cast<size_t>(8 * i + k)] = std::cos((2 * i + 1) * k * M_PI / 16);
+        }
+        return cosines;
+    }();
+    return table;
+}
+
 // F(u, v) = 1/2 C(u) C(v) sum s(x, y) cos((2x+1) u pi/16) cos((2y+1) v pi/16): twice the orthonormal transform's
 // scale, as the decoder's samples are half of the usual ones.
 std::array<double, 64> Forward(const Samples& samples)
 {
+    const std::array<double, 64>& cosines = Cosines();
     std::array<double, 64> out{};
     for (int u = 0; u < 8; ++u) {
         for (int v = 0; v < 8; ++v) {
             double sum = 0;
             for (int y = 0; y < 8; ++y) {
                 for (int x = 0; x < 8; ++x)
-                    sum += samples[static_cast<size_t>(8 * y + x)] * std::cos((2 * x + 1) * u * M_PI / 16) *
-                           std::cos((2 * y + 1) * v * M_PI / 16);
+                    sum += samples[static_cast<size_t>(8 * y + x)] * cosines[static_cast<size_t>(8 * x + u)] *
+                           cosines[static_cast<size_t>(8 * y + v)];
             }
             const double cu = u == 0 ? M_SQRT1_2 : 1, cv = v == 0 ? M_SQRT1_2 : 1;
             out[static_cast<size_t>(8 * u + v)] = 0.5 * cu * cv * sum;
