@@ -1,12 +1,6 @@
 // Declared for their callers, and not built yet.
 
-#include "chat/gm_chat.h"
-#include "chat/gms_sock.h"
 #include "chat/messenger_store.h"
-
-void CreateGMSLink() {}
-void PollGMSLink() {}
-void SendGMSCommand(int, std::u16string_view) {}
 
 int gMessengerAccountNumber = kNoMessengerAccount;
 void ClearMessageStore() {}
@@ -24,4 +18,13 @@ bool HasUnreadMessages()
 {
     return false;
 }
-void OpenGMChatGump() {}
+
+void ParseAddressBook(std::u16string_view) {}
+void ParseMessageList(std::u16string_view) {}
+int ParseMessengerData(std::u16string_view)
+{
+    return -1;
+}
+void RefreshMessengerWindows() {}
+void OpenPendingMessengerWindow(int) {}
+void OpenSendMessageGump(const MessengerMail&) {}

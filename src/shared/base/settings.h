@@ -61,6 +61,8 @@ inline std::string gRegistrationSiteAddress = "register.example.invalid";
 inline std::string gSupportSiteAddress = "support.example.invalid";
 // The host of the in-game browser's start page, which lies at its "/default.htm".
 inline std::string gStartPageHost = "www.example.invalid";
+// Written after the at sign of the player's own address in outgoing mail.
+inline std::string gMessengerMailDomain = "example.invalid";
 
 // Sound and music
 
