@@ -37,7 +37,6 @@ constexpr int kInputId = 2;
 constexpr int kConversationLines = 256;
 constexpr int kInputLines = 12;
 constexpr int kSmallestPaneHeight = 90;
-constexpr int kGMLineKind = 0;
 
 constexpr std::u16string_view kTitle = u"ZORLAN ONLINE GM CHAT";
 constexpr std::u16string_view kWelcome = u"Welcome to Zorlan Online GM chat!";

@@ -1,7 +1,9 @@
 #include "chat/gms_sock.h"
 
 #include "app/character_folder.h"
+#include "chat/browser_gump.h"
 #include "chat/gm_chat.h"
+#include "chat/html_box.h"
 #include "chat/html_gump.h"
 #include "chat/messenger_store.h"
 #include "net/login_lists.h"
@@ -184,6 +186,26 @@ TEST_F(GMSLink, LinesOfOneReadAreHandledInOrderWhateverTheCaseOfTheirCommand)
     Say(u"/i  9 Other");
     EXPECT_EQ(gGMChatNumber, 7) << "a request while the chat is open changes nothing";
     EXPECT_FALSE(FindDialog("HTMLYesNoGump"));
+}
+
+TEST_F(GMSLink, TheServiceDrivesTheBrowserAndTheMessengerState)
+{
+    Say(u"/h  <B>page</B>");
+    EXPECT_FALSE(gBrowserGump) << "a page without its window is dropped";
+    OpenBrowserGump();
+    ASSERT_TRUE(gBrowserGump);
+    Heard();
+    Say(u"/H  A page");
+    EXPECT_EQ(gBrowserGump->pBodyView->text(), u"A page");
+    Say(u"/f");
+    EXPECT_EQ(gBrowserGump->pBodyView->text(), u"Cannot load the requested page.");
+
+    Say(u"/p");
+    EXPECT_EQ(gMessengerState, MessengerState::ListRequested);
+    EXPECT_EQ(Heard(), u"/s \r\n\0"s);
+    Say(u"/S  ");
+    EXPECT_EQ(gMessengerState, MessengerState::ListReceived);
+    gMessengerState = MessengerState::None;
 }
 
 TEST_F(GMSLink, AFullBufferWithoutALineIsDroppedAndTheLinkReadsOn)
