@@ -123,32 +123,20 @@ void AskForChat(const ReceivedLine& line)
 {
     if (gGMChatGump)
         return;
-    const std::string argument = Narrow(line.argument);
-    gGMChatNumber = ParseInt(argument);
-    const size_t number = std::min(line.argument.find_first_not_of(u' '), line.argument.size());
-    const size_t blank = line.argument.find(u' ', number);
-    const std::u16string_view name = blank == std::u16string_view::npos ? u"" : line.argument.substr(blank + 1);
-    gGMChatName = name.substr(0, kGMChatNameLimit);
+    const GMChatRequest request = ParseGMChatRequest(line.argument);
+    gGMChatNumber = request.number;
+    gGMChatName = request.name;
     const Point screenCentre{gScreenWidth / 2, gScreenHeight / 2};
     new HTMLYesNoGump(nullptr, DialogAround(screenCentre, kChatRequest), kOpenGMChatAction, kChatRequest);
 }
 
-// The argument is the chat number, a blank, the GM's name, a blank and the text; the window shows "name: text" with
-// the name in the name colour. A name of several words is recognised as the window's own.
+// The window shows "name: text", with the name in the name colour.
 void AddChatLine(const ReceivedLine& line)
 {
     GMChatGump* pChat = gGMChatGump;
     if (!pChat)
         return;
-    std::u16string_view rest = line.argument;
-    rest.remove_prefix(std::min(rest.find(u' '), rest.size()));
-    rest.remove_prefix(std::min<size_t>(1, rest.size()));
-    const std::u16string_view known = pChat->gmName();
-    const bool isKnown = !known.empty() && rest.substr(0, known.size()) == known &&
-                         (rest.size() == known.size() || rest[known.size()] == u' ');
-    const size_t nameLength = isKnown ? known.size() : std::min(rest.find(u' '), rest.size());
-    const std::u16string_view name = rest.substr(0, nameLength);
-    const std::u16string_view said = rest.substr(std::min(nameLength + 1, rest.size()));
+    const auto [name, said] = SplitGMChatLine(line.argument, pChat->gmName());
     if (name.empty()) {
         pChat->AddText(said, kGMLineKind);
         return;
@@ -217,6 +205,25 @@ bool NamesCommand(std::u16string_view text, std::u16string_view name)
 }
 
 } // namespace
+
+GMChatRequest ParseGMChatRequest(std::u16string_view argument)
+{
+    const size_t number = std::min(argument.find_first_not_of(u' '), argument.size());
+    const size_t blank = argument.find(u' ', number);
+    const std::u16string_view name = blank == std::u16string_view::npos ? u"" : argument.substr(blank + 1);
+    return {.number = ParseInt(Narrow(argument)), .name = std::u16string(name.substr(0, kGMChatNameLimit))};
+}
+
+GMChatLineParts SplitGMChatLine(std::u16string_view argument, std::u16string_view knownName)
+{
+    std::u16string_view rest = argument;
+    rest.remove_prefix(std::min(rest.find(u' '), rest.size()));
+    rest.remove_prefix(std::min<size_t>(1, rest.size()));
+    const bool isKnown = !knownName.empty() && rest.substr(0, knownName.size()) == knownName &&
+                         (rest.size() == knownName.size() || rest[knownName.size()] == u' ');
+    const size_t nameLength = isKnown ? knownName.size() : std::min(rest.find(u' '), rest.size());
+    return {.name = rest.substr(0, nameLength), .said = rest.substr(std::min(nameLength + 1, rest.size()))};
+}
 
 void FormatGMSCommand(std::u16string& out, int type, std::u16string_view text)
 {

@@ -66,6 +66,21 @@ void HandleGMSText(std::span<const uint8_t> line);
 // answers how many bytes were used. What follows the last terminator waits, an odd byte included.
 size_t TakeGMSLines(std::span<const uint8_t> input, const std::function<void(std::span<const uint8_t>)>& handle);
 
+// The argument of a GM's chat request: the chat number, a blank and the GM's name, which is cut to its limit.
+struct GMChatRequest {
+    int number = 0;
+    std::u16string name;
+};
+GMChatRequest ParseGMChatRequest(std::u16string_view argument);
+
+// The argument of a GM's chat line: the chat number, a blank, the GM's name, a blank and the text. A name of several
+// words is found when it is the known one.
+struct GMChatLineParts {
+    std::u16string_view name;
+    std::u16string_view said;
+};
+GMChatLineParts SplitGMChatLine(std::u16string_view argument, std::u16string_view knownName);
+
 class CGMSSock : public CSocket {
 public:
     CGMSSock();
