@@ -4,6 +4,7 @@
 #include "chat/chat_menu.h"
 #include "chat/gms_sock.h"
 #include "render/skip_draw.h"
+#include "shared/base/gumps_manager.h"
 #include "shared/base/settings.h"
 #include "support/gallery.h"
 #include "text/language_manager.h"
@@ -78,6 +79,18 @@ TEST_F(GMChat, ItsTextKeepsItsStyleWhateverTheChatSettingsSay)
     EXPECT_EQ(chat.input().GetInputTextWidth(), gmWidth);
     EXPECT_EQ(conference.GetInputTextWidth(), conferenceWidth + 3 * (20 - 6));
     delete &conference;
+}
+
+TEST_F(GMChat, AReleaseOffTheTitleTakesTheFocusAndLosingItHidesTheCaret)
+{
+    GMChatGump& chat = Open({400, 300});
+    chat.HandleLButtonUp(chat.title().position + Point{2, 2});
+    EXPECT_EQ(chat.input().caret(), kChatNoCaret);
+    chat.HandleLButtonUp(chat.conversation().position + Point{2, 2});
+    EXPECT_EQ(gFocusGump, &chat);
+    EXPECT_EQ(chat.input().caret(), 0);
+    CGumpManager::KillFocus();
+    EXPECT_EQ(chat.input().caret(), kChatNoCaret);
 }
 
 TEST_F(GMChat, ClosingItEndsTheChat)
