@@ -157,6 +157,10 @@ public:
     int caret() const { return caret_; }
     const std::deque<ChatLine>& lines() const { return lines_; } // oldest first
 
+protected:
+    // Measures and draws in the chat font's fixed style (see ChatTextScope).
+    bool fixedStyle_ = false;
+
 private:
     int Measure(std::u16string_view text) const;
     void Report();

@@ -21,6 +21,7 @@ constexpr int kWrapMargin = 4;
 constexpr char16_t kCaretText[] = u"_";
 constexpr Pixel kCaretColour = 0x7FFF;
 constexpr size_t kLanguageLength = 3;
+constexpr int kFixedSpaceWidth = 6;
 
 std::string LanguageOf(const char* pLanguage)
 {
@@ -29,15 +30,15 @@ std::string LanguageOf(const char* pLanguage)
 
 } // namespace
 
-ChatTextScope::ChatTextScope()
+ChatTextScope::ChatTextScope(bool fixedStyle)
 {
     if (gPopupHelpDrawing) {
         UnicodeSetFont(gPopupHelpTextFont);
         return;
     }
     UnicodeSetFont(gChatFontNumber);
-    UnicodeSetSpaceWidth(gChatSpaceWidth);
-    UnicodeSetAntiAlias(gChatAntiAlias);
+    UnicodeSetSpaceWidth(fixedStyle ? kFixedSpaceWidth : gChatSpaceWidth);
+    UnicodeSetAntiAlias(fixedStyle ? false : gChatAntiAlias);
 }
 
 ChatTextScope::~ChatTextScope()
@@ -57,7 +58,7 @@ ChatTextBox::ChatTextBox(bool wraps, bool isList, int lineLimit, int boxId, Chat
 
 int ChatTextBox::Measure(std::u16string_view text) const
 {
-    const ChatTextScope chatText;
+    const ChatTextScope chatText(fixedStyle_);
     const int height =
         wraps_ ? UnicodeCalcInfoWrap(text, std::max(size.width - kWrapMargin, 1)).height : UnicodeCalcInfo(text).height;
     return std::max(height, kChatLineHeight);
@@ -195,7 +196,7 @@ void ChatTextBox::Redraw()
         return;
     const PixelView target = frames[0].view();
     DrawBackground(target);
-    const ChatTextScope chatText;
+    const ChatTextScope chatText(fixedStyle_);
     DrawLines(target);
     DrawCaret(target);
     if (isList_)

@@ -73,7 +73,7 @@ int ChatTextBox::GetLastLineHeight() const
 
 int ChatTextBox::GetInputTextWidth() const
 {
-    const ChatTextScope chatText;
+    const ChatTextScope chatText(fixedStyle_);
     const int width = UnicodeCalcInfo(GetInputText()).width;
     return width == 0 ? 0 : width + kWidthMargin;
 }
@@ -149,7 +149,7 @@ bool ChatTextBox::EditKey(int code)
     }
     if (code >= GumpKey::Special || code <= 0 || length >= kChatInputLimit)
         return false;
-    const ChatTextScope chatText;
+    const ChatTextScope chatText(fixedStyle_);
     if (!UnicodeHasGlyph(static_cast<char16_t>(code)))
         return false;
     text.insert(static_cast<size_t>(caret), 1, static_cast<char16_t>(code));

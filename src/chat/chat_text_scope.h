@@ -1,5 +1,6 @@
 // The chat font, space width and smoothing for as long as a text box measures or draws; the popup help window's font
-// alone while that window is being built. What was selected before comes back at the end.
+// alone while that window is being built. What was selected before comes back at the end. A fixed style keeps the
+// chat font but draws with the standard space width and without smoothing, whatever the chat settings say.
 #pragma once
 
 #include "text/unicode_font.h"
@@ -7,7 +8,7 @@
 
 class ChatTextScope {
 public:
-    ChatTextScope();
+    explicit ChatTextScope(bool fixedStyle = false);
     ChatTextScope(const ChatTextScope&) = delete;
     ChatTextScope& operator=(const ChatTextScope&) = delete;
     ~ChatTextScope();

@@ -1,7 +1,15 @@
-// The game master's chat window.
+// The game master's chat window: a private conversation with one GM over the GM link, with a title, the
+// conversation, the input lines and a scroll bar. Its pieces are twins of the chat kit's that belong to the GM chat
+// and not to the chat family, and whose text keeps one style whatever the chat settings say.
 #pragma once
 
 #include "app/core/geometry.h"
+#include "app/core/live_object.h"
+#include "chat/chat_gump.h"
+#include "chat/chat_kit.h"
+
+#include <string>
+#include <vector>
 
 // Where the window was when the desktop was saved; no place is remembered while area.left is -1.
 struct GMChatPlace {
@@ -9,6 +17,101 @@ struct GMChatPlace {
     bool minimised = false;
 };
 inline GMChatPlace gGMChatPlace;
+
+class GMChatBorder : public ChatBorder {
+public:
+    bool IsChatFamily() const override { return false; }
+    bool IsGMChatPart() const override { return true; }
+};
+
+class GMChatTextBox : public ChatTextBox {
+public:
+    GMChatTextBox(bool wraps, int lineLimit, int boxId, ChatBackground background);
+
+    bool IsChatFamily() const override { return false; }
+    bool IsGMChatPart() const override { return true; }
+};
+
+// Two black columns wider than the track picture, which is repeated down its left part.
+class GMChatScrollBar : public ChatScrollBar {
+public:
+    void Layout(Point at, int length);
+
+    bool IsChatFamily() const override { return false; }
+    bool IsGMChatPart() const override { return true; }
+};
+
+class GMChatGump : public ChatGumpBase {
+public:
+    // Sends the start of the chat.
+    GMChatGump(const Rect& place, int chatNumber, std::u16string_view gmName);
+    // Sends the end of the chat, also when the GM ended it.
+    ~GMChatGump() override;
+
+    void AddText(std::u16string_view text, int kind, int nameFirst = -1, int nameLast = -1,
+                 const char* pLanguage = nullptr);
+    void LayoutBorders();
+    void LayoutControls();
+
+    bool HitTest(Point at) const override { return ChatWindowHitTest(*this, at); }
+    CGump* GetGumpAt(Point at, const CGump* pExcluded = nullptr) override
+    {
+        return ChatWindowGetGumpAt(*this, at, pExcluded);
+    }
+    void Draw(const Rect& clip) override { ChatWindowDraw(*this, clip); }
+    void HandleLButtonDown(Point at) override;
+    void HandleLButtonUp(Point at) override;
+    void HandleMouseDrag(Point at) override;
+    void HandleMouseTick() override;
+    void HandleKeyPress(int code) override;
+    void HandleKillFocus() override;
+    void HandleButtonPress(int /*buttonId*/) override {}
+    void Resize(Size extent, int argument) override;
+
+    void HandleScrollExtent(int scrollPosition, int extent, int boxId) override;
+    int HandleTextEntered(std::u16string_view text, CGump& source) override;
+    void HandleScrollBarMoved(int thumbPosition, int range, CGump& scrollBar) override;
+    void HandleScrollStep(bool down, CGump& scrollBar) override;
+
+    bool IsChatFamily() const override { return false; }
+    bool IsGMChatGump() const override { return true; }
+    bool IsGMChatPart() const override { return true; }
+
+    int chatNumber() const { return chatNumber_; }
+    std::u16string_view gmName() const { return gmName_; }
+    GMChatTextBox& title() const { return *pTitle_; }
+    GMChatTextBox& conversation() const { return *pConversation_; }
+    GMChatTextBox& input() const { return *pInput_; }
+    GMChatScrollBar& scrollBar() const { return *pScrollBar_; }
+    const std::vector<GMChatBorder*>& borders() const { return borders_; }
+    // The top of the input area.
+    int GetPaneHeight() const;
+
+private:
+    // Chat number, a blank and the GM's name.
+    std::u16string Tag() const;
+    void DrawIcon();
+    void TranslateClickedLine();
+
+    int chatNumber_;
+    std::u16string gmName_;
+    GMChatTextBox* pTitle_;
+    GMChatTextBox* pConversation_;
+    GMChatTextBox* pInput_;
+    GMChatScrollBar* pScrollBar_;
+    std::vector<GMChatBorder*> borders_;
+    CButtonGump* pMinimise_ = nullptr;
+    CButtonGump* pClose_ = nullptr;
+    CButtonGump* pResize_ = nullptr;
+    int bottomMargin_ = 120;
+    bool buttonDown_ = false;
+    int clickCount_ = 0;
+    uint32_t firstClickTime_ = 0;
+    bool longPress_ = false;
+};
+
+// The open GM chat window; null when there is none.
+extern Weak<GMChatGump> gGMChatGump;
 
 // Raises the window, or opens it at its remembered place when the GM link has a socket.
 void OpenGMChatGump();

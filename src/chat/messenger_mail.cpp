@@ -2,6 +2,7 @@
 
 #include "app/character_folder.h"
 #include "app/core/strings.h"
+#include "chat/gms_sock.h"
 #include "chat/html_box.h"
 #include "chat/messenger_gumps.h"
 #include "chat/messenger_store.h"
@@ -526,10 +527,29 @@ void SendMessengerMail(bool recipientEditable, std::u16string_view address, std:
                                       subjectEditable, subject, bodyEditable, body, windowTitle);
         return;
     }
-    const std::u16string sender = pSender ? HeaderSafe(*pSender) : UnicodeItoa(gMessengerAccountNumber);
-    const std::u16string text = u"To: <" + HeaderSafe(address) + u"> \"" + HeaderSafe(name) + u"\" (dummy)\r\nFrom: <" +
-                                sender + u"@" + Widen(gMessengerMailDomain) + u"> \"" +
-                                HeaderSafe(MessengerSenderLine(useAccountName)) + u"\"\r\nSubject: " +
-                                HeaderSafe(subject) + u"\r\n\r\n" + std::u16string(body);
-    SendMessengerCommand(MessengerCommand::Mail, text);
+    MessengerMail mail{.recipientAddress = std::u16string(address),
+                       .recipientName = std::u16string(name),
+                       .useAccountName = useAccountName,
+                       .subject = std::u16string(subject),
+                       .body = std::u16string(body)};
+    if (pSender)
+        mail.senderAddress = *pSender;
+    SendMessengerCommand(MessengerCommand::Mail, ComposeMessengerMail(mail));
+}
+
+std::u16string ComposeMessengerMail(const MessengerMail& mail)
+{
+    const std::u16string sender =
+        mail.senderAddress ? HeaderSafe(*mail.senderAddress) : UnicodeItoa(gMessengerAccountNumber);
+    return u"To: <" + HeaderSafe(mail.recipientAddress) + u"> \"" + HeaderSafe(mail.recipientName) +
+           u"\" (dummy)\r\nFrom: <" + sender + u"@" + Widen(gMessengerMailDomain) + u"> \"" +
+           HeaderSafe(MessengerSenderLine(mail.useAccountName)) + u"\"\r\nSubject: " + HeaderSafe(mail.subject) +
+           u"\r\n\r\n" + mail.body;
+}
+
+void SendMessengerMail(const MessengerMail& mail)
+{
+    SendMessengerMail(mail.recipientEditable, mail.recipientAddress, mail.recipientName, mail.useAccountName,
+                      mail.subjectEditable, mail.subject, mail.bodyEditable, mail.body, mail.title,
+                      mail.senderAddress ? &*mail.senderAddress : nullptr);
 }
