@@ -12,7 +12,8 @@
 int main(int argc, char** argv)
 {
     const bool wantsSheets = argc == 4 && std::string_view(argv[2]) == "--sheets";
-    if (argc != 2 && !wantsSheets) {
+    // A folder name that starts with a dash is an option mistyped, not a place to write a whole install folder.
+    if ((argc != 2 && !wantsSheets) || argv[1][0] == '-') {
         std::cerr << "usage: zo-sampledata DIR [--sheets FOLDER]\n";
         return 2;
     }
