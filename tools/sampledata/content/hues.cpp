@@ -46,6 +46,10 @@ const std::map<int, Colour> kMeaningful = {
     {35, Rgb(0x9C1C10)},
     // The ink of the skills window's names and values and of the spellbook's lines, on their parchment.
     {648, Rgb(0x2C2418)},
+    // The light ink of labels that stand on dark ground: the shard screen's "Sort by:" and chosen shard, the chosen
+    // city on the map, the looks screen's captions, the player's own name on a status bar, party lines.
+    {1153, Rgb(0xF4ECD4)},
+    {1154, Rgb(0xF4ECD4)},
 };
 
 // The 16-bit fields draw their text in level 1 of the entry that their hue number indexes, one past the hue of that

@@ -290,7 +290,8 @@ void AddLooksArt(DataSet& set)
     // The middle piece is the hue pickers' background, which the hue art provides.
     constexpr int kSharedMiddle = 3604;
     int art = 3600;
-    for (const Canvas& piece : NinePieces(Panel({151, 310}, Shade(palette::kParchment, 0.95f)), {20, 20})) {
+    // The left panel's captions are light and the right panel's dark, on the same art: a mid-tone stone reads for both.
+    for (const Canvas& piece : NinePieces(Panel({151, 310}, Shade(palette::kStone, 0.88f)), {20, 20})) {
         if (art != kSharedMiddle)
             set.AddGump(art, piece);
         ++art;
