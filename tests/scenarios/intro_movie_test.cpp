@@ -102,6 +102,32 @@ TEST(IntroMovie, AFirstLaunchPlaysItInStepWithItsSoundUntilAKeyStopsIt)
     EXPECT_EQ(HeardNote(heard), kA5) << "song 8";
 }
 
+// A subtitle section whose frame ranges are gone (their block renamed to one that readers pass over) shows nothing;
+// the movie plays on.
+TEST(IntroMovie, ASubtitleSectionWithoutFrameRangesShowsNone)
+{
+    struct Sandboxed : FirstLaunch {
+        Sandboxed()
+        {
+            std::string section = ReadFile("language/intro.enu");
+            const size_t ranges = section.find("TIME");
+            EXPECT_NE(ranges, std::string::npos);
+            section.replace(ranges, 4, "JUNK");
+            WriteFile("language/intro.enu", section);
+        }
+    } sandbox;
+    Scenario client;
+    ASSERT_TRUE(gIntroPlaying);
+    for (int pass = 0; pass < 45; ++pass) {
+        headless::PlaySound(kBlockFrames);
+        client.Pass();
+    }
+    EXPECT_GT(FrameCounter(), 30);
+    EXPECT_EQ(BluePixelsOfSubtitleBand(), std::make_pair(0, 0));
+    client.KeyDown(kSpace);
+    EXPECT_TRUE(client.RunUntil([] { return !gIntroPlaying; }, 1000));
+}
+
 namespace {
 
 // The MPEG test file as the intro's MPEG form: colour bars and a 440 Hz tone.
