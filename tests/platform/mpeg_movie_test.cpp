@@ -114,3 +114,26 @@ TEST(MpegMovie, ADamagedStretchIsPassedOverToTheNextPack)
     EXPECT_EQ(streams.video, (std::vector<uint8_t>{1, 2, 3}));
     EXPECT_EQ(streams.audio, (std::vector<uint8_t>{7, 6}));
 }
+
+TEST(MpegMovie, ACutOrSpoiltFileEndsCleanly)
+{
+    Sandbox sandbox;
+    const std::string whole = ReadFile(TestMovie());
+    std::string spoilt = whole;
+    for (size_t at = whole.size() / 3; at < whole.size() / 3 + 3000; at += 7)
+        spoilt[at] = static_cast<char>(spoilt[at] ^ 0x5A);
+    for (const std::string& file : {whole.substr(0, whole.size() / 2), whole.substr(0, 5000), spoilt}) {
+        WriteFile("damaged.mpg", file);
+        platform::MpegMovie movie;
+        if (movie.Open("damaged.mpg") != platform::MpegResult::Ok)
+            continue;
+        std::vector<uint16_t> pixels;
+        platform::Extent size;
+        int pictures = 0;
+        while (pictures <= 20 && movie.NextPicture(platform::PixelFormat::Rgb555, pixels, size)) {
+            ++pictures;
+            ASSERT_EQ(pixels.size(), static_cast<size_t>(size.width) * static_cast<size_t>(size.height));
+        }
+        EXPECT_LE(pictures, 20);
+    }
+}
