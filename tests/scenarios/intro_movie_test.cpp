@@ -218,6 +218,28 @@ TEST(IntroMovie, RestoringTheWindowSkipsTheFilm)
     EXPECT_LT(FrameCounter(), 60);
 }
 
+// With both forms a key ends only the film; the MPEG form follows it, and a middle click ends that.
+TEST(IntroMovie, BothFormsPlayAndASkipEndsOnlyTheOneThatPlays)
+{
+    struct Sandboxed : FirstLaunch {
+        Sandboxed() { UseMpegIntro(); }
+    } sandbox;
+    Scenario client;
+    ASSERT_TRUE(gIntroPlaying);
+    for (int pass = 0; pass < 5; ++pass) {
+        headless::PlaySound(kBlockFrames);
+        client.Pass();
+    }
+    ASSERT_NE(gIntroPlayInfo->player.load(), nullptr) << "the film plays first";
+    EXPECT_FALSE(ShowsTheBars());
+    client.KeyDown(kSpace);
+    ASSERT_TRUE(client.RunUntil(ShowsTheBars, 1000));
+    EXPECT_TRUE(gIntroPlaying);
+    EXPECT_EQ(gIntroPlayInfo->player.load(), nullptr);
+    client.Post({.kind = platform::MessageKind::MiddleDown});
+    EXPECT_TRUE(client.RunUntil([] { return !gIntroPlaying; }, 100));
+}
+
 TEST(IntroMovie, AMiddleClickSkipsTheMpegForm)
 {
     struct Sandboxed : Sandbox {
