@@ -218,6 +218,31 @@ TEST(IntroMovie, RestoringTheWindowSkipsTheFilm)
     EXPECT_LT(FrameCounter(), 60);
 }
 
+// A picture larger than 640x480 is cut to its centre: the bars of an 800-pixel picture start 80 pixels in.
+TEST(IntroMovie, ALargeMpegPictureIsCutToItsCentre)
+{
+    struct Sandboxed : Sandbox {
+        Sandboxed()
+        {
+            UseSampleData();
+            WriteFile("music/intro.mpg", ReadFile(BuildFolder() + "test-data/large.m1v"));
+        }
+    } sandbox;
+    Scenario client;
+    ASSERT_TRUE(gIntroPlaying);
+    const platform::Screen& screen = platform::GetScreen();
+    const auto at = [&](int x, int y) { return screen.pixels[static_cast<size_t>(y * screen.size.width + x)]; };
+    // Source column 120 is the yellow bar, 719 the blue one; uncut, column 40 would be the grey one.
+    const auto yellowAndBlue = [&] {
+        const uint16_t yellow = at(40, 100), blue = at(639, 100);
+        return (yellow >> 10 & 31) > 18 && (yellow >> 5 & 31) > 18 && (yellow & 31) < 6 && (blue >> 10 & 31) < 6 &&
+               (blue & 31) > 18;
+    };
+    EXPECT_TRUE(client.RunUntil(yellowAndBlue, 500));
+    SaveScreenToGallery("intro_mpeg_large");
+    EXPECT_TRUE(client.RunUntil([] { return !gIntroPlaying; }, 1000)) << "it ends by itself";
+}
+
 // With both forms a key ends only the film; the MPEG form follows it, and a middle click ends that.
 TEST(IntroMovie, BothFormsPlayAndASkipEndsOnlyTheOneThatPlays)
 {
