@@ -97,8 +97,10 @@ bool PlayMpegStream(platform::MpegMovie& stream, std::optional<int>& quit)
     platform::Extent size;
     for (uint32_t shown = 0; stream.NextPicture(platform::GetScreen().format, pixels, size); ++shown) {
         Show(pixels, size);
-        // The next picture is due one period after this one; the sound plays on meanwhile.
-        while (platform::TickCount() - start < (shown + 1) * stream.FramePeriod()) {
+        // The next picture is due one period after this one, counted from the start so that the pictures keep to the
+        // sound however the period rounds; the sound plays on meanwhile.
+        const double due = (shown + 1) * stream.FramePeriod();
+        while (static_cast<double>(platform::TickCount() - start) < due) {
             if (Skipped(quit))
                 return false;
             platform::Sleep(kPollMilliseconds);

@@ -239,7 +239,9 @@ MovraPlayInfo* MovraPlay(std::string_view fileName, MovraPlayInfo& info)
         for (;;) {
             const MovraState found = info.ExchangeState(MovraState::Starting);
             if (found == MovraState::Running || found == MovraState::Finished || found == MovraState::Freed) {
-                info.ExchangeState(found);
+                // Put back only over our own 1: the thread may have moved on, to its end even, meanwhile.
+                int ours = static_cast<int>(MovraState::Starting);
+                info.state.compare_exchange_strong(ours, static_cast<int>(found));
                 return &info;
             }
             platform::Sleep(kHandshakeMilliseconds);

@@ -13,10 +13,10 @@ extern "C" {
 namespace platform {
 namespace {
 
-constexpr uint8_t kPack = 0xBA, kSystemHeader = 0xBB, kEnd = 0xB9, kSequenceHeader = 0xB3;
+constexpr uint8_t kPack = 0xBA, kEnd = 0xB9, kSequenceHeader = 0xB3;
 constexpr uint8_t kFirstAudio = 0xC0, kLastAudio = 0xDF, kFirstVideo = 0xE0, kLastVideo = 0xEF;
-constexpr uint32_t kClockRate = 27'000'000; // of the frame period
-constexpr uint32_t kDefaultPeriod = 40;
+constexpr double kClockTicksPerMillisecond = 27'000; // the frame period counts a 27 MHz clock
+constexpr double kDefaultPeriod = 40;
 
 bool StartCodeAt(std::span<const uint8_t> file, size_t at)
 {
@@ -61,9 +61,12 @@ MpegStreams SplitMpegStream(std::span<const uint8_t> file)
         streams.video.assign(file.begin(), file.end());
         return streams;
     }
+    // A player shows one picture stream and plays one sound stream: the first of each kind that the file names.
+    int videoId = -1, audioId = -1;
     for (size_t at = 0; at < file.size();) {
-        // Sectors may be filled out with zeros between packs.
-        if (!StartCodeAt(file, at)) {
+        // Sectors may be filled out with zeros between packs, and a damaged stretch is passed over to the next code of
+        // the system layer.
+        if (!StartCodeAt(file, at) || file[at + 3] < kEnd) {
             ++at;
             continue;
         }
@@ -76,16 +79,19 @@ MpegStreams SplitMpegStream(std::span<const uint8_t> file)
             at += mpeg2 ? (at + 13 < file.size() ? 14u + (file[at + 13] & 7) : file.size()) : 12;
             continue;
         }
-        if (code < kSystemHeader || at + 6 > file.size())
+        if (at + 6 > file.size())
             break;
         const size_t length = static_cast<size_t>(file[at + 4]) << 8 | file[at + 5];
         if (at + 6 + length > file.size())
             break;
         const std::span<const uint8_t> payload = PacketPayload(file.subspan(at + 6, length));
-        if (code >= kFirstVideo && code <= kLastVideo)
+        if (code >= kFirstVideo && code <= kLastVideo && (videoId < 0 || videoId == code)) {
+            videoId = code;
             streams.video.insert(streams.video.end(), payload.begin(), payload.end());
-        else if (code >= kFirstAudio && code <= kLastAudio)
+        } else if (code >= kFirstAudio && code <= kLastAudio && (audioId < 0 || audioId == code)) {
+            audioId = code;
             streams.audio.insert(streams.audio.end(), payload.begin(), payload.end());
+        }
         at += 6 + length;
     }
     return streams;
@@ -96,7 +102,7 @@ struct MpegMovie::Decoder {
     mpeg2dec_t* pVideo = nullptr;
     bool fed = false;
     bool ended = false;
-    uint32_t period = kDefaultPeriod;
+    double period = kDefaultPeriod;
     std::vector<int16_t> sound;
     int soundRate = 0;
     std::vector<uint8_t> luma;
@@ -115,6 +121,13 @@ struct MpegMovie::Decoder {
         if (!pAudio)
             return;
         mpg123_param(pAudio, MPG123_FLAGS, MPG123_FORCE_STEREO | MPG123_QUIET, 0);
+        // Whatever the stream's rate, the samples come as 16-bit stereo.
+        const long* pRates = nullptr;
+        size_t rates = 0;
+        mpg123_rates(&pRates, &rates);
+        mpg123_format_none(pAudio);
+        for (size_t i = 0; i < rates; ++i)
+            mpg123_format(pAudio, pRates[i], MPG123_STEREO, MPG123_ENC_SIGNED_16);
         if (mpg123_open_feed(pAudio) == MPG123_OK &&
             mpg123_feed(pAudio, streams.audio.data(), streams.audio.size()) == MPG123_OK) {
             std::vector<uint8_t> chunk(16384);
@@ -127,6 +140,10 @@ struct MpegMovie::Decoder {
                     long rate = 0;
                     int channels = 0, encoding = 0;
                     mpg123_getformat(pAudio, &rate, &channels, &encoding);
+                    if (channels != MPG123_STEREO || encoding != MPG123_ENC_SIGNED_16) {
+                        sound.clear();
+                        break;
+                    }
                     soundRate = static_cast<int>(rate);
                 } else if (result != MPG123_OK) {
                     break;
@@ -139,14 +156,16 @@ struct MpegMovie::Decoder {
     void Convert(const mpeg2_sequence_t& sequence, const mpeg2_fbuf_t& picture, PixelFormat format,
                  std::vector<uint16_t>& pixels)
     {
-        const unsigned width = sequence.width, height = sequence.height;
-        const unsigned xShift = sequence.chroma_width < width ? 1 : 0;
-        const unsigned yShift = sequence.chroma_height < height ? 1 : 0;
+        // The decoder's planes are whole macroblocks wide and high; the picture is the size the stream gives.
+        const unsigned stride = sequence.width, width = sequence.picture_width, height = sequence.picture_height;
+        const unsigned xShift = sequence.chroma_width < sequence.width ? 1 : 0;
+        const unsigned yShift = sequence.chroma_height < sequence.height ? 1 : 0;
         pixels.resize(static_cast<size_t>(width) * height);
-        luma.assign(picture.buf[0], picture.buf[0] + static_cast<size_t>(width) * height);
+        luma.resize(static_cast<size_t>(width) * height);
         for (unsigned y = 0; y < height; ++y) {
             for (unsigned x = 0; x < width; ++x) {
-                const int sample = picture.buf[0][y * width + x];
+                const int sample = picture.buf[0][y * stride + x];
+                luma[y * width + x] = static_cast<uint8_t>(sample);
                 const size_t c = (y >> yShift) * sequence.chroma_width + (x >> xShift);
                 const int cb = picture.buf[1][c] - 128, cr = picture.buf[2][c] - 128;
                 const int l = (sample - 16) * 298;
@@ -200,14 +219,15 @@ bool MpegMovie::NextPicture(PixelFormat format, std::vector<uint16_t>& pixels, E
             break;
         case STATE_SEQUENCE:
             if (pInfo->sequence->frame_period)
-                pDecoder->period = std::max<uint32_t>(1, pInfo->sequence->frame_period / (kClockRate / 1000));
+                pDecoder->period = pInfo->sequence->frame_period / kClockTicksPerMillisecond;
             break;
         case STATE_SLICE:
         case STATE_END:
         case STATE_INVALID_END:
             if (pInfo->display_fbuf && pInfo->sequence) {
                 pDecoder->Convert(*pInfo->sequence, *pInfo->display_fbuf, format, pixels);
-                size = {static_cast<int>(pInfo->sequence->width), static_cast<int>(pInfo->sequence->height)};
+                size = {static_cast<int>(pInfo->sequence->picture_width),
+                        static_cast<int>(pInfo->sequence->picture_height)};
                 return true;
             }
             break;
@@ -223,7 +243,7 @@ const std::vector<uint8_t>& MpegMovie::Luma() const
     return pDecoder_ ? pDecoder_->luma : kNone;
 }
 
-uint32_t MpegMovie::FramePeriod() const
+double MpegMovie::FramePeriod() const
 {
     return pDecoder_ ? pDecoder_->period : kDefaultPeriod;
 }

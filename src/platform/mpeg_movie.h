@@ -31,8 +31,8 @@ public:
     // The luma plane of the picture just given, rows without gaps.
     const std::vector<uint8_t>& Luma() const;
 
-    // Milliseconds from one picture to the next (40 when the stream does not say).
-    uint32_t FramePeriod() const;
+    // Milliseconds from one picture to the next, not rounded (40 when the stream does not say).
+    double FramePeriod() const;
 
     // Interleaved left and right samples, and their rate; empty without a sound stream.
     std::span<const int16_t> Sound() const;

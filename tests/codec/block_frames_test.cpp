@@ -249,6 +249,36 @@ TEST(MovieBlockFrames, Kind4ConversionsByHand)
     EXPECT_EQ(PixelAt(fast, 5, 5), 34 << 5);
 }
 
+uint32_t WidePixelAt(const MovraFrameState& state, int x, int y)
+{
+    uint32_t value;
+    std::memcpy(&value, state.frame.data() + y * state.pitch + 4 * x, 4);
+    return value;
+}
+
+// Four bytes a movie pixel: two screen pixels, or one pixel of 8-bit lanes. A flat sample 2 gives red 134, green 132
+// and blue 135, which 5:5:5 truncates to 16 each and rounds to 17 each; the fast path rounds the lower half. Mid-grey
+// of the clamped path is 129, 133, 129, whose green rounds up to 17 in the upper half only.
+TEST(MovieBlockFrames, TwoPixelsAMoviePixelAndEightBitLanesByHand)
+{
+    const Blob flat = Append(BlockHeader(16, 16, 100), {3, 4, 0, 0});
+    MovraFrameState doubled = State(kMovraRgb555, MovraFlag::DoubleWidth);
+    ASSERT_TRUE(MovraDecodeFrame(doubled, MovraFrameKind::BlockIntra, flat));
+    EXPECT_EQ(doubled.pitch, 16 * 4);
+    EXPECT_EQ(WidePixelAt(doubled, 15, 15), 0x4210u << 16 | 0x4631u);
+
+    MovraFrameState lanes = State({8, 8, 8, 16, 8, 0, 24});
+    ASSERT_TRUE(MovraDecodeFrame(lanes, MovraFrameKind::BlockIntra, flat));
+    EXPECT_EQ(WidePixelAt(lanes, 3, 7), 134u << 16 | 132u << 8 | 135u);
+
+    const Blob grey =
+        Append(BlockHeader(16, 16, 100, 3),
+               HighFirst("1111110 10000000 10  100 10  100 10  100 10  11111110 10000000 10  11111110 10000000 10"));
+    MovraFrameState clamped = State(kMovraRgb555, MovraFlag::DoubleWidth);
+    ASSERT_TRUE(MovraDecodeFrame(clamped, MovraFrameKind::BlockMotion, grey));
+    EXPECT_EQ(WidePixelAt(clamped, 9, 2), 0x4230u << 16 | 0x4210u);
+}
+
 // Not symmetric in either direction: ramps, a bright band along the top, a slanted wave and a little noise.
 sample::RgbPicture TestPicture(int width, int height, int shiftX = 0, int shiftY = 0)
 {

@@ -216,6 +216,31 @@ TEST_F(MoviePlayer, AQueueOrARingThatIsFullMakesReadingWaitAndLosesNothing)
     EXPECT_EQ(gPolls, 3);
 }
 
+// The caller's own open file: read from where it stands, and left open.
+TEST_F(MoviePlayer, PlaysFromTheCallersFileAndLeavesItOpen)
+{
+    Blob file(100, 0xEE); // the caller's own bytes before the movie
+    const Blob movie = Frames8(6, true);
+    file.insert(file.end(), movie.begin(), movie.end());
+    platform::ReplaceFile("held.bin", file);
+    platform::File held = platform::OpenFile("held.bin", "rb");
+    ASSERT_TRUE(held);
+    std::fseek(held.get(), 100, SEEK_SET);
+
+    gPolls = 0;
+    gFrame.assign(kWidth * kHeight * 2, 0);
+    MovraPlayInfo info;
+    info.flags = MovraFlag::MemoryFrames | MovraFlag::Poll | MovraFlag::CallerFile;
+    info.pFileHandle = &held;
+    info.frameBuffer = info.prevFrameBuffer = gFrame;
+    info.pollCallback = Poll;
+    EXPECT_EQ(MovraPlay("not-this-one.wve", info), nullptr);
+    EXPECT_EQ(gPolls, 6);
+    EXPECT_TRUE(info.hasSound);
+    std::fseek(held.get(), 0, SEEK_SET);
+    EXPECT_EQ(std::fgetc(held.get()), 0xEE) << "the file is still open";
+}
+
 TEST_F(MoviePlayer, APollThatAsksToStopEndsTheMovieAfterTheFrameShown)
 {
     gStopAfter = 5;

@@ -104,6 +104,47 @@ std::array<double, 64> Pixels(const Coefficient& coefficient)
     return pixels;
 }
 
+// A sequence of one intra picture at quantiser 4 with the default matrices, up to its first slice.
+void StartIntraPicture(Bits& bits, int width, int height)
+{
+    bits.StartCode(0xB3);
+    bits.Put(static_cast<uint32_t>(width), 12);
+    bits.Put(static_cast<uint32_t>(height), 12);
+    bits.Put(1, 4);        // square pixels
+    bits.Put(3, 4);        // 25 pictures a second
+    bits.Put(0x3FFFF, 18); // variable rate
+    bits.Put(1, 1);
+    bits.Put(20, 10);
+    bits.Put(0, 3); // not constrained, default matrices
+    bits.StartCode(0xB8);
+    bits.Put(1 << 12, 25); // time 0, with its marker bit
+    bits.Put(0b10, 2);     // closed
+    bits.StartCode(0x00);
+    bits.Put(0, 10);
+    bits.Put(1, 3); // intra
+    bits.Put(0xFFFF, 16);
+    bits.Put(0, 1);
+}
+
+// Ends the sequence, writes it out and has the platform's decoder give its picture.
+testing::AssertionResult DecodeOnePicture(Bits& bits, const char* pName, platform::MpegMovie& movie,
+                                          platform::Extent size, std::vector<uint16_t>& pixels)
+{
+    bits.StartCode(0xB7);
+    const std::string path = testing::TempDir() + pName;
+    std::FILE* pFile = std::fopen(path.c_str(), "wb");
+    if (!pFile)
+        return testing::AssertionFailure() << "cannot write " << path;
+    std::fwrite(bits.bytes().data(), 1, bits.bytes().size(), pFile);
+    std::fclose(pFile);
+    if (movie.Open(path) != platform::MpegResult::Ok)
+        return testing::AssertionFailure() << "not opened";
+    platform::Extent got;
+    if (!movie.NextPicture(platform::PixelFormat::Rgb555, pixels, got) || got != size)
+        return testing::AssertionFailure() << "no picture of " << size.width << "x" << size.height;
+    return testing::AssertionSuccess();
+}
+
 } // namespace
 
 TEST(MovieMpegCodes, AnotherDecoderReadsEveryRunLevelCodeAndTheEscapesAsMeant)
@@ -120,23 +161,7 @@ TEST(MovieMpegCodes, AnotherDecoderReadsEveryRunLevelCodeAndTheEscapesAsMeant)
     const int rows = (macroblocks + kWidth / 16 - 1) / (kWidth / 16), height = rows * 16;
 
     Bits bits;
-    bits.StartCode(0xB3);
-    bits.Put(kWidth, 12);
-    bits.Put(static_cast<uint32_t>(height), 12);
-    bits.Put(1, 4);        // square pixels
-    bits.Put(3, 4);        // 25 pictures a second
-    bits.Put(0x3FFFF, 18); // variable rate
-    bits.Put(1, 1);
-    bits.Put(20, 10);
-    bits.Put(0, 3); // not constrained, default matrices
-    bits.StartCode(0xB8);
-    bits.Put(1 << 12, 25); // time 0, with its marker bit
-    bits.Put(0b10, 2);     // closed
-    bits.StartCode(0x00);
-    bits.Put(0, 10);
-    bits.Put(1, 3); // intra
-    bits.Put(0xFFFF, 16);
-    bits.Put(0, 1);
+    StartIntraPicture(bits, kWidth, height);
     for (int row = 0; row < rows; ++row) {
         bits.StartCode(static_cast<uint8_t>(row + 1));
         bits.Put(kQuantiser, 5);
@@ -152,20 +177,9 @@ TEST(MovieMpegCodes, AnotherDecoderReadsEveryRunLevelCodeAndTheEscapesAsMeant)
             }
         }
     }
-    bits.StartCode(0xB7);
-
-    const std::string path = testing::TempDir() + "codes.m1v";
-    std::FILE* pFile = std::fopen(path.c_str(), "wb");
-    ASSERT_TRUE(pFile);
-    std::fwrite(bits.bytes().data(), 1, bits.bytes().size(), pFile);
-    std::fclose(pFile);
-
     platform::MpegMovie movie;
-    ASSERT_EQ(movie.Open(path), platform::MpegResult::Ok);
     std::vector<uint16_t> pixels;
-    platform::Extent size;
-    ASSERT_TRUE(movie.NextPicture(platform::PixelFormat::Rgb555, pixels, size));
-    ASSERT_EQ(size, (platform::Extent{kWidth, height}));
+    ASSERT_TRUE(DecodeOnePicture(bits, "codes.m1v", movie, {kWidth, height}, pixels));
     const std::vector<uint8_t>& luma = movie.Luma();
     for (size_t block = 0; block < blocks.size(); ++block) {
         const int macroblock = static_cast<int>(block / 4), quarter = static_cast<int>(block % 4);
@@ -179,5 +193,77 @@ TEST(MovieMpegCodes, AnotherDecoderReadsEveryRunLevelCodeAndTheEscapesAsMeant)
         }
         EXPECT_LE(worst, 2) << "block " << block << ": run " << blocks[block].first.position - 1 << ", level "
                             << blocks[block].first.level;
+    }
+}
+
+namespace {
+
+// A DC difference as MPEG-1 writes it: its size code, then its bits, a negative one less one in as many bits.
+void PutDcDifference(Bits& bits, bool chroma, int difference)
+{
+    int size = 0;
+    while ((1 << size) <= std::abs(difference))
+        ++size;
+    bits.Put(chroma ? kMovraChromaDcSizes[static_cast<size_t>(size)] : kMovraLumaDcSizes[static_cast<size_t>(size)]);
+    if (size > 0)
+        bits.Put(static_cast<uint32_t>(difference > 0 ? difference : difference + (1 << size) - 1), size);
+}
+
+} // namespace
+
+// Every DC size of both tables, each block flat: the luma of each block, and the colour of each macroblock, show the
+// predictors that the differences were meant to make.
+TEST(MovieMpegCodes, AnotherDecoderReadsEveryDcSizeAsMeant)
+{
+    // Sizes 8, 8, 7 ... 0 for luma; 0 ... 8 for Cb and 8 ... 0 for Cr, a macroblock each. The predictors start at 128.
+    const int lumaSteps[] = {-128, 255, -127, 63, -31, -15, 7, -3, 1, 0};
+    const int cbSteps[] = {0, -1, 2, -4, 8, -16, 32, -64, 128};
+    const int crSteps[] = {-128, 127, 63, -31, -15, 7, -3, 1, 0};
+    constexpr int kMacroblocks = 9, kDcWidth = 16 * kMacroblocks;
+
+    Bits bits;
+    StartIntraPicture(bits, kDcWidth, 16);
+    bits.StartCode(1);
+    bits.Put(kQuantiser, 5);
+    bits.Put(0, 1);
+    std::vector<int> lumas, cbs, crs;
+    int y = 128, cb = 128, cr = 128;
+    for (size_t m = 0; m < kMacroblocks; ++m) {
+        bits.Put(1, 1); // the next macroblock
+        bits.Put(1, 1); // intra
+        for (size_t b = 0; b < 4; ++b) {
+            const size_t at = 4 * m + b;
+            const int step = at < std::size(lumaSteps) ? lumaSteps[at] : 0;
+            PutDcDifference(bits, false, step);
+            bits.Put(kMovraEndOfBlock);
+            lumas.push_back(y += step);
+        }
+        PutDcDifference(bits, true, cbSteps[m]);
+        bits.Put(kMovraEndOfBlock);
+        PutDcDifference(bits, true, crSteps[m]);
+        bits.Put(kMovraEndOfBlock);
+        cbs.push_back(cb += cbSteps[m]);
+        crs.push_back(cr += crSteps[m]);
+    }
+    platform::MpegMovie movie;
+    std::vector<uint16_t> pixels;
+    ASSERT_TRUE(DecodeOnePicture(bits, "dc.m1v", movie, {kDcWidth, 16}, pixels));
+    const std::vector<uint8_t>& luma = movie.Luma();
+    for (size_t block = 0; block < lumas.size(); ++block) {
+        const size_t m = block / 4;
+        const int left = static_cast<int>(m * 16 + block % 2 * 8), top = static_cast<int>(block % 4 / 2 * 8);
+        for (int i = 0; i < 64; ++i) {
+            const size_t at = static_cast<size_t>((top + i / 8) * kDcWidth + left + i % 8);
+            ASSERT_NEAR(luma[at], lumas[block], 1) << "block " << block;
+        }
+        // The platform's own conversion of the meant Y, Cb and Cr, to 5 bits a component.
+        const int l = (lumas[block] - 16) * 298, u = cbs[m] - 128, v = crs[m] - 128;
+        const int want[3] = {std::clamp((l + 409 * v + 128) >> 8, 0, 255) >> 3,
+                             std::clamp((l - 100 * u - 208 * v + 128) >> 8, 0, 255) >> 3,
+                             std::clamp((l + 516 * u + 128) >> 8, 0, 255) >> 3};
+        const uint16_t got = pixels[static_cast<size_t>((top + 3) * kDcWidth + left + 3)];
+        EXPECT_NEAR(got >> 10 & 31, want[0], 1) << "macroblock " << m;
+        EXPECT_NEAR(got >> 5 & 31, want[1], 1) << "macroblock " << m;
+        EXPECT_NEAR(got & 31, want[2], 1) << "macroblock " << m;
     }
 }

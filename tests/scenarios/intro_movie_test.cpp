@@ -102,6 +102,32 @@ TEST(IntroMovie, AFirstLaunchPlaysItInStepWithItsSoundUntilAKeyStopsIt)
     EXPECT_EQ(HeardNote(heard), kA5) << "song 8";
 }
 
+// A subtitle section whose frame ranges are gone (their block renamed to one that readers pass over) shows nothing;
+// the movie plays on.
+TEST(IntroMovie, ASubtitleSectionWithoutFrameRangesShowsNone)
+{
+    struct Sandboxed : FirstLaunch {
+        Sandboxed()
+        {
+            std::string section = ReadFile("language/intro.enu");
+            const size_t ranges = section.find("TIME");
+            EXPECT_NE(ranges, std::string::npos);
+            section.replace(ranges, 4, "JUNK");
+            WriteFile("language/intro.enu", section);
+        }
+    } sandbox;
+    Scenario client;
+    ASSERT_TRUE(gIntroPlaying);
+    for (int pass = 0; pass < 45; ++pass) {
+        headless::PlaySound(kBlockFrames);
+        client.Pass();
+    }
+    EXPECT_GT(FrameCounter(), 30);
+    EXPECT_EQ(BluePixelsOfSubtitleBand(), std::make_pair(0, 0));
+    client.KeyDown(kSpace);
+    EXPECT_TRUE(client.RunUntil([] { return !gIntroPlaying; }, 1000));
+}
+
 namespace {
 
 // The MPEG test file as the intro's MPEG form: colour bars and a 440 Hz tone.
@@ -190,6 +216,53 @@ TEST(IntroMovie, RestoringTheWindowSkipsTheFilm)
     client.Post({.kind = platform::MessageKind::Restored});
     ASSERT_TRUE(client.RunUntil([] { return !gIntroPlaying; }, 1000));
     EXPECT_LT(FrameCounter(), 60);
+}
+
+// A picture larger than 640x480 is cut to its centre: the bars of an 800-pixel picture start 80 pixels in.
+TEST(IntroMovie, ALargeMpegPictureIsCutToItsCentre)
+{
+    struct Sandboxed : Sandbox {
+        Sandboxed()
+        {
+            UseSampleData();
+            WriteFile("music/intro.mpg", ReadFile(BuildFolder() + "test-data/large.m1v"));
+        }
+    } sandbox;
+    Scenario client;
+    ASSERT_TRUE(gIntroPlaying);
+    const platform::Screen& screen = platform::GetScreen();
+    const auto at = [&](int x, int y) { return screen.pixels[static_cast<size_t>(y * screen.size.width + x)]; };
+    // Source column 120 is the yellow bar, 719 the blue one; uncut, column 40 would be the grey one.
+    const auto yellowAndBlue = [&] {
+        const uint16_t yellow = at(40, 100), blue = at(639, 100);
+        return (yellow >> 10 & 31) > 18 && (yellow >> 5 & 31) > 18 && (yellow & 31) < 6 && (blue >> 10 & 31) < 6 &&
+               (blue & 31) > 18;
+    };
+    EXPECT_TRUE(client.RunUntil(yellowAndBlue, 500));
+    SaveScreenToGallery("intro_mpeg_large");
+    EXPECT_TRUE(client.RunUntil([] { return !gIntroPlaying; }, 1000)) << "it ends by itself";
+}
+
+// With both forms a key ends only the film; the MPEG form follows it, and a middle click ends that.
+TEST(IntroMovie, BothFormsPlayAndASkipEndsOnlyTheOneThatPlays)
+{
+    struct Sandboxed : FirstLaunch {
+        Sandboxed() { UseMpegIntro(); }
+    } sandbox;
+    Scenario client;
+    ASSERT_TRUE(gIntroPlaying);
+    for (int pass = 0; pass < 5; ++pass) {
+        headless::PlaySound(kBlockFrames);
+        client.Pass();
+    }
+    ASSERT_NE(gIntroPlayInfo->player.load(), nullptr) << "the film plays first";
+    EXPECT_FALSE(ShowsTheBars());
+    client.KeyDown(kSpace);
+    ASSERT_TRUE(client.RunUntil(ShowsTheBars, 1000));
+    EXPECT_TRUE(gIntroPlaying);
+    EXPECT_EQ(gIntroPlayInfo->player.load(), nullptr);
+    client.Post({.kind = platform::MessageKind::MiddleDown});
+    EXPECT_TRUE(client.RunUntil([] { return !gIntroPlaying; }, 100));
 }
 
 TEST(IntroMovie, AMiddleClickSkipsTheMpegForm)
