@@ -4,19 +4,31 @@
 #include "shared/base/settings.h"
 #include "standin/host.h"
 #include "standin/server.h"
+#include "support/drop_down.h"
 #include "support/sandbox.h"
 #include "support/scenario.h"
 #include "support/town_login.h"
+#include "windows/options/macro_list_gump.h"
 #include "windows/options/option_item.h"
 #include "windows/options/options_gump.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
 // The window fills the 640 x 480 screen, so its points are the screen's.
 constexpr Point kApply{290, 415};
 constexpr Point kOkay{490, 415};
+constexpr Point kMacroTab{38, 342};
+constexpr Point kNewMacro{180, 120};
+constexpr Point kKeyField{170, 172};
+constexpr uint8_t kF7 = 0x76;
+constexpr uint8_t kAsciiSpeech = 0x03;
+constexpr uint8_t kUnicodeSpeech = 0xAD;
+constexpr size_t kAsciiSpeechTextAt = 8;
+constexpr size_t kUnicodeSpeechTextAt = 12;
 
 // Of the sample section's first tab: the check box of "Sound" and the track of "SoundVol".
 int TopOf(const OptionsGump& window, std::u16string_view key)
@@ -31,13 +43,10 @@ int TopOf(const OptionsGump& window, std::u16string_view key)
     return -1;
 }
 
-TEST(OptionsInTheWorld, AppliedSettingsSurviveARestart)
+// In a process of its own, a client logged in to a stand-in's town opens the options window, and the player uses it.
+ProcessEnd InTheOptionsWindow(const Sandbox& sandbox, const std::function<void(Scenario&, OptionsGump&)>& play)
 {
-    const Sandbox sandbox;
-    sandbox.UseSampleData();
-    WriteFile("zo.cfg", ReadFile("zo.cfg") + "ClientFirstLaunch=no\n");
-    const bool sound = gSound;
-    const ProcessEnd firstRun = InSeparateProcess([&] {
+    return InSeparateProcess([&] {
         standin::Server server(sandbox.installFolder());
         standin::Host host(server);
         Scenario client;
@@ -45,8 +54,19 @@ TEST(OptionsInTheWorld, AppliedSettingsSurviveARestart)
         LogInToTown(client);
         auto* pWindow = static_cast<OptionsGump*>(CGumpManager::OpenGump(nullptr, GumpType::Options));
         ASSERT_NE(pWindow, nullptr);
-        client.Click({80, TopOf(*pWindow, u"Sound") + 5});
-        client.Click({120, TopOf(*pWindow, u"SoundVol") + 18});
+        play(client, *pWindow);
+    });
+}
+
+TEST(OptionsInTheWorld, AppliedSettingsSurviveARestart)
+{
+    const Sandbox sandbox;
+    sandbox.UseSampleData();
+    WriteFile("zo.cfg", ReadFile("zo.cfg") + "ClientFirstLaunch=no\n");
+    const bool sound = gSound;
+    const ProcessEnd firstRun = InTheOptionsWindow(sandbox, [](Scenario& client, OptionsGump& window) {
+        client.Click({80, TopOf(window, u"Sound") + 5});
+        client.Click({120, TopOf(window, u"SoundVol") + 18});
         client.Click(kApply);
         client.Click(kOkay);
         EXPECT_EQ(gOptionsGump.get(), nullptr);
@@ -58,6 +78,53 @@ TEST(OptionsInTheWorld, AppliedSettingsSurviveARestart)
     const Scenario client;
     EXPECT_EQ(gSound, !sound);
     EXPECT_EQ(gSoundVol, 126);
+}
+
+// Whether the stand-in was told the words, in either kind of speech.
+bool Heard(const standin::Server& server, std::string_view words)
+{
+    for (const standin::Received& speech : server.All(kAsciiSpeech)) {
+        if (speech.text(kAsciiSpeechTextAt) == words)
+            return true;
+    }
+    for (const standin::Received& speech : server.All(kUnicodeSpeech)) {
+        if (Narrow(speech.unicode(kUnicodeSpeechTextAt)) == words)
+            return true;
+    }
+    return false;
+}
+
+// Built with the mouse and the keyboard only: a new macro on F7 that says a line.
+TEST(OptionsInTheWorld, AMacroBuiltByMouseSurvivesARestartAndPlays)
+{
+    const Sandbox sandbox;
+    sandbox.UseSampleData();
+    WriteFile("zo.cfg", ReadFile("zo.cfg") + "ClientFirstLaunch=no\n");
+    const ProcessEnd firstRun = InTheOptionsWindow(sandbox, [](Scenario& client, OptionsGump& window) {
+        client.Click(kMacroTab);
+        client.Click(kNewMacro);
+        client.Click(kKeyField);
+        client.Press(kF7);
+        ASSERT_EQ(window.macroPage().pKeyField->text(), "F7");
+        ChooseFromDropDown(client, *window.macroPage().pCommands->commandLines().front()->pAction, "Say");
+        const CMacroCmdGump& line = *window.macroPage().pCommands->commandLines().front();
+        ASSERT_NE(line.pText, nullptr);
+        client.Click(CentreOf(*line.pText));
+        client.Type(u"well met");
+        client.Click(kApply);
+        client.Click(kOkay);
+        EXPECT_EQ(gOptionsGump.get(), nullptr);
+    });
+    ASSERT_EQ(firstRun.exitCode, 0) << firstRun.errorOutput;
+
+    standin::Server server(sandbox.installFolder());
+    standin::Host host(server);
+    Scenario client;
+    client.OnEveryPass([&] { server.Poll(); });
+    LogInToTown(client);
+    EXPECT_FALSE(Heard(server, "well met"));
+    client.Press(kF7);
+    EXPECT_TRUE(client.RunUntil([&] { return Heard(server, "well met"); }));
 }
 
 } // namespace

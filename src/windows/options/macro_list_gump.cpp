@@ -21,6 +21,7 @@ constexpr int kActionLength = 16;
 constexpr int kTextLength = 80;
 constexpr Point kTextMargin{10, 4};
 constexpr int kListRows = 10;
+constexpr int kListWidening = 4; // a list is as wide as its field and this
 constexpr int kLastChosenAction = 36;
 constexpr int kSkillUseFlag = 1;
 constexpr int kLineX = 10;
@@ -237,6 +238,7 @@ void CMacroCmdGump::HandleChildDropDown(CGump& child)
         &field == pAction || (pChoice && &field == pChoice && ArgumentOf(action().type) != Argument::Direction &&
                               ArgumentOf(action().type) != Argument::Window);
     auto& list = *new CListBoxControlGump(below, kListArt, kFieldStyle, limited ? kListRows : 0);
+    list.size.width = field.size.width + kListWidening;
     if (&field == pAction) {
         // "Command" is kept when the file brings it, but is not offered.
         for (int code = 1; code <= kLastChosenAction; ++code) {
@@ -256,7 +258,7 @@ void CMacroCmdGump::HandleChildDropDown(CGump& child)
 // The list.
 
 CMacroListGump::CMacroListGump(Point at, Size extent, int maximumLines)
-    : CGump("macro list gump", at, extent), maximumLines_(maximumLines)
+    : CListBackgroundGump("macro list gump", at, extent), maximumLines_(maximumLines)
 {
     CreateFrame(0, size, "cfg frame0");
     pUpButton_ = &AddButton(*this, {.at = {size.width - 8, 4},
@@ -368,10 +370,4 @@ void CMacroListGump::ScrollDown()
     ShowLines();
     pDownButton_->visible = below > 2;
     pUpButton_->visible = true;
-}
-
-void CMacroListGump::HandleLButtonDown(Point)
-{
-    if (parent())
-        parent()->BringToFront();
 }

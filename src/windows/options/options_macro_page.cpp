@@ -26,7 +26,7 @@ constexpr int kShiftY = 130;
 constexpr int kAltY = 158;
 constexpr int kCtrlY = 186;
 constexpr Point kCommandsAt{130, 220};
-constexpr Size kCommandsSize{314, 70};
+constexpr Size kCommandsSize{314, 180}; // six lines
 constexpr Point kLabelsAt[] = {{147, 135}, {212, 163}, {294, 135}, {294, 163}, {294, 191}, {147, 215}};
 
 constexpr ButtonLayout kMacroButtons[] = {
