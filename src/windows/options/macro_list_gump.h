@@ -64,6 +64,7 @@ private:
     static constexpr int kTopMargin = 8; // a line above this is scrolled away
 
     bool Fits(int y) const;
+    bool HiddenBelow(const CMacroCmdGump& line) const;
     void ShowLines();
 
     CButtonGump* pUpButton_ = nullptr;

@@ -257,6 +257,8 @@ TEST_F(FilterTab, APasswordGuardsThePageAndDefaultAndAChangedOneIsStoredProtecte
         client->Click(at);
         client->Type(u"secret");
     }
+    client->RunFrame();
+    SaveScreenToGallery("options_filter_password");
     client->Click(kPasswordOkay);
     EXPECT_EQ(Window()->page, OptionsGump::kFilterTab);
     EXPECT_EQ(gFilterPassword, "secret");
@@ -461,6 +463,9 @@ TEST_F(MacroCommands, TenCommandsFillTheListAndAnEleventhIsRefused)
         client->Click(kListDown);
     ASSERT_TRUE(Lines()[9]->visible);
     EXPECT_FALSE(Lines()[3]->visible);
+    // With the last line in view the arrow has gone, and the list scrolls no further.
+    client->Click(kListDown);
+    EXPECT_TRUE(Lines()[4]->visible);
     client->RunFrame();
     SaveScreenToGallery("options_macro_scrolled");
 
