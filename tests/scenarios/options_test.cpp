@@ -1,6 +1,7 @@
 // Settings changed in the options window by mouse, applied in the world, and found again after a restart.
 #include "app/core/strings.h"
 #include "shared/base/gumps_manager.h"
+#include "shared/base/hue.h"
 #include "shared/base/settings.h"
 #include "standin/host.h"
 #include "standin/server.h"
@@ -8,6 +9,7 @@
 #include "support/sandbox.h"
 #include "support/scenario.h"
 #include "support/town_login.h"
+#include "windows/hues/hue_picker_gump.h"
 #include "windows/options/macro_list_gump.h"
 #include "windows/options/option_item.h"
 #include "windows/options/options_gump.h"
@@ -21,7 +23,12 @@ namespace {
 // The window fills the 640 x 480 screen, so its points are the screen's.
 constexpr Point kApply{290, 415};
 constexpr Point kOkay{490, 415};
+constexpr Point kDisplayTab{38, 144};
 constexpr Point kMacroTab{38, 342};
+constexpr Point kSpeechTab{611, 78};
+constexpr Point kChatTab{611, 144};
+constexpr int kLabelHeight = 18;
+constexpr int kChoiceRow = 25;
 constexpr Point kNewMacro{180, 120};
 constexpr Point kKeyField{170, 172};
 constexpr uint8_t kF7 = 0x76;
@@ -30,7 +37,7 @@ constexpr uint8_t kUnicodeSpeech = 0xAD;
 constexpr size_t kAsciiSpeechTextAt = 8;
 constexpr size_t kUnicodeSpeechTextAt = 12;
 
-// Of the sample section's first tab: the check box of "Sound" and the track of "SoundVol".
+// The top of the item of that key, on the tab shown.
 int TopOf(const OptionsGump& window, std::u16string_view key)
 {
     int top = OptionsGump::kItemsTop;
@@ -67,6 +74,16 @@ TEST(OptionsInTheWorld, AppliedSettingsSurviveARestart)
     const ProcessEnd firstRun = InTheOptionsWindow(sandbox, [](Scenario& client, OptionsGump& window) {
         client.Click({80, TopOf(window, u"Sound") + 5});
         client.Click({120, TopOf(window, u"SoundVol") + 18});
+        client.Click(kDisplayTab);
+        client.Click({80, TopOf(window, u"FullScreenRes") + kLabelHeight + kChoiceRow + 5});
+        client.Click(kSpeechTab);
+        client.Click({80, TopOf(window, u"BarkFontNumber") + kLabelHeight + 2 * kChoiceRow + 5});
+        client.Click(kChatTab);
+        client.Click({80, TopOf(window, u"ChatColorInput") + 5});
+        auto* pPicker = static_cast<CHuePickerGump*>(gOptionHuePicker.get());
+        ASSERT_NE(pPicker, nullptr);
+        pPicker->selectedHue = 7;
+        delete pPicker;
         client.Click(kApply);
         client.Click(kOkay);
         EXPECT_EQ(gOptionsGump.get(), nullptr);
@@ -78,6 +95,9 @@ TEST(OptionsInTheWorld, AppliedSettingsSurviveARestart)
     const Scenario client;
     EXPECT_EQ(gSound, !sound);
     EXPECT_EQ(gSoundVol, 126);
+    EXPECT_EQ(gFullScreenRes, "800x600");
+    EXPECT_EQ(gBarkFontNumber, 2);
+    EXPECT_EQ(gChatColorInput, gHueTable[6].colours[kHueSwatchLevel] & 0x7FFF);
 }
 
 // Whether the stand-in was told the words, in either kind of speech.
