@@ -522,7 +522,7 @@ TEST_F(MacroCommands, FieldsTakeClicksToTheirEndsAndAListIsAsWideAsItsField)
 
 namespace {
 
-// Each list is dragged by a point of its background away from its lines.
+// Each list is dragged by a point of its background away from its lines, and right-clicked there.
 TEST_F(OptionsWindow, DraggingAListMovesTheWindow)
 {
     gMacroList = {{.key = 0x74}};
@@ -544,7 +544,9 @@ TEST_F(OptionsWindow, DraggingAListMovesTheWindow)
             client->Click({150, 170});
         client->Drag(c.from, c.from + Point{30, 20});
         EXPECT_EQ(window.screenPosition(), (Point{30, 20})) << c.tab << " " << c.wordList;
-        delete &window;
+        // A right click on the list closes the window, as one on the window does.
+        client->RightClick(c.from + Point{30, 20});
+        ASSERT_EQ(Window(), nullptr);
     }
 }
 
