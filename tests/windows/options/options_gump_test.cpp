@@ -1,5 +1,6 @@
 #include "windows/options/options_gump.h"
 
+#include "app/core/string_search.h"
 #include "app/core/strings.h"
 #include "app/filter_lists.h"
 #include "app/named_options.h"
@@ -17,7 +18,9 @@
 #include "ui/toggle_control_gump.h"
 #include "ui/unicode_edit_list_gump.h"
 #include "ui/waiting_gump.h"
+#include "windows/character/skill_names.h"
 #include "windows/hues/hue_picker_gump.h"
+#include "windows/items/spells.h"
 #include "windows/options/edit_list_gump.h"
 #include "windows/options/macro_list_gump.h"
 #include "windows/options/option_item.h"
@@ -575,6 +578,56 @@ TEST_F(OptionsWindow, APickerFillsTheFirstOrSecondColourItem)
     EXPECT_EQ(colours[2]->choice.value, before[2]);
     // Nothing is stored until Apply.
     EXPECT_EQ(GetSavedColorConfigOption(colours[0]->key), before[0]);
+}
+
+} // namespace
+
+namespace {
+
+// What each argument list offers: the skills that can be used, in name order; the windows less those that cannot be
+// minimised; the spells without their words of power; and the hand that was given.
+TEST_F(MacroCommands, EachArgumentListOffersOnlyItsOwnChoices)
+{
+    gMacroList = {{.key = kF5,
+                   .actions = {{.type = MacroType::UseSkill},
+                               {.type = MacroType::Minimize},
+                               {.type = MacroType::Open},
+                               {.type = MacroType::CastSpell},
+                               {.type = MacroType::ArmDisarm, .index = 2}}}};
+    Open();
+    ShowTab(4);
+    EXPECT_EQ(Lines()[4]->pChoice->text(), "Right Hand");
+    const auto offered = [&](const CMacroCmdGump& line) {
+        client->LeftDown(CentreOf(*line.pChoice));
+        std::vector<std::string> texts;
+        const auto* pList = dynamic_cast<const CListBoxControlGump*>(static_cast<CGump*>(gFrontGump));
+        for (int row = 0; pList && row < pList->count(); ++row)
+            texts.emplace_back(pList->itemText(row));
+        client->LeftUp(CentreOf(*line.pChoice));
+        return texts;
+    };
+
+    std::vector<std::string> usable;
+    for (int i = 0; i < gNumSkills; ++i) {
+        const int skill = gSkillSortOrder[static_cast<size_t>(i)];
+        if (gSkillFlags[static_cast<size_t>(skill)] & 1)
+            usable.emplace_back(SkillName(skill));
+    }
+    ASSERT_FALSE(usable.empty());
+    ASSERT_LT(usable.size(), static_cast<size_t>(gNumSkills)) << "the sample skills should include some without a use";
+    EXPECT_EQ(offered(*Lines()[0]), usable);
+    EXPECT_EQ(Lines()[0]->pChoice->text(), usable.front());
+
+    const std::vector<std::string> minimised = offered(*Lines()[1]);
+    EXPECT_EQ(minimised.size(), 10u);
+    EXPECT_THAT(minimised, testing::Not(testing::Contains("Overview")));
+    EXPECT_THAT(minimised, testing::Not(testing::Contains("Mail")));
+    EXPECT_EQ(offered(*Lines()[2]).size(), 12u);
+
+    const std::vector<std::string> spells = offered(*Lines()[3]);
+    ASSERT_FALSE(spells.empty());
+    EXPECT_EQ(spells.front(), CutAtParenthesis(SpellName(0)));
+    EXPECT_THAT(spells, testing::Each(testing::Not(testing::HasSubstr("("))));
 }
 
 } // namespace
