@@ -361,6 +361,11 @@ TEST_F(MacroTab, KeysAndHeldKeysAreEditedInACopyThatApplyStores)
     client->Click(kKeyField);
     client->Press(kF5);
     EXPECT_EQ(Page().pKeyField->text(), "F5");
+    // The character that a letter key makes on the desktop does not end up beside the key's name.
+    client->Press('A');
+    client->Type(u"a");
+    EXPECT_EQ(Page().pKeyField->text(), "A");
+    client->Press(kF5);
     client->Click(kShiftBox);
     client->Click(kCtrlBox);
     client->Click(kPreviousMacro);
