@@ -193,13 +193,16 @@ void OnOptionHuePicked(int hue)
 {
     ColorChoice* pItem = std::exchange(gPendingColorOptionItem, nullptr);
     gOptionHuePicker = nullptr;
-    if (!pItem || hue == -1)
-        return;
+    if (pItem && hue != -1)
+        GiveOptionHue(*pItem, static_cast<Hue>(hue));
+}
 
-    const HueEntry* pEntry = HueEntryOf(static_cast<Hue>(hue));
-    if (!pItem->isHue && !pEntry)
+void GiveOptionHue(ColorChoice& item, Hue hue)
+{
+    const HueEntry* pEntry = HueEntryOf(hue);
+    if (!item.isHue && !pEntry)
         return;
-    const int value = pItem->isHue ? hue : pEntry->colours[kHueSwatchLevel] & kColourBits;
-    if (std::exchange(pItem->value, value) != value)
+    const int value = item.isHue ? hue : pEntry->colours[kHueSwatchLevel] & kColourBits;
+    if (std::exchange(item.value, value) != value)
         RedrawOptionsPage();
 }

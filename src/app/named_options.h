@@ -5,6 +5,7 @@
 #pragma once
 
 #include "app/core/live_object.h"
+#include "app/core/types.h"
 #include "text/unicode_string.h"
 
 #include <string>
@@ -49,6 +50,10 @@ extern Weak<CGump> gOptionHuePicker;
 
 // The picker's answer: a hue number, or -1 when it was cancelled.
 void OnOptionHuePicked(int hue);
+
+// A picked hue given to an item: a hue item takes the number, a colour item the hue's swatch colour. The options
+// page is drawn again when the value changed.
+void GiveOptionHue(ColorChoice& item, Hue hue);
 
 // Saving (save_options.cpp). A file that does not exist is not created.
 

@@ -21,6 +21,7 @@ constexpr int kActionLength = 16;
 constexpr int kTextLength = 80;
 constexpr Point kTextMargin{10, 4};
 constexpr int kListRows = 10;
+constexpr int kListWidening = 4; // a list is as wide as its field and this
 constexpr int kLastChosenAction = 36;
 constexpr int kSkillUseFlag = 1;
 constexpr int kLineX = 10;
@@ -237,6 +238,7 @@ void CMacroCmdGump::HandleChildDropDown(CGump& child)
         &field == pAction || (pChoice && &field == pChoice && ArgumentOf(action().type) != Argument::Direction &&
                               ArgumentOf(action().type) != Argument::Window);
     auto& list = *new CListBoxControlGump(below, kListArt, kFieldStyle, limited ? kListRows : 0);
+    list.size.width = field.size.width + kListWidening;
     if (&field == pAction) {
         // "Command" is kept when the file brings it, but is not offered.
         for (int code = 1; code <= kLastChosenAction; ++code) {
@@ -256,7 +258,7 @@ void CMacroCmdGump::HandleChildDropDown(CGump& child)
 // The list.
 
 CMacroListGump::CMacroListGump(Point at, Size extent, int maximumLines)
-    : CGump("macro list gump", at, extent), maximumLines_(maximumLines)
+    : CListBackgroundGump("macro list gump", at, extent), maximumLines_(maximumLines)
 {
     CreateFrame(0, size, "cfg frame0");
     pUpButton_ = &AddButton(*this, {.at = {size.width - 8, 4},
@@ -288,10 +290,23 @@ bool CMacroListGump::Fits(int y) const
     return y >= kTopMargin && y + kLineStep <= size.height;
 }
 
+bool CMacroListGump::HiddenBelow(const CMacroCmdGump& line) const
+{
+    return line.position.y + kLineStep > size.height;
+}
+
+// The arrows show only while a line is hidden on their side.
 void CMacroListGump::ShowLines()
 {
-    for (CMacroCmdGump* pLine : commandLines())
+    bool above = false;
+    bool below = false;
+    for (CMacroCmdGump* pLine : commandLines()) {
         pLine->visible = Fits(pLine->position.y);
+        above |= pLine->position.y < kTopMargin;
+        below |= HiddenBelow(*pLine);
+    }
+    pUpButton_->visible = above;
+    pDownButton_->visible = below;
 }
 
 void CMacroListGump::AddCommand(const MacroAction& action)
@@ -300,10 +315,8 @@ void CMacroListGump::AddCommand(const MacroAction& action)
     if (static_cast<int>(lines.size()) >= maximumLines_)
         return;
     const int y = lines.empty() ? kFirstLineY : lines.back()->position.y + kLineStep;
-    auto& line = AddChild<CMacroCmdGump>(Point{kLineX, y}, action);
-    line.visible = Fits(y);
-    if (!lines.empty())
-        pDownButton_->visible = !line.visible;
+    AddChild<CMacroCmdGump>(Point{kLineX, y}, action);
+    ShowLines();
 }
 
 void CMacroListGump::RemoveCommand(CMacroCmdGump& line)
@@ -325,7 +338,7 @@ void CMacroListGump::RemoveAllCommands()
 {
     for (CMacroCmdGump* pLine : commandLines())
         delete pLine;
-    pUpButton_->visible = pDownButton_->visible = false;
+    ShowLines();
 }
 
 void CMacroListGump::HandleChildChanged(CGump& child)
@@ -345,33 +358,20 @@ void CMacroListGump::LineRemoved()
 void CMacroListGump::ScrollUp()
 {
     const std::vector<CMacroCmdGump*> lines = commandLines();
-    const auto above =
-        std::ranges::count_if(lines, [](const CMacroCmdGump* pLine) { return pLine->position.y < kTopMargin; });
-    if (above == 0)
+    if (std::ranges::none_of(lines, [](const CMacroCmdGump* pLine) { return pLine->position.y < kTopMargin; }))
         return;
     for (CMacroCmdGump* pLine : lines)
         pLine->position.y += kLineStep;
     ShowLines();
-    pUpButton_->visible = above > 1;
-    pDownButton_->visible = true;
 }
 
+// Down goes only as far as the lowest line, so that the list never shows fewer lines than fit.
 void CMacroListGump::ScrollDown()
 {
     const std::vector<CMacroCmdGump*> lines = commandLines();
-    const auto below =
-        std::ranges::count_if(lines, [](const CMacroCmdGump* pLine) { return pLine->position.y > kTopMargin; });
-    if (below < 2)
+    if (std::ranges::none_of(lines, [this](const CMacroCmdGump* pLine) { return HiddenBelow(*pLine); }))
         return;
     for (CMacroCmdGump* pLine : lines)
         pLine->position.y -= kLineStep;
     ShowLines();
-    pDownButton_->visible = below > 2;
-    pUpButton_->visible = true;
-}
-
-void CMacroListGump::HandleLButtonDown(Point)
-{
-    if (parent())
-        parent()->BringToFront();
 }

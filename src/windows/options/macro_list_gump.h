@@ -5,6 +5,7 @@
 
 #include "ui/button_gump.h"
 #include "ui/input_control_gump.h"
+#include "ui/list_background_gump.h"
 #include "ui/macros.h"
 
 class CMacroListGump;
@@ -38,7 +39,7 @@ private:
     CMacroListGump* List() const;
 };
 
-class CMacroListGump : public CGump {
+class CMacroListGump : public CListBackgroundGump {
 public:
     static constexpr int kLineStep = 26;
 
@@ -55,8 +56,6 @@ public:
     std::vector<CMacroCmdGump*> commandLines() const;
 
     bool HitTest(Point at) const override { return visible && bounds().contains(at); }
-    void HandleLButtonDown(Point at) override;
-    void HandleRButtonUp(Point at) override { ForwardRButtonUp(at); }
     // From a line, or from a line that went.
     void HandleChildChanged(CGump& child) override;
     void LineRemoved();
@@ -65,6 +64,7 @@ private:
     static constexpr int kTopMargin = 8; // a line above this is scrolled away
 
     bool Fits(int y) const;
+    bool HiddenBelow(const CMacroCmdGump& line) const;
     void ShowLines();
 
     CButtonGump* pUpButton_ = nullptr;

@@ -29,6 +29,8 @@ constexpr int kPasswordLength = 16;
 constexpr Point kPasswordMargin{8, 5};
 constexpr Point kGateEntryAt{210, 171};
 constexpr Point kNewPasswordAt[] = {{213, 145}, {212, 193}};
+constexpr std::u16string_view kNewPasswordLabels[] = {u"New password", u"Once more"};
+constexpr Point kEntryLabelAbove{0, 18}; // a password entry's label stands over it
 constexpr Point kIgnoreListAt{291, 141};
 constexpr GumpArt kIgnoreListArt = 2433;
 constexpr int kIgnoreLineX = 4;
@@ -98,24 +100,29 @@ CGump& AddTextPicture(CGump& window, Point at, std::string_view text)
 
 void OptionsGump::AddLabelPictures(int tab, std::span<const Point> places, uint8_t onPage)
 {
-    const OptionsTextScope text;
     size_t placed = 0;
     for (const auto& pItem : items_) {
-        if (pItem->tab != tab || placed == places.size())
-            continue;
-        const std::u16string_view label = pItem->label.view();
-        const Bitmap picture(UnicodeCalcInfo(label), "options label");
-        UnicodeDrawString(picture, label, {}, OptionsTextScope::kColour, picture.view().bounds());
-        AddChild<CDumbGump>(places[placed++], picture.size(), DumbPicture{.pixels = picture}).page = onPage;
+        if (pItem->tab == tab && placed < places.size())
+            AddLabelPicture(places[placed++], pItem->label.view(), onPage);
     }
+}
+
+void OptionsGump::AddLabelPicture(Point at, std::u16string_view label, uint8_t onPage)
+{
+    const OptionsTextScope text;
+    const Bitmap picture(UnicodeCalcInfo(label), "options label");
+    UnicodeDrawString(picture, label, {}, OptionsTextScope::kColour, picture.view().bounds());
+    AddChild<CDumbGump>(at, picture.size(), DumbPicture{.pixels = picture}).page = onPage;
 }
 
 void OptionsGump::BuildFilterPage()
 {
-    if (gFilterPWOn)
+    if (gFilterPWOn) {
         filter_.pGateEntry = &AddPasswordField(*this, kGateEntryAt, kGatePage);
-    else
+        AddLabelPicture(kGateEntryAt - kEntryLabelAbove, u"Filter password", kGatePage);
+    } else {
         filter_.unlocked = true;
+    }
 
     auto& ignoreList = AddChild<CEditListGump>(kIgnoreListAt, kIgnoreListArt, static_cast<int>(kMaxIgnored),
                                                kIgnoreLineX, kIgnoreButtonShift);
@@ -143,8 +150,10 @@ void OptionsGump::BuildFilterPage()
     filter_.pWordListPanel = FindButton(*this, WordListPanel);
     filter_.pPanelText = &AddTextPicture(*this, kPanelTextAt, kPanelText);
     filter_.pPanelText->page = kFilterPage;
-    for (int i = 0; i < 2; ++i)
+    for (int i = 0; i < 2; ++i) {
         filter_.pNewPasswords[i] = &AddPasswordField(*this, kNewPasswordAt[i], kPasswordPage);
+        AddLabelPicture(kNewPasswordAt[i] - kEntryLabelAbove, kNewPasswordLabels[i], kPasswordPage);
+    }
 }
 
 void OptionsGump::HandleFilterButton(int buttonId)

@@ -457,3 +457,17 @@ void RedrawOptionsPage()
     if (CGump* pWindow = gOptionsGump.get(); pWindow && pWindow->IsOptionsGump())
         static_cast<OptionsGump*>(pWindow)->DrawPage();
 }
+
+void StoreOptionsColourField(int field, Hue hue)
+{
+    CGump* pWindow = gOptionsGump.get();
+    if (!pWindow || !pWindow->IsOptionsGump())
+        return;
+    int seen = 0;
+    for (const auto& pItem : static_cast<OptionsGump*>(pWindow)->items()) {
+        if (auto* pColour = dynamic_cast<ColorOptionItem*>(pItem.get()); pColour && seen++ == field) {
+            GiveOptionHue(pColour->choice, hue);
+            return;
+        }
+    }
+}

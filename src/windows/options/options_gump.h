@@ -116,6 +116,7 @@ private:
     void BuildFilterPage();
     // The labels of the first items of a fixed page's tab, as pictures at those places.
     void AddLabelPictures(int tab, std::span<const Point> places, uint8_t onPage);
+    void AddLabelPicture(Point at, std::u16string_view label, uint8_t onPage);
     void HandleFilterButton(int buttonId);
     void ResetFilterPage();
     void ApplyFilters();
@@ -157,5 +158,6 @@ void SetOptionsScrollPos(CGump& options, int offset, int range, CGump& scrollBar
 // Draws the page of the open options window anew.
 void RedrawOptionsPage();
 
-// Puts a hue into the first (0) or second (1) colour field of the open options window.
+// Gives a hue to the first (0) or second (1) colour item of the open options window, in section order, as a pick
+// for that item would.
 void StoreOptionsColourField(int field, Hue hue);

@@ -10,6 +10,8 @@
 #include "windows/options/option_item.h"
 #include "windows/options/options_gump.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr uint8_t kMacroPage = OptionsGump::kMacroTab;
@@ -26,7 +28,7 @@ constexpr int kShiftY = 130;
 constexpr int kAltY = 158;
 constexpr int kCtrlY = 186;
 constexpr Point kCommandsAt{130, 220};
-constexpr Size kCommandsSize{314, 70};
+constexpr Size kCommandsSize{314, 180}; // six lines
 constexpr Point kLabelsAt[] = {{147, 135}, {212, 163}, {294, 135}, {294, 163}, {294, 191}, {147, 215}};
 
 constexpr ButtonLayout kMacroButtons[] = {
@@ -118,9 +120,12 @@ const CGump* OptionsGump::GetKeyCaptureControl() const
     return macro_.pKeyField;
 }
 
-// Without a current macro there is nothing for an edit to change.
+// Only the macro tab's controls edit anything here; without a current macro they change nothing and show it so.
 void OptionsGump::HandleChildChanged(CGump& child)
 {
+    const CGump* const macroControls[] = {macro_.pKeyField, macro_.pShift, macro_.pAlt, macro_.pCtrl, macro_.pCommands};
+    if (std::ranges::find(macroControls, &child) == std::end(macroControls))
+        return;
     Macro* pMacro = CurrentMacro();
     if (!pMacro) {
         RefreshMacroPage();

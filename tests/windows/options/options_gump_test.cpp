@@ -1,5 +1,6 @@
 #include "windows/options/options_gump.h"
 
+#include "app/core/string_search.h"
 #include "app/core/strings.h"
 #include "app/filter_lists.h"
 #include "app/named_options.h"
@@ -8,6 +9,7 @@
 #include "shared/base/hue.h"
 #include "shared/base/multcli.h"
 #include "shared/base/settings.h"
+#include "support/drop_down.h"
 #include "support/gallery.h"
 #include "support/sandbox.h"
 #include "support/scenario.h"
@@ -16,7 +18,9 @@
 #include "ui/toggle_control_gump.h"
 #include "ui/unicode_edit_list_gump.h"
 #include "ui/waiting_gump.h"
+#include "windows/character/skill_names.h"
 #include "windows/hues/hue_picker_gump.h"
+#include "windows/items/spells.h"
 #include "windows/options/edit_list_gump.h"
 #include "windows/options/macro_list_gump.h"
 #include "windows/options/option_item.h"
@@ -256,6 +260,8 @@ TEST_F(FilterTab, APasswordGuardsThePageAndDefaultAndAChangedOneIsStoredProtecte
         client->Click(at);
         client->Type(u"secret");
     }
+    client->RunFrame();
+    SaveScreenToGallery("options_filter_password");
     client->Click(kPasswordOkay);
     EXPECT_EQ(Window()->page, OptionsGump::kFilterTab);
     EXPECT_EQ(gFilterPassword, "secret");
@@ -355,6 +361,11 @@ TEST_F(MacroTab, KeysAndHeldKeysAreEditedInACopyThatApplyStores)
     client->Click(kKeyField);
     client->Press(kF5);
     EXPECT_EQ(Page().pKeyField->text(), "F5");
+    // The character that a letter key makes on the desktop does not end up beside the key's name.
+    client->Press('A');
+    client->Type(u"a");
+    EXPECT_EQ(Page().pKeyField->text(), "A");
+    client->Press(kF5);
     client->Click(kShiftBox);
     client->Click(kCtrlBox);
     client->Click(kPreviousMacro);
@@ -408,37 +419,7 @@ class MacroCommands : public MacroTab {
 protected:
     const std::vector<CMacroCmdGump*> Lines() { return Page().pCommands->commandLines(); }
 
-    static Point CentreOf(const CGump& field)
-    {
-        return field.GumpToScreenCoords({field.size.width / 2, field.size.height / 2});
-    }
-
-    // Presses on the field, drags onto the row that reads `text` and lets go there.
-    void Choose(const CGump& field, std::string_view text)
-    {
-        client->LeftDown(CentreOf(field));
-        auto* pList = dynamic_cast<CListBoxControlGump*>(static_cast<CGump*>(gFrontGump));
-        ASSERT_NE(pList, nullptr);
-        int row = 0;
-        while (row < pList->count() && pList->itemText(row) != text)
-            ++row;
-        ASSERT_LT(row, pList->count()) << text;
-        const Point corner = pList->screenPosition();
-        Point at = corner;
-        // Held below the list, the pointer scrolls it a row a tick.
-        for (int tries = 0; tries < 50 && pList->hoveredRow() != row; ++tries) {
-            for (int y = 0; y < pList->size.height && pList->hoveredRow() != row; y += 2) {
-                at = corner + Point{20, y};
-                client->MoveMouse(at);
-            }
-            if (pList->hoveredRow() != row) {
-                client->MoveMouse(corner + Point{20, pList->size.height + 5});
-                client->Run(100);
-            }
-        }
-        ASSERT_EQ(pList->hoveredRow(), row);
-        client->LeftUp(at);
-    }
+    void Choose(const CGump& field, std::string_view text) { ChooseFromDropDown(*client, field, text); }
 };
 
 TEST_F(MacroCommands, AMacroBuiltByMouseIsStoredWithItsCommands)
@@ -475,14 +456,183 @@ TEST_F(MacroCommands, AMacroBuiltByMouseIsStoredWithItsCommands)
 
 TEST_F(MacroCommands, TenCommandsFillTheListAndAnEleventhIsRefused)
 {
-    Macro full{.key = kF5};
-    for (int i = 0; i < 10; ++i)
-        full.actions.push_back({.type = MacroType::Bow});
-    gMacroList = {full};
+    Macro nine{.key = kF5};
+    for (int i = 0; i < 9; ++i)
+        nine.actions.push_back({.type = MacroType::Bow});
+    gMacroList = {nine};
     Open();
     ShowTab(4);
-    EXPECT_EQ(Lines().size(), 10u);
-    EXPECT_EQ(Lines().back()->action().type, MacroType::Bow);
+    ASSERT_EQ(Lines().size(), 10u);
+    EXPECT_EQ(Lines().back()->action().type, MacroType::None);
+    // Six lines fit; the down arrow brings the empty tenth one into view.
+    EXPECT_FALSE(Lines()[6]->visible);
+    constexpr Point kListDown{130 + 314 - 8 + 3, 220 + 180 - 14 + 3};
+    for (int i = 0; i < 4; ++i)
+        client->Click(kListDown);
+    ASSERT_TRUE(Lines()[9]->visible);
+    EXPECT_FALSE(Lines()[3]->visible);
+    // With the last line in view the arrow has gone, and the list scrolls no further.
+    client->Click(kListDown);
+    EXPECT_TRUE(Lines()[4]->visible);
+    client->RunFrame();
+    SaveScreenToGallery("options_macro_scrolled");
+
+    Choose(*Lines()[9]->pAction, "Salute");
+    ASSERT_EQ(Lines().size(), 10u);
+    EXPECT_EQ(Lines().back()->action().type, MacroType::Salute);
+    client->Click(kApply);
+    ASSERT_EQ(gMacroList[0].actions.size(), 10u);
+
+    // Taken out of a full list, a command leaves nine and a new empty line at the bottom.
+    Choose(*Lines()[5]->pAction, "(NONE)");
+    ASSERT_EQ(Lines().size(), 10u);
+    EXPECT_EQ(Lines()[8]->action().type, MacroType::Salute);
+    EXPECT_EQ(Lines()[9]->action().type, MacroType::None);
+    client->Click(kApply);
+    EXPECT_EQ(gMacroList[0].actions.size(), 9u);
+}
+
+// Both fields of a command lie inside its line, so a press at the last pixel of either still reaches it, and a
+// drop-down opens 2 pixels left of its field and 4 wider.
+TEST_F(MacroCommands, FieldsTakeClicksToTheirEndsAndAListIsAsWideAsItsField)
+{
+    gMacroList = {{.key = kF5, .actions = {{.type = MacroType::Say}, {.type = MacroType::Walk}}}};
+    Open();
+    ShowTab(4);
+    const auto end = [](const CGump& field) {
+        return field.GumpToScreenCoords({field.size.width - 1, field.size.height / 2});
+    };
+    for (const CGump* pField : {Lines()[0]->pAction, Lines()[1]->pChoice}) {
+        ASSERT_NE(pField, nullptr);
+        EXPECT_LE(pField->position.x + pField->size.width, CMacroCmdGump::kSize.width);
+        client->LeftDown(end(*pField));
+        const auto* pList = dynamic_cast<const CListBoxControlGump*>(static_cast<CGump*>(gFrontGump));
+        ASSERT_NE(pList, nullptr);
+        EXPECT_EQ(pList->size.width, pField->size.width + 4);
+        EXPECT_EQ(pList->screenPosition().x, pField->screenPosition().x - 2);
+        client->RunFrame();
+        if (pField == Lines()[1]->pChoice)
+            SaveScreenToGallery("options_macro_directions");
+        client->LeftUp(end(*pField));
+    }
+    ChooseFromDropDown(*client, end(*Lines()[1]->pChoice), "SW (left)");
+    EXPECT_EQ(Lines()[1]->action().index, 6);
+
+    const CInputControlGump& text = *Lines()[0]->pText;
+    EXPECT_LE(text.position.x + text.size.width, CMacroCmdGump::kSize.width);
+    client->Click(end(text));
+    EXPECT_EQ(gFocusGump.get(), &text);
+    client->Type(u"hi");
+    EXPECT_EQ(Lines()[0]->action().text, "hi");
+}
+
+} // namespace
+
+namespace {
+
+// Each list is dragged by a point of its background away from its lines, and right-clicked there.
+TEST_F(OptionsWindow, DraggingAListMovesTheWindow)
+{
+    gMacroList = {{.key = 0x74}};
+    gObsceneWords = {u"darn"};
+    struct Case {
+        int tab;
+        Point from;
+        bool wordList;
+    };
+    const Case kCases[] = {
+        {.tab = 4, .from = {130 + 298, 220 + 100}},
+        {.tab = 9, .from = {291 + 60, 141 + 60}},
+        {.tab = 9, .from = {122 + 60, 141 + 80}, .wordList = true},
+    };
+    for (const Case& c : kCases) {
+        OptionsGump& window = Open();
+        ShowTab(c.tab);
+        if (c.wordList)
+            client->Click({150, 170});
+        client->Drag(c.from, c.from + Point{30, 20});
+        EXPECT_EQ(window.screenPosition(), (Point{30, 20})) << c.tab << " " << c.wordList;
+        // A right click on the list closes the window, as one on the window does.
+        client->RightClick(c.from + Point{30, 20});
+        ASSERT_EQ(Window(), nullptr);
+    }
+}
+
+// A picker that stores into the first or second option field gives its hue to that colour item, counted in section
+// order, as a pick for the item would: a hue item takes the number, a colour item the hue's swatch colour.
+TEST_F(OptionsWindow, APickerFillsTheFirstOrSecondColourItem)
+{
+    OptionsGump& window = Open();
+    std::vector<const ColorOptionItem*> colours;
+    for (const auto& pItem : window.items()) {
+        if (const auto* pColour = dynamic_cast<const ColorOptionItem*>(pItem.get()))
+            colours.push_back(pColour);
+    }
+    ASSERT_GE(colours.size(), 3u);
+    const std::vector<int> before = {colours[0]->choice.value, colours[1]->choice.value, colours[2]->choice.value};
+    for (const int field : {0, 1}) {
+        const int hue = 40 + field;
+        auto& picker = OpenTopLevel<CHuePickerGump>(Point{100, 100}, GumpArt{120}, false, "", 3);
+        (field == 0 ? picker.storeInFirstOptionField : picker.storeInSecondOptionField) = true;
+        picker.selectedHue = static_cast<Hue>(hue);
+        delete &picker;
+        const ColorChoice& choice = colours[static_cast<size_t>(field)]->choice;
+        const int wanted = choice.isHue ? hue : gHueTable[hue - 1].colours[kHueSwatchLevel] & 0x7FFF;
+        EXPECT_EQ(choice.value, wanted) << field;
+    }
+    EXPECT_EQ(colours[2]->choice.value, before[2]);
+    // Nothing is stored until Apply.
+    EXPECT_EQ(GetSavedColorConfigOption(colours[0]->key), before[0]);
+}
+
+} // namespace
+
+namespace {
+
+// What each argument list offers: the skills that can be used, in name order; the windows less those that cannot be
+// minimised; the spells without their words of power; and the hand that was given.
+TEST_F(MacroCommands, EachArgumentListOffersOnlyItsOwnChoices)
+{
+    gMacroList = {{.key = kF5,
+                   .actions = {{.type = MacroType::UseSkill},
+                               {.type = MacroType::Minimize},
+                               {.type = MacroType::Open},
+                               {.type = MacroType::CastSpell},
+                               {.type = MacroType::ArmDisarm, .index = 2}}}};
+    Open();
+    ShowTab(4);
+    EXPECT_EQ(Lines()[4]->pChoice->text(), "Right Hand");
+    const auto offered = [&](const CMacroCmdGump& line) {
+        client->LeftDown(CentreOf(*line.pChoice));
+        std::vector<std::string> texts;
+        const auto* pList = dynamic_cast<const CListBoxControlGump*>(static_cast<CGump*>(gFrontGump));
+        for (int row = 0; pList && row < pList->count(); ++row)
+            texts.emplace_back(pList->itemText(row));
+        client->LeftUp(CentreOf(*line.pChoice));
+        return texts;
+    };
+
+    std::vector<std::string> usable;
+    for (int i = 0; i < gNumSkills; ++i) {
+        const int skill = gSkillSortOrder[static_cast<size_t>(i)];
+        if (gSkillFlags[static_cast<size_t>(skill)] & 1)
+            usable.emplace_back(SkillName(skill));
+    }
+    ASSERT_FALSE(usable.empty());
+    ASSERT_LT(usable.size(), static_cast<size_t>(gNumSkills)) << "the sample skills should include some without a use";
+    EXPECT_EQ(offered(*Lines()[0]), usable);
+    EXPECT_EQ(Lines()[0]->pChoice->text(), usable.front());
+
+    const std::vector<std::string> minimised = offered(*Lines()[1]);
+    EXPECT_EQ(minimised.size(), 10u);
+    EXPECT_THAT(minimised, testing::Not(testing::Contains("Overview")));
+    EXPECT_THAT(minimised, testing::Not(testing::Contains("Mail")));
+    EXPECT_EQ(offered(*Lines()[2]).size(), 12u);
+
+    const std::vector<std::string> spells = offered(*Lines()[3]);
+    ASSERT_FALSE(spells.empty());
+    EXPECT_EQ(spells.front(), CutAtParenthesis(SpellName(0)));
+    EXPECT_THAT(spells, testing::Each(testing::Not(testing::HasSubstr("("))));
 }
 
 } // namespace

@@ -40,9 +40,10 @@ void AddInputFrames(DataSet& set)
     const Colour plain = Shade(palette::kParchment, 1.08f);
     set.AddGump(2443, Field(180, plain));
     set.AddGump(2444, Field(180, Mix(plain, palette::kWhite, 0.5f)));
-    // The drop-down arrow is drawn over their right end.
-    set.AddGump(2445, Field(120, plain));
-    set.AddGump(2446, Field(160, plain));
+    // The drop-down arrow is drawn over their right end. A macro command puts the two side by side, 4 pixels in and
+    // 4 apart, within its 270-pixel line.
+    set.AddGump(2445, Field(118, plain));
+    set.AddGump(2446, Field(140, plain));
 
     // The hover forms of the list's marks 2435 and 2437, which the skills window also shows as its lock arrows, and
     // the arrow of other drop-down fields.
