@@ -143,6 +143,8 @@ int IntroMoviePollMessages()
     while (const std::optional<platform::Message> message = platform::PollMessage()) {
         switch (message->kind) {
         case platform::MessageKind::KeyDown:
+            platform::DropTypedCharacters();
+            return 1;
         case platform::MessageKind::LeftDown:
         case platform::MessageKind::RightDown:
         case platform::MessageKind::Restored:

@@ -70,6 +70,13 @@ void DropCharacterOf(const KeyEvent& key)
         gQueue.pop_front();
 }
 
+void DropTypedCharacters()
+{
+    const std::lock_guard lock(gQueueLock);
+    while (!gQueue.empty() && gQueue.front().kind == MessageKind::Character)
+        gQueue.pop_front();
+}
+
 std::optional<Message> PollMessage()
 {
     if (gDrained) {

@@ -46,6 +46,10 @@ void PostKeyDown(const KeyEvent& key);
 // Takes back the control character of the key press that was just polled, for a key that was a shortcut.
 void DropCharacterOf(const KeyEvent& key);
 
+// Takes back the characters queued behind a key press that was taken whole, as the key that ends a movie is: what the
+// key would have typed must not reach the screen that follows.
+void DropTypedCharacters();
+
 // The next message, without waiting. Callers poll until there is none; the first poll after that reads the input
 // devices and runs the timer when it is due.
 std::optional<Message> PollMessage();

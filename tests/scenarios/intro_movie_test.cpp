@@ -4,11 +4,14 @@
 #include "app/main_window.h"
 #include "audio/intro_movie.h"
 #include "audio/listening.h"
+#include "platform/messages.h"
 #include "platform/screen.h"
+#include "shared/base/gumps_manager.h"
 #include "support/gallery.h"
 #include "support/headless/devices.h"
 #include "support/sandbox.h"
 #include "support/scenario.h"
+#include "ui/input_control_gump.h"
 
 #include <gtest/gtest.h>
 
@@ -86,11 +89,17 @@ TEST(IntroMovie, AFirstLaunchPlaysItInStepWithItsSoundUntilAKeyStopsIt)
     }
     SaveScreenToGallery("intro_movie_third_subtitle");
 
-    client.KeyDown(kSpace);
+    // On a desktop the space bar also types a blank, which comes behind the key press.
+    platform::PostKeyDown({.code = kSpace});
+    platform::PostMessage({.kind = platform::MessageKind::Character, .value = u' '});
     ASSERT_TRUE(client.RunUntil([] { return !gIntroPlaying; }, 1000));
     EXPECT_LT(FrameCounter(), 150) << "the key ended the movie at once";
     EXPECT_EQ(gIntroPlayInfo->player.load(), nullptr);
     EXPECT_NE(ReadFile("zo.cfg").find("ClientFirstLaunch=no"), std::string::npos);
+    client.Run(200);
+    const auto* pField = dynamic_cast<const CInputControlGump*>(gFocusGump.get());
+    ASSERT_NE(pField, nullptr) << "the account form has a field in front";
+    EXPECT_EQ(pField->text(), "") << "the key that ended the movie typed nothing into the form";
 
     client.Run(500);
     std::vector<int16_t> heard;
