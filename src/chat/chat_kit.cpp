@@ -6,6 +6,7 @@
 #include "shared/base/mouse.h"
 #include "ui/button_gump.h"
 #include "ui/gump_tiles.h"
+#include "ui/icon_grid.h"
 
 namespace {
 
@@ -92,6 +93,14 @@ void ChatWindowDraw(CGump& window, const Rect& clip)
     const Rect screen{0, 0, gScreenWidth, gScreenHeight};
     BlitBitmapClipped(PixelCopyTransparent, window.frame(kIconFrame), clip.clipped(screen), window.screenPosition(),
                       gBackBuffer);
+}
+
+void MinimiseAtSavedPlace(CGump& window, Point restoreAt)
+{
+    const Point icon = window.position;
+    window.position = restoreAt;
+    MinimizeGump(window);
+    window.position = window.minimisedPosition = icon;
 }
 
 ChatBorder::ChatBorder()

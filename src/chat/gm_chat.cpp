@@ -80,6 +80,7 @@ GMChatGump::GMChatGump(const Rect& place, int chatNumber, std::u16string_view gm
       pScrollBar_(&AddChild<GMChatScrollBar>())
 {
     typeLabel = "GMChatGump";
+    gGMChatGump = this;
     position = place.corner();
     size = place.size();
     for (size_t i = 0; i < std::size(kBorders); ++i)
@@ -281,8 +282,7 @@ void OpenGMChatGump()
     const bool remembered = saved.area.left != -1;
     GMChatGump& chat =
         OpenTopLevel<GMChatGump>(remembered ? saved.area : ChatWindowState{}.place, gGMChatNumber, gGMChatName);
-    gGMChatGump = &chat;
     if (remembered && saved.minimised)
-        MinimizeGump(chat);
+        MinimiseAtSavedPlace(chat, ChatWindowState{}.place.corner());
     SendGMSCommand(GMSCommand::StartChat, Widen(std::to_string(gGMChatNumber)) + u" " + gGMChatName);
 }

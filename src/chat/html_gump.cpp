@@ -35,6 +35,7 @@ constexpr int kBottomGap = 5;
 constexpr int kBodyViewGap = 4;
 constexpr int kEditLineGap = 31;
 constexpr int kToggleLabelGap = 5;
+constexpr int kLabelPlateMargin = 2;
 
 struct ButtonPicture {
     ButtonArt art;
@@ -275,6 +276,10 @@ void HTMLGump::DrawToggleLabel()
     const UnicodeFontScope font(UnicodeGetFont());
     UnicodeSetStyle(kHeaderStyle);
     const Point at{pToggle->position.x + pToggle->size.width + kToggleLabelGap, pToggle->position.y};
+    // On a plate of the input's background: the input colour on the bare parchment can hardly be read.
+    const Size text = UnicodeCalcInfo(toggleLabel);
+    const Rect plate = Rect::At(at - Point{kLabelPlateMargin, 0}, {text.width + 2 * kLabelPlateMargin, text.height});
+    FillPixels(frames[0], plate.clipped(frames[0].view().bounds()), static_cast<Pixel>(gChatColorInputBackground));
     UnicodeDrawString(frames[0], toggleLabel, at, static_cast<Pixel>(gChatColorInput), frames[0].view().bounds());
 }
 

@@ -152,6 +152,7 @@ void MessageListGump::OpenBody(int action)
         return;
     const int index = pList->firstSelected;
     if (!pRecord->bodyLoaded) {
+        ClearPendingMessengerRequest();
         gMessengerActionFromList = true;
         gMessengerPendingAction = action;
         SendMessengerCommand(MessengerCommand::Body, UnicodeItoa(pRecord->number));
@@ -257,7 +258,7 @@ void OpenMessageListGump()
     const Rect area = remembered ? gMessageListPlace.area : kDefaultListPlace;
     MessageListGump& window = OpenTopLevel<MessageListGump>(area.corner(), area.size());
     if (remembered && gMessageListPlace.minimised)
-        MinimizeGump(window);
+        MinimiseAtSavedPlace(window, kDefaultListPlace.corner());
 }
 
 void RefreshMessengerWindows()
@@ -269,6 +270,14 @@ void RefreshMessengerWindows()
     RelayMessengerWindow(gMessageListGump);
     RelayMessengerWindow(gReadMessageGump);
     RelayMessengerWindow(gComposeGump);
+}
+
+void RedrawAddressViews()
+{
+    if (AddressBookGump* pBook = gAddressBookGump)
+        pBook->pList->Redraw();
+    if (AddressPickerGump* pPicker = gAddressPickerGump)
+        pPicker->pList->Redraw();
 }
 
 // The address book

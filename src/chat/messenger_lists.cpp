@@ -1,5 +1,6 @@
 #include "chat/messenger_lists.h"
 
+#include "chat/gms_sock.h"
 #include "chat/html_box.h"
 #include "chat/html_frame.h"
 #include "chat/messenger_store.h"
@@ -167,6 +168,9 @@ void CMessageListBox::SetRect(const Rect& area, int from, int subject, int date)
 
 void CMessageListBox::Redraw()
 {
+    // What the store holds is stale once the link has gone.
+    if (!IsGMSLinkConnected())
+        gMessengerState = MessengerState::NotAvailable;
     PaintListFrame(*this);
     DrawHeader();
     if (gMessengerState == MessengerState::Ready)
@@ -213,7 +217,11 @@ void CMessageListBox::BuildRows()
     DeleteChildRows(*this);
     const int rowWidth = content.width();
     int top = content.top - scrollPosition + kMessengerRowHeight;
-    int rows = 0, titles = 0, lines = 0;
+    // Rows of each table: the titles above the open group, its messages, and the titles below it.
+    enum Table { Above, Open, Below };
+    std::array<int, 3> made{};
+    int rows = 0;
+    bool pastOpen = false;
     const auto inView = [&] {
         return top >= content.top + kMessengerRowHeight && top + kMessengerRowHeight <= content.bottom;
     };
@@ -226,23 +234,25 @@ void CMessageListBox::BuildRows()
             ++end;
         }
         const bool open = firstSelected >= first && firstSelected < end;
-        if (inView() && titles < kMaxMessengerRows) {
+        const Table titles = pastOpen ? Below : Above;
+        pastOpen = pastOpen || open;
+        if (inView() && made[titles] < kMaxMessengerRows) {
             AddChild<CMessageTitleBox>(*this, first, GroupTitle(end - first, *MessageAt(end - 1)), unread, open)
                 .SetRect({content.left, top, content.right, top + kMessengerRowHeight});
-            ++titles;
+            ++made[titles];
         }
         top += kMessengerRowHeight;
         ++rows;
         for (int index = first; open && index < end; ++index) {
             const MailRecord& record = *MessageAt(index);
-            if (inView() && lines < kMaxMessengerRows) {
+            if (inView() && made[Open] < kMaxMessengerRows) {
                 const bool selected =
                     index >= std::min(firstSelected, lastSelected) && index <= std::max(firstSelected, lastSelected);
                 AddChild<CMessageLineBox>(
                     *this, index, std::array<std::u16string_view, 3>{record.fromName, record.subject, record.date},
                     !record.read, selected)
                     .SetRect({content.left, top, content.left + rowWidth, top + kMessengerRowHeight}, columns);
-                ++lines;
+                ++made[Open];
             }
             top += kMessengerRowHeight;
             ++rows;

@@ -449,6 +449,7 @@ void ReadMessageGump::HandleButtonPress(int id)
                                              id == MessengerAction::Reply ? index : -1,
                                              id == MessengerAction::Forward ? index : -1);
         } else {
+            ClearPendingMessengerRequest();
             gMessengerActionFromRead = true;
             gMessengerPendingAction = id;
             SendMessengerCommand(MessengerCommand::Body, UnicodeItoa(number));
