@@ -204,6 +204,10 @@ TEST_F(Messenger, AReplyGoesToTheSenderWithTheQuoteAndAnEmptyTextForTheUntouched
     EXPECT_EQ(pCompose->position, (window.position + Point{5, 5}));
     DrawFrame();
     SaveScreenToGallery("messenger_reply");
+    // The toggle's label lies on a plate of the input's black, which must not be a hole in the frame.
+    const CButtonGump& toggle = *pCompose->button(StandardButton::Toggle);
+    const PixelView picture = pCompose->frames[0];
+    EXPECT_EQ(picture.row(toggle.position.y + 1)[toggle.position.x + toggle.size.width + 4], 1);
     EXPECT_TRUE(window.button(MessengerAction::New)->disabled) << "while a message is written";
     EXPECT_FALSE(pCompose->button(MessengerAction::WriteTo)->disabled);
 
