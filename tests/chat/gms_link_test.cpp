@@ -18,6 +18,7 @@
 #include "support/headless/devices.h"
 #include "support/sandbox.h"
 #include "text/language_manager.h"
+#include "text/text_manager.h"
 #include "ui/gump_fixture.h"
 #include "ui/icon_grid.h"
 
@@ -170,6 +171,11 @@ TEST_F(GMSLink, TheServiceDrivesTheBrowserAndTheMessengerState)
     EXPECT_EQ(gBrowserGump->pBodyView->text(), u"A page");
     Say(u"/f");
     EXPECT_EQ(gBrowserGump->pBodyView->text(), u"Cannot load the requested page.");
+
+    Say(u"/K Rain tonight\r\n/s ");
+    ASSERT_FALSE(TextManager::JournalLines().empty());
+    EXPECT_EQ(TextManager::JournalLines().back().wideText, u"Rain tonight") << "a system line, cut at its end";
+    EXPECT_EQ(TextManager::JournalLines().back().hue, 43);
 
     Say(u"/p");
     EXPECT_EQ(gMessengerState, MessengerState::Waiting);
