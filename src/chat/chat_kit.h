@@ -38,16 +38,6 @@ protected:
 // The chat-family gump that a kit control reports to, or null.
 ChatGumpBase* ChatParent(const CGump& gump);
 
-// The window behaviours that the chat windows share: while minimised only the icon (frame 1) counts and is drawn,
-// without its zero pixels; otherwise only the children.
-bool ChatWindowHitTest(const CGump& window, Point at);
-CGump* ChatWindowGetGumpAt(CGump& window, Point at, const CGump* pExcluded);
-void ChatWindowDraw(CGump& window, const Rect& clip);
-
-// A window that the saved desktop reopens minimised. A minimised window is saved at its icon's place, so the icon goes
-// back there, not onto the icon grid, and the window opens at `restoreAt` when it is restored.
-void MinimiseAtSavedPlace(CGump& window, Point restoreAt);
-
 // A strip of one picture repeated along a length.
 class ChatBorder : public ChatGumpBase {
 public:

@@ -1,6 +1,7 @@
 #include "chat/messenger_gumps.h"
 
 #include "audio/sound_manager.h"
+#include "chat/chat_window.h"
 #include "chat/messenger_lists.h"
 #include "chat/messenger_mail.h"
 #include "chat/messenger_store.h"
