@@ -226,17 +226,7 @@ void ChatGump::HandleLButtonUp(Point at)
         HandleButtonPress(CommandMenu);
         return;
     }
-    FocusInput(*pInput_, *pConversation_);
-}
-
-void ChatGump::HandleKeyPress(int code)
-{
-    pInput_->HandleKeyPress(code);
-}
-
-void ChatGump::HandleKillFocus()
-{
-    pInput_->HandleKillFocus();
+    FocusInput();
 }
 
 void ChatGump::HandleScrollExtent(int scrollPosition, int extent, int boxId)

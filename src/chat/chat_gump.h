@@ -81,8 +81,6 @@ public:
     void Alert();
 
     void HandleLButtonUp(Point at) override;
-    void HandleKeyPress(int code) override;
-    void HandleKillFocus() override;
     void HandleButtonPress(int buttonId) override;
     void Resize(Size extent, int argument) override;
 
@@ -100,8 +98,8 @@ public:
     const std::vector<Conference>& commands() const { return commands_; }
     ChatTextBox& conferenceTitle() const { return *pConferenceTitle_; }
     ChatTextBox& commandTitle() const { return *pCommandTitle_; }
-    ChatTextBox& conversation() const { return *pConversation_; }
-    ChatTextBox& input() const { return *pInput_; }
+    ChatTextBox& conversation() const override { return *pConversation_; }
+    ChatTextBox& input() const override { return *pInput_; }
     ChatTextBox& userList() const { return *pUserList_; }
     const ChatMenu* conferenceMenu() const { return conferenceMenu_; }
     const ChatMenu* commandMenu() const { return commandMenu_; }

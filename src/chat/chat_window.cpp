@@ -115,15 +115,26 @@ bool ChatWindowGump::ReleaseIcon()
     return true;
 }
 
-void ChatWindowGump::FocusInput(ChatTextBox& input, ChatTextBox& conversation)
+void ChatWindowGump::FocusInput()
 {
     CGumpManager::SetFocus(this);
-    input.PlaceCaretAtEnd();
+    input().PlaceCaretAtEnd();
     if (!gClickTranslate)
         return;
-    const ChatLine* pLine = conversation.GetLineAtMouse();
+    ChatTextBox& lines = conversation();
+    const ChatLine* pLine = lines.GetLineAtMouse();
     if (pLine && LanguageTranslationServer::setTargetLanguageCode(pLine->language))
-        LanguageTranslationServer::requestTranslation(u"", pLine->text, ChatTranslationDone, &conversation, 0);
+        LanguageTranslationServer::requestTranslation(u"", pLine->text, ChatTranslationDone, &lines, 0);
+}
+
+void ChatWindowGump::HandleKeyPress(int code)
+{
+    input().HandleKeyPress(code);
+}
+
+void ChatWindowGump::HandleKillFocus()
+{
+    input().HandleKillFocus();
 }
 
 void MinimiseAtSavedPlace(CGump& window, Point restoreAt)

@@ -17,6 +17,12 @@ public:
     void HandleLButtonDown(Point at) override;
     void HandleMouseDrag(Point at) override;
     void HandleMouseTick() override;
+    // Keys go to the input line, which also gives up the caret with the focus.
+    void HandleKeyPress(int code) override;
+    void HandleKillFocus() override;
+
+    virtual ChatTextBox& input() const = 0;
+    virtual ChatTextBox& conversation() const = 0;
 
 protected:
     // The start of every release: ends the press, and while minimised restores the window on a double click.
@@ -24,7 +30,7 @@ protected:
     bool ReleaseIcon();
     // The end of a release in the open window: the focus and the caret go to the input line, and with click
     // translation on, the conversation line under the pointer is translated.
-    void FocusInput(ChatTextBox& input, ChatTextBox& conversation);
+    void FocusInput();
     // Paints the icon into its frame.
     virtual void DrawIcon();
     // The window has just been restored from its icon.

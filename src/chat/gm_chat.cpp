@@ -170,16 +170,6 @@ int GMChatGump::HandleTextEntered(std::u16string_view text, CGump&)
     return 1;
 }
 
-void GMChatGump::HandleKeyPress(int code)
-{
-    pInput_->HandleKeyPress(code);
-}
-
-void GMChatGump::HandleKillFocus()
-{
-    pInput_->HandleKillFocus();
-}
-
 void GMChatGump::HandleScrollExtent(int scrollPosition, int extent, int boxId)
 {
     if (boxId == kConversationId)
@@ -202,7 +192,7 @@ void GMChatGump::HandleLButtonUp(Point at)
 {
     if (ReleaseIcon() || Rect::At(pTitle_->position, pTitle_->size).contains(at))
         return;
-    FocusInput(*pInput_, *pConversation_);
+    FocusInput();
 }
 
 void OpenGMChatGump()

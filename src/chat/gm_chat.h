@@ -55,8 +55,6 @@ public:
     void LayoutControls();
 
     void HandleLButtonUp(Point at) override;
-    void HandleKeyPress(int code) override;
-    void HandleKillFocus() override;
     void HandleButtonPress(int /*buttonId*/) override {}
     void Resize(Size extent, int argument) override;
 
@@ -72,8 +70,8 @@ public:
     int chatNumber() const { return chatNumber_; }
     std::u16string_view gmName() const { return gmName_; }
     GMChatTextBox& title() const { return *pTitle_; }
-    GMChatTextBox& conversation() const { return *pConversation_; }
-    GMChatTextBox& input() const { return *pInput_; }
+    GMChatTextBox& conversation() const override { return *pConversation_; }
+    GMChatTextBox& input() const override { return *pInput_; }
     GMChatScrollBar& scrollBar() const { return *pScrollBar_; }
     const std::vector<GMChatBorder*>& borders() const { return borders_; }
     // The top of the input area.

@@ -140,23 +140,58 @@ void MessengerListPart::HandleMouseDrag(Point at)
     PassToParent(at, &CGump::HandleMouseDrag);
 }
 
-// The message list
+// Both lists
 
-CMessageListBox::CMessageListBox() : pScrollBar_(&AddChild<ChatScrollBar>())
-{
-    typeLabel = "CMessageListBox";
-}
+MessengerScrollList::MessengerScrollList() : pScrollBar_(&AddChild<ChatScrollBar>()) {}
 
-void CMessageListBox::Resize(Size extent, int)
+void MessengerScrollList::Resize(Size extent, int)
 {
     SetRect(Rect::At(position, extent));
 }
 
-void CMessageListBox::SetRect(const Rect& area, int from, int subject, int date)
+void MessengerScrollList::PlaceList(const Rect& area)
 {
     position = area.corner();
     size = {std::max(area.width(), 1), std::max(area.height(), 1)};
     content = LayOutList(*this, *pScrollBar_);
+}
+
+void MessengerScrollList::HandleLButtonDown(Point at)
+{
+    PassToParent(at, &CGump::HandleLButtonDown);
+}
+
+void MessengerScrollList::HandleKeyPress(int code)
+{
+    if (code == GumpKey::Escape)
+        CGumpManager::KillFocus();
+}
+
+void MessengerScrollList::HandleScrollBarMoved(int thumbPosition, int range, CGump&)
+{
+    scrollPosition = ScrollTo(thumbPosition, range, contentHeight);
+    Redraw();
+}
+
+void MessengerScrollList::HandleScrollStep(bool down, CGump&)
+{
+    const int moved = Step(scrollPosition, down, contentHeight);
+    if (moved == scrollPosition)
+        return;
+    scrollPosition = moved;
+    Redraw();
+}
+
+// The message list
+
+CMessageListBox::CMessageListBox()
+{
+    typeLabel = "CMessageListBox";
+}
+
+void CMessageListBox::SetRect(const Rect& area, int from, int subject, int date)
+{
+    PlaceList(area);
     const UnicodeFontScope font(UnicodeGetFont());
     UnicodeSetStyle(2);
     const int w = UnicodeStringWidth(kDateSample);
@@ -306,49 +341,16 @@ void CMessageListBox::PressTitle(int firstIndex, bool open)
     Redraw();
 }
 
-void CMessageListBox::HandleLButtonDown(Point at)
-{
-    PassToParent(at, &CGump::HandleLButtonDown);
-}
-
-void CMessageListBox::HandleKeyPress(int code)
-{
-    if (code == GumpKey::Escape)
-        CGumpManager::KillFocus();
-}
-
-void CMessageListBox::HandleScrollBarMoved(int thumbPosition, int range, CGump&)
-{
-    scrollPosition = ScrollTo(thumbPosition, range, contentHeight);
-    Redraw();
-}
-
-void CMessageListBox::HandleScrollStep(bool down, CGump&)
-{
-    const int moved = Step(scrollPosition, down, contentHeight);
-    if (moved == scrollPosition)
-        return;
-    scrollPosition = moved;
-    Redraw();
-}
-
 // The address list
 
-CAddressListBox::CAddressListBox() : pScrollBar_(&AddChild<ChatScrollBar>())
+CAddressListBox::CAddressListBox()
 {
     typeLabel = "CAddressListBox";
 }
 
-void CAddressListBox::Resize(Size extent, int)
-{
-    SetRect(Rect::At(position, extent));
-}
-
 void CAddressListBox::SetRect(const Rect& area)
 {
-    position = area.corner();
-    size = {std::max(area.width(), 1), std::max(area.height(), 1)};
-    content = LayOutList(*this, *pScrollBar_);
+    PlaceList(area);
     Redraw();
 }
 
@@ -373,32 +375,6 @@ void CAddressListBox::BuildRows()
         }
     }
     contentHeight = RoundUp(AddressCount() * kMessengerRowHeight + content.top - content.bottom);
-}
-
-void CAddressListBox::HandleLButtonDown(Point at)
-{
-    PassToParent(at, &CGump::HandleLButtonDown);
-}
-
-void CAddressListBox::HandleKeyPress(int code)
-{
-    if (code == GumpKey::Escape)
-        CGumpManager::KillFocus();
-}
-
-void CAddressListBox::HandleScrollBarMoved(int thumbPosition, int range, CGump&)
-{
-    scrollPosition = ScrollTo(thumbPosition, range, contentHeight);
-    Redraw();
-}
-
-void CAddressListBox::HandleScrollStep(bool down, CGump&)
-{
-    const int moved = Step(scrollPosition, down, contentHeight);
-    if (moved == scrollPosition)
-        return;
-    scrollPosition = moved;
-    Redraw();
 }
 
 std::u16string AddressListText(int index)
