@@ -405,14 +405,10 @@ void CMessageTitleBox::SetRect(const Rect& area)
 
 void CMessageTitleBox::HandleLButtonDown(Point at)
 {
-    auto* pList = dynamic_cast<CMessageListBox*>(parent());
-    if (!pList)
-        return;
-    const Weak<CMessageListBox> list = pList;
-    PassToParent(at, &CGump::HandleLButtonDown);
-    // The rows go with the list's redraw; nothing of this one is touched after it.
-    if (list)
-        list->PressTitle(firstIndex, open);
+    const int first = firstIndex;
+    const bool wasOpen = open;
+    if (CMessageListBox* pList = PressThroughList<CMessageListBox>(at))
+        pList->PressTitle(first, wasOpen);
 }
 
 CMessageLineBox::CMessageLineBox(CMessageListBox&, int row, const std::array<std::u16string_view, 3>& texts,
@@ -443,13 +439,9 @@ void CMessageLineBox::SetRect(const Rect& area, const std::array<int, 3>& column
 
 void CMessageLineBox::HandleLButtonDown(Point at)
 {
-    auto* pList = dynamic_cast<CMessageListBox*>(parent());
-    if (!pList)
-        return;
-    const Weak<CMessageListBox> list = pList;
-    PassToParent(at, &CGump::HandleLButtonDown);
-    if (list)
-        list->SelectMessage(index);
+    const int pressed = index;
+    if (CMessageListBox* pList = PressThroughList<CMessageListBox>(at))
+        pList->SelectMessage(pressed);
 }
 
 CAddressLineBox::CAddressLineBox(CAddressListBox&, int row, std::u16string_view text, bool isSelected)
@@ -468,13 +460,9 @@ void CAddressLineBox::SetRect(const Rect& area)
 
 void CAddressLineBox::HandleLButtonDown(Point at)
 {
-    auto* pList = dynamic_cast<CAddressListBox*>(parent());
-    if (!pList)
-        return;
-    const Weak<CAddressListBox> list = pList;
-    PassToParent(at, &CGump::HandleLButtonDown);
-    if (list) {
-        list->selected = index;
-        list->Redraw();
+    const int pressed = index;
+    if (CAddressListBox* pList = PressThroughList<CAddressListBox>(at)) {
+        pList->selected = pressed;
+        pList->Redraw();
     }
 }

@@ -3,6 +3,7 @@
 // entry. The rows are rebuilt from the stores on every redraw, so they never outlive a change of a store.
 #pragma once
 
+#include "app/core/live_object.h"
 #include "chat/chat_kit.h"
 
 #include <array>
@@ -25,6 +26,18 @@ public:
     bool IsClosable() const override { return true; }
     bool IsTransparent() const override { return true; }
     bool HitTest(Point at) const override { return bounds().contains(at); }
+
+protected:
+    // A row's press goes first to its list, and from there to the window; the answer is the list, while it still
+    // exists. The list's redraw deletes its rows, so a row reads nothing of itself after this.
+    template <typename List>
+    List* PressThroughList(Point at)
+    {
+        const Weak<List> list = dynamic_cast<List*>(parent());
+        if (list)
+            PassToParent(at, &CGump::HandleLButtonDown);
+        return list.get();
+    }
 };
 
 // What the two lists share: the content inside their frame, the scroll bar along their right side, scrolling by
