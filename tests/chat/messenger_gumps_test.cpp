@@ -187,6 +187,9 @@ TEST_F(Messenger, ABodyOpensItsWindowOverTheWindowThatAskedLast)
     EXPECT_EQ(gComposeGump->title, u"Reply To Message");
     EXPECT_EQ(gComposeGump->position, read.position) << "over the read window, not the list";
     EXPECT_EQ(gComposeGump->pSubjectBox->text(), u"Re: Four");
+    DrawFrame();
+    EXPECT_TRUE(read.button(MessengerAction::Reply)->disabled) << "while a message is written";
+    EXPECT_FALSE(read.button(MessengerAction::DeleteMessage)->disabled);
 }
 
 TEST_F(Messenger, AReplyGoesToTheSenderWithTheQuoteAndAnEmptyTextForTheUntouchedPrompt)
@@ -330,6 +333,8 @@ TEST_F(Messenger, AGreetingCardGoesWithItsEntryAndTheBookEditsDescriptions)
     window.pList->firstSelected = window.pList->lastSelected = 0; // from Cy
     gSent.clear();
     window.HandleButtonPress(MessengerAction::DeleteCard);
+    DrawFrame();
+    SaveScreenToGallery("messenger_card_question");
     Confirm(window);
     EXPECT_EQ(gSent,
               (Commands{{MessengerCommand::DeleteGivenCard, u"<cy@x> \"Cy\" (smith)"}, {MessengerCommand::List, u""}}));
