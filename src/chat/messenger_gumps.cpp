@@ -104,6 +104,7 @@ void DeleteGreetingCard(int messageIndex)
     if (const int entry = FindAddressByAddress(pRecord->fromAddress); entry >= 0) {
         SendMessengerCommand(MessengerCommand::DeleteGivenCard, WriteAddressEntry(*AddressAt(entry)));
         RemoveAddress(entry);
+        RedrawAddressViews();
     }
     RemoveMessage(messageIndex);
     RefreshMessengerWindows();
@@ -346,6 +347,7 @@ bool AddressBookGump::HandleDialogResult(int action, std::u16string_view value, 
     if (action == MessengerAction::DeleteCard) {
         SendMessengerCommand(MessengerCommand::DeleteGivenCard, WriteAddressEntry(*pEntry));
         RemoveAddress(index);
+        RedrawAddressViews();
         SendMessengerCommand(MessengerCommand::List, {});
     } else if (action == MessengerAction::EditDescription) {
         pEntry->description = value.substr(0, kMaxMessengerText);

@@ -365,6 +365,10 @@ TEST_F(Messenger, AGreetingCardGoesWithItsEntryAndTheBookEditsDescriptions)
 
     BookArrives(u"<cy@x> \"Cy\" (smith)\r\n<dee@x> \"Dee\" ()\r\n<gm@x> \"Help\" (\x01)\r\n.\r\n");
     EXPECT_EQ(Rows(*book.pList).size(), 3u) << "an open book shows the new entries";
+    window.pList->firstSelected = window.pList->lastSelected = 0; // from Cy again
+    window.HandleButtonPress(MessengerAction::DeleteCard);
+    Confirm(window);
+    EXPECT_EQ(Rows(*book.pList).size(), 2u) << "and loses the entry whose card went";
     window.HandleButtonPress(MessengerAction::AddressBook);
     EXPECT_NE(gAddressBookGump.get(), &book) << "a second book replaces the first";
     delete gMessageListGump.get();
