@@ -173,6 +173,23 @@ TEST_F(Messenger, TheListShowsItsGroupsAndASecondPressReadsTheMessage)
     EXPECT_TRUE(Rows(list).empty());
 }
 
+TEST_F(Messenger, AListSavedMinimisedReopensAsItsIconWhereItWasSaved)
+{
+    const bool savedArrange = gAutoArrangeMinimized;
+    gAutoArrangeMinimized = true;
+    gMessageListPlace = {.area = Rect::At({300, 200}, {400, 300}), .minimised = true};
+    OpenMessageListGump();
+    ASSERT_TRUE(gMessageListGump);
+    CGump& window = *gMessageListGump;
+    EXPECT_TRUE(window.minimised);
+    EXPECT_EQ(window.position, (Point{300, 200})) << "not on the icon grid";
+    OpenMessageListGump();
+    EXPECT_FALSE(window.minimised) << "opening it again restores it";
+    EXPECT_EQ(window.position, (Point{120, 90})) << "at the list's own place, not the icon's";
+    gMessageListPlace = {};
+    gAutoArrangeMinimized = savedArrange;
+}
+
 TEST_F(Messenger, ABodyOpensItsWindowOverTheWindowThatAskedLast)
 {
     MessageListGump& window = OpenList();
