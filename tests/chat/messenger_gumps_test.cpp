@@ -8,6 +8,7 @@
 #include "chat/messenger_store.h"
 
 #include "app/character_folder.h"
+#include "app/core/strings.h"
 #include "shared/base/hue.h"
 #include "shared/base/settings.h"
 #include "support/gallery.h"
@@ -171,6 +172,25 @@ TEST_F(Messenger, TheListShowsItsGroupsAndASecondPressReadsTheMessage)
     list.Redraw();
     EXPECT_EQ(gMessengerState, MessengerState::NotAvailable) << "a closed link makes the store stale";
     EXPECT_TRUE(Rows(list).empty());
+}
+
+TEST_F(Messenger, TitlesAboveAndBelowTheOpenGroupAreCappedApart)
+{
+    MessageListGump& window = OpenList();
+    std::u16string text;
+    for (int i = 0; i < 800; ++i) {
+        const std::u16string name = u"N" + Widen(Format("%03d", i));
+        text += Widen(std::to_string(i + 1)) + u"\r\nTo: \"" + name + u"\" <x@x>()\r\n";
+    }
+    ListArrives(text);
+    CMessageListBox& list = *window.pList;
+    list.firstSelected = list.lastSelected = 400;
+    list.SetRect(Rect::At(list.position, {300, 830 * kMessengerRowHeight}));
+    std::vector<CGump*> rows = Rows(list);
+    EXPECT_EQ(rows.size(), 801u) << "400 titles above, the open group's title and message, 399 below";
+    list.firstSelected = list.lastSelected = -1;
+    list.Redraw();
+    EXPECT_EQ(Rows(list).size(), 500u) << "with nothing open, every title is above";
 }
 
 TEST_F(Messenger, AListSavedMinimisedReopensAsItsIconWhereItWasSaved)
