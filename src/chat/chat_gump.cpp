@@ -5,12 +5,8 @@
 #include "app/core/exit_list.h"
 #include "app/game_state.h"
 #include "net/client_sock.h"
-#include "platform/clock.h"
 #include "render/skip_draw.h"
-#include "shared/base/gumps_manager.h"
-#include "shared/base/mouse.h"
 #include "shared/base/settings.h"
-#include "text/translation.h"
 #include "ui/button_actions.h"
 #include "ui/icon_grid.h"
 
@@ -24,9 +20,7 @@ namespace {
 constexpr GumpArt kEdgeArt = 2700;
 constexpr GumpArt kSideArt = 2701;
 constexpr GumpArt kTrackArt = 256;
-constexpr GumpArt kIconArt = 2642;
 constexpr GumpArt kAlertArt = 2643;
-constexpr int kIconFrame = 1;
 
 constexpr int kConferenceTitleId = 0;
 constexpr int kCommandTitleId = 1;
@@ -88,8 +82,6 @@ ChatGump::ChatGump(const Rect& place, std::u16string_view chatName)
         borders_.push_back(&AddChild<ChatBorder>());
     }
     AddButtons();
-    CreateFrameFromArt(kIconFrame, kIconArt, "ChatGump frame1");
-    minimisedSize = GetGumpArtSize(kIconArt);
     conferences_.push_back({std::u16string(GetChatText(0)), {}});
     LoadCommands();
     Relayout();
@@ -207,11 +199,8 @@ void ChatGump::Resize(Size extent, int argument)
 
 void ChatGump::DrawIcon()
 {
-    if (std::ssize(frames) <= kIconFrame)
-        return;
-    frames[kIconFrame].Clear();
-    DrawGumpArt(PixelCopy, kIconArt, {}, frames[kIconFrame]);
-    if (alerted_)
+    ChatWindowGump::DrawIcon();
+    if (alerted_ && std::ssize(frames) > kIconFrame)
         DrawGumpArt(PixelCopyTransparent, kAlertArt, {}, frames[kIconFrame]);
 }
 
@@ -223,48 +212,10 @@ void ChatGump::Alert()
     DrawIcon();
 }
 
-void ChatGump::HandleLButtonDown(Point at)
-{
-    BringToFront();
-    grab = at;
-    buttonDown_ = true;
-    if (!minimised)
-        return;
-    const uint32_t now = platform::TickCount();
-    if (clickCount_ == 1 && now - firstClickTime_ <= platform::kDoubleClickTime) {
-        clickCount_ = 2;
-        return;
-    }
-    clickCount_ = 1;
-    firstClickTime_ = now;
-    longPress_ = false;
-}
-
-void ChatGump::HandleMouseTick()
-{
-    if (buttonDown_ && minimised && platform::TickCount() - firstClickTime_ > platform::kDoubleClickTime)
-        longPress_ = true;
-}
-
-void ChatGump::HandleMouseDrag(Point at)
-{
-    if (buttonDown_)
-        Move(at - grab);
-}
-
 void ChatGump::HandleLButtonUp(Point at)
 {
-    buttonDown_ = false;
-    MouseManager::ReleaseCapture(this);
-    if (minimised) {
-        if (clickCount_ == 2 && !longPress_) {
-            clickCount_ = 0;
-            RestoreGump(*this);
-            alerted_ = false;
-            DrawIcon();
-        }
+    if (ReleaseIcon())
         return;
-    }
     const Rect conferenceTitle = Rect::At(pConferenceTitle_->position, pConferenceTitle_->size);
     const Rect commandTitle = Rect::At(pCommandTitle_->position, pCommandTitle_->size);
     if (conferenceTitle.contains(at)) {
@@ -275,28 +226,7 @@ void ChatGump::HandleLButtonUp(Point at)
         HandleButtonPress(CommandMenu);
         return;
     }
-    CGumpManager::SetFocus(this);
-    pInput_->PlaceCaretAtEnd();
-    TranslateClickedLine();
-}
-
-void ChatGump::TranslateClickedLine()
-{
-    if (!gClickTranslate)
-        return;
-    const ChatLine* pLine = pConversation_->GetLineAtMouse();
-    if (pLine && LanguageTranslationServer::setTargetLanguageCode(pLine->language))
-        LanguageTranslationServer::requestTranslation(u"", pLine->text, ChatTranslationDone, pConversation_, 0);
-}
-
-void ChatGump::HandleKeyPress(int code)
-{
-    pInput_->HandleKeyPress(code);
-}
-
-void ChatGump::HandleKillFocus()
-{
-    pInput_->HandleKillFocus();
+    FocusInput();
 }
 
 void ChatGump::HandleScrollExtent(int scrollPosition, int extent, int boxId)

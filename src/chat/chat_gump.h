@@ -5,6 +5,7 @@
 
 #include "app/core/live_object.h"
 #include "chat/chat_menu.h"
+#include "chat/chat_window.h"
 
 #include <string>
 #include <vector>
@@ -53,7 +54,7 @@ ChatCommand ParseChatCommand(std::u16string_view line);
 void SendChatText(char16_t letter, std::u16string_view text);
 void SendOpenChat(std::u16string_view name);
 
-class ChatGump : public ChatGumpBase {
+class ChatGump : public ChatWindowGump {
 public:
     struct Conference {
         std::u16string display;
@@ -79,18 +80,7 @@ public:
     // Marks the minimised window's icon, once until it is restored.
     void Alert();
 
-    bool HitTest(Point at) const override { return ChatWindowHitTest(*this, at); }
-    CGump* GetGumpAt(Point at, const CGump* pExcluded = nullptr) override
-    {
-        return ChatWindowGetGumpAt(*this, at, pExcluded);
-    }
-    void Draw(const Rect& clip) override { ChatWindowDraw(*this, clip); }
-    void HandleLButtonDown(Point at) override;
     void HandleLButtonUp(Point at) override;
-    void HandleMouseDrag(Point at) override;
-    void HandleMouseTick() override;
-    void HandleKeyPress(int code) override;
-    void HandleKillFocus() override;
     void HandleButtonPress(int buttonId) override;
     void Resize(Size extent, int argument) override;
 
@@ -108,8 +98,8 @@ public:
     const std::vector<Conference>& commands() const { return commands_; }
     ChatTextBox& conferenceTitle() const { return *pConferenceTitle_; }
     ChatTextBox& commandTitle() const { return *pCommandTitle_; }
-    ChatTextBox& conversation() const { return *pConversation_; }
-    ChatTextBox& input() const { return *pInput_; }
+    ChatTextBox& conversation() const override { return *pConversation_; }
+    ChatTextBox& input() const override { return *pInput_; }
     ChatTextBox& userList() const { return *pUserList_; }
     const ChatMenu* conferenceMenu() const { return conferenceMenu_; }
     const ChatMenu* commandMenu() const { return commandMenu_; }
@@ -123,14 +113,14 @@ private:
     void LayoutBorders();
     void LayoutControls();
     void Relayout();
-    void DrawIcon();
+    void DrawIcon() override;
+    void HandleRestored() override { alerted_ = false; }
     void ToggleMenu(Weak<ChatMenu>& menu, const std::vector<Conference>& items, ChatBackground background, int x);
     void PlaceMenu(ChatMenu& menu, int x) const;
     void ChooseConference(std::u16string_view text);
     bool ChooseCommand(std::u16string_view text);
     void ChooseUser(std::u16string_view name);
     void ReturnFocus();
-    void TranslateClickedLine();
 
     std::u16string chatName_;
     ChatTextBox* pConferenceTitle_;
@@ -153,10 +143,6 @@ private:
     std::vector<Conference> commands_;
     Weak<ChatMenu> conferenceMenu_;
     Weak<ChatMenu> commandMenu_;
-    bool buttonDown_ = false;
-    int clickCount_ = 0;
-    uint32_t firstClickTime_ = 0;
-    bool longPress_ = false;
     bool alerted_ = false;
 };
 

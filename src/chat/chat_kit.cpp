@@ -17,7 +17,6 @@ constexpr GumpArt kThumbArt = 254;
 constexpr GumpArt kTrackArt = 256;
 constexpr int kUpId = 0;
 constexpr int kDownId = 1;
-constexpr int kIconFrame = 1;
 
 constexpr Size kEmptyPiece{1, 1};
 
@@ -49,49 +48,6 @@ void ChatGumpBase::HandleMouseTick()
 ChatGumpBase* ChatParent(const CGump& gump)
 {
     return dynamic_cast<ChatGumpBase*>(gump.parent());
-}
-
-bool ChatWindowHitTest(const CGump& window, Point at)
-{
-    if (!window.minimised) {
-        const Point onScreen = window.GumpToScreenCoords(at);
-        for (const CGump* pChild = window.firstChild(); pChild; pChild = pChild->next()) {
-            if (pChild->visible && pChild->HitTest(pChild->ScreenToGumpCoords(onScreen)))
-                return true;
-        }
-        return false;
-    }
-    return window.frame(kIconFrame).at(at) != 0;
-}
-
-CGump* ChatWindowGetGumpAt(CGump& window, Point at, const CGump* pExcluded)
-{
-    if (!window.HitTest(at))
-        return nullptr;
-    if (window.minimised)
-        return &window;
-    const Point onScreen = window.GumpToScreenCoords(at);
-    for (CGump* pChild : window.children()) {
-        if (pChild == pExcluded || !pChild->visible)
-            continue;
-        if (const Point inChild = pChild->ScreenToGumpCoords(onScreen); pChild->HitTest(inChild))
-            return pChild->GetGumpAt(inChild);
-    }
-    return &window;
-}
-
-void ChatWindowDraw(CGump& window, const Rect& clip)
-{
-    if (!window.visible)
-        return;
-    if (!window.minimised) {
-        for (CGump* pChild : window.childrenBackToFront())
-            pChild->Draw(clip);
-        return;
-    }
-    const Rect screen{0, 0, gScreenWidth, gScreenHeight};
-    BlitBitmapClipped(PixelCopyTransparent, window.frame(kIconFrame), clip.clipped(screen), window.screenPosition(),
-                      gBackBuffer);
 }
 
 ChatBorder::ChatBorder()

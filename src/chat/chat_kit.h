@@ -38,12 +38,6 @@ protected:
 // The chat-family gump that a kit control reports to, or null.
 ChatGumpBase* ChatParent(const CGump& gump);
 
-// The window behaviours that the chat windows share: while minimised only the icon (frame 1) counts and is drawn,
-// without its zero pixels; otherwise only the children.
-bool ChatWindowHitTest(const CGump& window, Point at);
-CGump* ChatWindowGetGumpAt(CGump& window, Point at, const CGump* pExcluded);
-void ChatWindowDraw(CGump& window, const Rect& clip);
-
 // A strip of one picture repeated along a length.
 class ChatBorder : public ChatGumpBase {
 public:

@@ -8,7 +8,6 @@
 #include "shared/base/settings.h"
 #include "text/translation.h"
 #include "text/unicode_string.h"
-#include "ui/icon_grid.h"
 
 namespace {
 
@@ -72,7 +71,7 @@ void OpenChatWindow(std::u16string_view chatName)
     ChatGump& chat = OpenTopLevel<ChatGump>(saved.saved ? saved.place : ChatWindowState{}.place, chatName);
     gChatGump = &chat;
     if (saved.saved && saved.minimised)
-        MinimizeGump(chat);
+        MinimiseAtSavedPlace(chat, ChatWindowState{}.place.corner());
 }
 
 void AddUserLine(ChatGump& chat, int type, std::u16string_view name, std::u16string_view text, int kind,

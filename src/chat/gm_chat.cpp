@@ -6,12 +6,9 @@
 #include "app/core/strings.h"
 #include "chat/chat_menu.h"
 #include "chat/gms_sock.h"
-#include "platform/clock.h"
 #include "render/skip_draw.h"
 #include "shared/base/gumps_manager.h"
-#include "shared/base/mouse.h"
 #include "shared/base/settings.h"
-#include "text/translation.h"
 #include "ui/button_actions.h"
 #include "ui/button_gump.h"
 #include "ui/gump_tiles.h"
@@ -26,8 +23,6 @@ namespace {
 constexpr GumpArt kEdgeArt = 2700;
 constexpr GumpArt kSideArt = 2701;
 constexpr GumpArt kTrackArt = 256;
-constexpr GumpArt kIconArt = 2642;
-constexpr int kIconFrame = 1;
 constexpr int kExtraBarWidth = 2;
 
 constexpr int kTitleId = 0;
@@ -80,6 +75,7 @@ GMChatGump::GMChatGump(const Rect& place, int chatNumber, std::u16string_view gm
       pScrollBar_(&AddChild<GMChatScrollBar>())
 {
     typeLabel = "GMChatGump";
+    gGMChatGump = this;
     position = place.corner();
     size = place.size();
     for (size_t i = 0; i < std::size(kBorders); ++i)
@@ -87,8 +83,6 @@ GMChatGump::GMChatGump(const Rect& place, int chatNumber, std::u16string_view gm
     pMinimise_ = &AddButton(*this, kMinimiseButton);
     pClose_ = &AddButton(*this, kCloseButton);
     pResize_ = &AddButton(*this, kResizeButton);
-    CreateFrameFromArt(kIconFrame, kIconArt, "ChatGump frame1");
-    minimisedSize = GetGumpArtSize(kIconArt);
     LayoutBorders();
     LayoutControls();
     pTitle_->AddLine(kTitle, static_cast<Pixel>(gChatColorSystemMessage));
@@ -176,16 +170,6 @@ int GMChatGump::HandleTextEntered(std::u16string_view text, CGump&)
     return 1;
 }
 
-void GMChatGump::HandleKeyPress(int code)
-{
-    pInput_->HandleKeyPress(code);
-}
-
-void GMChatGump::HandleKillFocus()
-{
-    pInput_->HandleKillFocus();
-}
-
 void GMChatGump::HandleScrollExtent(int scrollPosition, int extent, int boxId)
 {
     if (boxId == kConversationId)
@@ -204,69 +188,11 @@ void GMChatGump::HandleScrollStep(bool down, CGump& scrollBar)
         pConversation_->ScrollLine(down);
 }
 
-void GMChatGump::DrawIcon()
-{
-    if (std::ssize(frames) <= kIconFrame)
-        return;
-    frames[kIconFrame].Clear();
-    DrawGumpArt(PixelCopy, kIconArt, {}, frames[kIconFrame]);
-}
-
-void GMChatGump::HandleLButtonDown(Point at)
-{
-    BringToFront();
-    grab = at;
-    buttonDown_ = true;
-    if (!minimised)
-        return;
-    const uint32_t now = platform::TickCount();
-    if (clickCount_ == 1 && now - firstClickTime_ <= platform::kDoubleClickTime) {
-        clickCount_ = 2;
-        return;
-    }
-    clickCount_ = 1;
-    firstClickTime_ = now;
-    longPress_ = false;
-}
-
-void GMChatGump::HandleMouseTick()
-{
-    if (buttonDown_ && minimised && platform::TickCount() - firstClickTime_ > platform::kDoubleClickTime)
-        longPress_ = true;
-}
-
-void GMChatGump::HandleMouseDrag(Point at)
-{
-    if (buttonDown_)
-        Move(at - grab);
-}
-
 void GMChatGump::HandleLButtonUp(Point at)
 {
-    buttonDown_ = false;
-    MouseManager::ReleaseCapture(this);
-    if (minimised) {
-        if (clickCount_ == 2 && !longPress_) {
-            clickCount_ = 0;
-            RestoreGump(*this);
-            DrawIcon();
-        }
+    if (ReleaseIcon() || Rect::At(pTitle_->position, pTitle_->size).contains(at))
         return;
-    }
-    if (Rect::At(pTitle_->position, pTitle_->size).contains(at))
-        return;
-    CGumpManager::SetFocus(this);
-    pInput_->PlaceCaretAtEnd();
-    TranslateClickedLine();
-}
-
-void GMChatGump::TranslateClickedLine()
-{
-    if (!gClickTranslate)
-        return;
-    const ChatLine* pLine = pConversation_->GetLineAtMouse();
-    if (pLine && LanguageTranslationServer::setTargetLanguageCode(pLine->language))
-        LanguageTranslationServer::requestTranslation(u"", pLine->text, ChatTranslationDone, pConversation_, 0);
+    FocusInput();
 }
 
 void OpenGMChatGump()
@@ -281,8 +207,7 @@ void OpenGMChatGump()
     const bool remembered = saved.area.left != -1;
     GMChatGump& chat =
         OpenTopLevel<GMChatGump>(remembered ? saved.area : ChatWindowState{}.place, gGMChatNumber, gGMChatName);
-    gGMChatGump = &chat;
     if (remembered && saved.minimised)
-        MinimizeGump(chat);
+        MinimiseAtSavedPlace(chat, ChatWindowState{}.place.corner());
     SendGMSCommand(GMSCommand::StartChat, Widen(std::to_string(gGMChatNumber)) + u" " + gGMChatName);
 }

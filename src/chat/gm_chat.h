@@ -7,6 +7,7 @@
 #include "app/core/live_object.h"
 #include "chat/chat_gump.h"
 #include "chat/chat_kit.h"
+#include "chat/chat_window.h"
 
 #include <string>
 #include <vector>
@@ -41,7 +42,7 @@ public:
     bool IsGMChatPart() const override { return true; }
 };
 
-class GMChatGump : public ChatGumpBase {
+class GMChatGump : public ChatWindowGump {
 public:
     // Sends the start of the chat.
     GMChatGump(const Rect& place, int chatNumber, std::u16string_view gmName);
@@ -53,18 +54,7 @@ public:
     void LayoutBorders();
     void LayoutControls();
 
-    bool HitTest(Point at) const override { return ChatWindowHitTest(*this, at); }
-    CGump* GetGumpAt(Point at, const CGump* pExcluded = nullptr) override
-    {
-        return ChatWindowGetGumpAt(*this, at, pExcluded);
-    }
-    void Draw(const Rect& clip) override { ChatWindowDraw(*this, clip); }
-    void HandleLButtonDown(Point at) override;
     void HandleLButtonUp(Point at) override;
-    void HandleMouseDrag(Point at) override;
-    void HandleMouseTick() override;
-    void HandleKeyPress(int code) override;
-    void HandleKillFocus() override;
     void HandleButtonPress(int /*buttonId*/) override {}
     void Resize(Size extent, int argument) override;
 
@@ -80,8 +70,8 @@ public:
     int chatNumber() const { return chatNumber_; }
     std::u16string_view gmName() const { return gmName_; }
     GMChatTextBox& title() const { return *pTitle_; }
-    GMChatTextBox& conversation() const { return *pConversation_; }
-    GMChatTextBox& input() const { return *pInput_; }
+    GMChatTextBox& conversation() const override { return *pConversation_; }
+    GMChatTextBox& input() const override { return *pInput_; }
     GMChatScrollBar& scrollBar() const { return *pScrollBar_; }
     const std::vector<GMChatBorder*>& borders() const { return borders_; }
     // The top of the input area.
@@ -90,8 +80,6 @@ public:
 private:
     // Chat number, a blank and the GM's name.
     std::u16string Tag() const;
-    void DrawIcon();
-    void TranslateClickedLine();
 
     int chatNumber_;
     std::u16string gmName_;
@@ -104,10 +92,6 @@ private:
     CButtonGump* pClose_ = nullptr;
     CButtonGump* pResize_ = nullptr;
     int bottomMargin_ = 120;
-    bool buttonDown_ = false;
-    int clickCount_ = 0;
-    uint32_t firstClickTime_ = 0;
-    bool longPress_ = false;
 };
 
 // The open GM chat window; null when there is none.

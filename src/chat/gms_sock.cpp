@@ -16,8 +16,6 @@ int64_t gGMSLastAttempt = 0;
 
 namespace {
 
-constexpr int kMillisecondsPerSecond = 1000;
-
 char16_t UnitAt(std::span<const uint8_t> bytes, size_t at)
 {
     return static_cast<char16_t>(bytes[at] | bytes[at + 1] << 8);
@@ -67,7 +65,8 @@ void CGMSSock::Reconnect()
     gMessengerState = MessengerState::NotAvailable;
     if (!IsGameConnectionOpen() || gMessengerAccountNumber < 0)
         return;
-    const int64_t now = platform::TickCount() / kMillisecondsPerSecond;
+    // By the calendar: the millisecond counter wraps after 49 days, and a wrapped count would never seem late enough.
+    const int64_t now = platform::CalendarSeconds();
     if (now - gGMSLastAttempt <= kGMSRetrySeconds)
         return;
     if (!gGMSSock)

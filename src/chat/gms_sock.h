@@ -123,7 +123,7 @@ private:
 };
 
 extern std::unique_ptr<CGMSSock> gGMSSock;
-// Seconds of the clock at the last connection attempt.
+// Calendar seconds at the last connection attempt.
 extern int64_t gGMSLastAttempt;
 
 // The GM's chat request, from the last "/i" line.

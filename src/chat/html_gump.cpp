@@ -4,6 +4,7 @@
 #include "chat/html_box.h"
 #include "chat/html_frame.h"
 #include "chat/messenger_store.h"
+#include "render/colour.h"
 #include "render/skip_draw.h"
 #include "shared/base/gumps_manager.h"
 #include "shared/base/mouse.h"
@@ -35,6 +36,8 @@ constexpr int kBottomGap = 5;
 constexpr int kBodyViewGap = 4;
 constexpr int kEditLineGap = 31;
 constexpr int kToggleLabelGap = 5;
+constexpr int kLabelPlateMargin = 2;
+constexpr Pixel kNearBlack = 1;
 
 struct ButtonPicture {
     ButtonArt art;
@@ -275,6 +278,12 @@ void HTMLGump::DrawToggleLabel()
     const UnicodeFontScope font(UnicodeGetFont());
     UnicodeSetStyle(kHeaderStyle);
     const Point at{pToggle->position.x + pToggle->size.width + kToggleLabelGap, pToggle->position.y};
+    // On a plate of the input's background: the input colour on the bare parchment can hardly be read.
+    const Size text = UnicodeCalcInfo(toggleLabel);
+    const Rect plate = Rect::At(at - Point{kLabelPlateMargin, 0}, {text.width + 2 * kLabelPlateMargin, text.height});
+    // Black is the frame's transparent value, and would open a hole onto what lies behind; the nearest colour serves.
+    const Pixel background = ToScreenFormat(static_cast<Pixel>(gChatColorInputBackground));
+    FillPixels(frames[0], plate.clipped(frames[0].view().bounds()), background ? background : kNearBlack);
     UnicodeDrawString(frames[0], toggleLabel, at, static_cast<Pixel>(gChatColorInput), frames[0].view().bounds());
 }
 

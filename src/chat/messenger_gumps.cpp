@@ -1,6 +1,7 @@
 #include "chat/messenger_gumps.h"
 
 #include "audio/sound_manager.h"
+#include "chat/chat_window.h"
 #include "chat/messenger_lists.h"
 #include "chat/messenger_mail.h"
 #include "chat/messenger_store.h"
@@ -103,6 +104,7 @@ void DeleteGreetingCard(int messageIndex)
     if (const int entry = FindAddressByAddress(pRecord->fromAddress); entry >= 0) {
         SendMessengerCommand(MessengerCommand::DeleteGivenCard, WriteAddressEntry(*AddressAt(entry)));
         RemoveAddress(entry);
+        RedrawAddressViews();
     }
     RemoveMessage(messageIndex);
     RefreshMessengerWindows();
@@ -152,6 +154,7 @@ void MessageListGump::OpenBody(int action)
         return;
     const int index = pList->firstSelected;
     if (!pRecord->bodyLoaded) {
+        ClearPendingMessengerRequest();
         gMessengerActionFromList = true;
         gMessengerPendingAction = action;
         SendMessengerCommand(MessengerCommand::Body, UnicodeItoa(pRecord->number));
@@ -257,7 +260,7 @@ void OpenMessageListGump()
     const Rect area = remembered ? gMessageListPlace.area : kDefaultListPlace;
     MessageListGump& window = OpenTopLevel<MessageListGump>(area.corner(), area.size());
     if (remembered && gMessageListPlace.minimised)
-        MinimizeGump(window);
+        MinimiseAtSavedPlace(window, kDefaultListPlace.corner());
 }
 
 void RefreshMessengerWindows()
@@ -269,6 +272,14 @@ void RefreshMessengerWindows()
     RelayMessengerWindow(gMessageListGump);
     RelayMessengerWindow(gReadMessageGump);
     RelayMessengerWindow(gComposeGump);
+}
+
+void RedrawAddressViews()
+{
+    if (AddressBookGump* pBook = gAddressBookGump)
+        pBook->pList->Redraw();
+    if (AddressPickerGump* pPicker = gAddressPickerGump)
+        pPicker->pList->Redraw();
 }
 
 // The address book
@@ -336,6 +347,7 @@ bool AddressBookGump::HandleDialogResult(int action, std::u16string_view value, 
     if (action == MessengerAction::DeleteCard) {
         SendMessengerCommand(MessengerCommand::DeleteGivenCard, WriteAddressEntry(*pEntry));
         RemoveAddress(index);
+        RedrawAddressViews();
         SendMessengerCommand(MessengerCommand::List, {});
     } else if (action == MessengerAction::EditDescription) {
         pEntry->description = value.substr(0, kMaxMessengerText);

@@ -1,5 +1,6 @@
 #include "chat/messenger_lists.h"
 
+#include "chat/gms_sock.h"
 #include "chat/html_box.h"
 #include "chat/html_frame.h"
 #include "chat/messenger_store.h"
@@ -139,23 +140,58 @@ void MessengerListPart::HandleMouseDrag(Point at)
     PassToParent(at, &CGump::HandleMouseDrag);
 }
 
-// The message list
+// Both lists
 
-CMessageListBox::CMessageListBox() : pScrollBar_(&AddChild<ChatScrollBar>())
-{
-    typeLabel = "CMessageListBox";
-}
+MessengerScrollList::MessengerScrollList() : pScrollBar_(&AddChild<ChatScrollBar>()) {}
 
-void CMessageListBox::Resize(Size extent, int)
+void MessengerScrollList::Resize(Size extent, int)
 {
     SetRect(Rect::At(position, extent));
 }
 
-void CMessageListBox::SetRect(const Rect& area, int from, int subject, int date)
+void MessengerScrollList::PlaceList(const Rect& area)
 {
     position = area.corner();
     size = {std::max(area.width(), 1), std::max(area.height(), 1)};
     content = LayOutList(*this, *pScrollBar_);
+}
+
+void MessengerScrollList::HandleLButtonDown(Point at)
+{
+    PassToParent(at, &CGump::HandleLButtonDown);
+}
+
+void MessengerScrollList::HandleKeyPress(int code)
+{
+    if (code == GumpKey::Escape)
+        CGumpManager::KillFocus();
+}
+
+void MessengerScrollList::HandleScrollBarMoved(int thumbPosition, int range, CGump&)
+{
+    scrollPosition = ScrollTo(thumbPosition, range, contentHeight);
+    Redraw();
+}
+
+void MessengerScrollList::HandleScrollStep(bool down, CGump&)
+{
+    const int moved = Step(scrollPosition, down, contentHeight);
+    if (moved == scrollPosition)
+        return;
+    scrollPosition = moved;
+    Redraw();
+}
+
+// The message list
+
+CMessageListBox::CMessageListBox()
+{
+    typeLabel = "CMessageListBox";
+}
+
+void CMessageListBox::SetRect(const Rect& area, int from, int subject, int date)
+{
+    PlaceList(area);
     const UnicodeFontScope font(UnicodeGetFont());
     UnicodeSetStyle(2);
     const int w = UnicodeStringWidth(kDateSample);
@@ -167,6 +203,9 @@ void CMessageListBox::SetRect(const Rect& area, int from, int subject, int date)
 
 void CMessageListBox::Redraw()
 {
+    // What the store holds is stale once the link has gone.
+    if (!IsGMSLinkConnected())
+        gMessengerState = MessengerState::NotAvailable;
     PaintListFrame(*this);
     DrawHeader();
     if (gMessengerState == MessengerState::Ready)
@@ -213,7 +252,11 @@ void CMessageListBox::BuildRows()
     DeleteChildRows(*this);
     const int rowWidth = content.width();
     int top = content.top - scrollPosition + kMessengerRowHeight;
-    int rows = 0, titles = 0, lines = 0;
+    // Rows of each table: the titles above the open group, its messages, and the titles below it.
+    enum Table { Above, Open, Below };
+    std::array<int, 3> made{};
+    int rows = 0;
+    bool pastOpen = false;
     const auto inView = [&] {
         return top >= content.top + kMessengerRowHeight && top + kMessengerRowHeight <= content.bottom;
     };
@@ -226,23 +269,25 @@ void CMessageListBox::BuildRows()
             ++end;
         }
         const bool open = firstSelected >= first && firstSelected < end;
-        if (inView() && titles < kMaxMessengerRows) {
+        const Table titles = pastOpen ? Below : Above;
+        pastOpen = pastOpen || open;
+        if (inView() && made[titles] < kMaxMessengerRows) {
             AddChild<CMessageTitleBox>(*this, first, GroupTitle(end - first, *MessageAt(end - 1)), unread, open)
                 .SetRect({content.left, top, content.right, top + kMessengerRowHeight});
-            ++titles;
+            ++made[titles];
         }
         top += kMessengerRowHeight;
         ++rows;
         for (int index = first; open && index < end; ++index) {
             const MailRecord& record = *MessageAt(index);
-            if (inView() && lines < kMaxMessengerRows) {
+            if (inView() && made[Open] < kMaxMessengerRows) {
                 const bool selected =
                     index >= std::min(firstSelected, lastSelected) && index <= std::max(firstSelected, lastSelected);
                 AddChild<CMessageLineBox>(
                     *this, index, std::array<std::u16string_view, 3>{record.fromName, record.subject, record.date},
                     !record.read, selected)
                     .SetRect({content.left, top, content.left + rowWidth, top + kMessengerRowHeight}, columns);
-                ++lines;
+                ++made[Open];
             }
             top += kMessengerRowHeight;
             ++rows;
@@ -296,49 +341,16 @@ void CMessageListBox::PressTitle(int firstIndex, bool open)
     Redraw();
 }
 
-void CMessageListBox::HandleLButtonDown(Point at)
-{
-    PassToParent(at, &CGump::HandleLButtonDown);
-}
-
-void CMessageListBox::HandleKeyPress(int code)
-{
-    if (code == GumpKey::Escape)
-        CGumpManager::KillFocus();
-}
-
-void CMessageListBox::HandleScrollBarMoved(int thumbPosition, int range, CGump&)
-{
-    scrollPosition = ScrollTo(thumbPosition, range, contentHeight);
-    Redraw();
-}
-
-void CMessageListBox::HandleScrollStep(bool down, CGump&)
-{
-    const int moved = Step(scrollPosition, down, contentHeight);
-    if (moved == scrollPosition)
-        return;
-    scrollPosition = moved;
-    Redraw();
-}
-
 // The address list
 
-CAddressListBox::CAddressListBox() : pScrollBar_(&AddChild<ChatScrollBar>())
+CAddressListBox::CAddressListBox()
 {
     typeLabel = "CAddressListBox";
 }
 
-void CAddressListBox::Resize(Size extent, int)
-{
-    SetRect(Rect::At(position, extent));
-}
-
 void CAddressListBox::SetRect(const Rect& area)
 {
-    position = area.corner();
-    size = {std::max(area.width(), 1), std::max(area.height(), 1)};
-    content = LayOutList(*this, *pScrollBar_);
+    PlaceList(area);
     Redraw();
 }
 
@@ -363,32 +375,6 @@ void CAddressListBox::BuildRows()
         }
     }
     contentHeight = RoundUp(AddressCount() * kMessengerRowHeight + content.top - content.bottom);
-}
-
-void CAddressListBox::HandleLButtonDown(Point at)
-{
-    PassToParent(at, &CGump::HandleLButtonDown);
-}
-
-void CAddressListBox::HandleKeyPress(int code)
-{
-    if (code == GumpKey::Escape)
-        CGumpManager::KillFocus();
-}
-
-void CAddressListBox::HandleScrollBarMoved(int thumbPosition, int range, CGump&)
-{
-    scrollPosition = ScrollTo(thumbPosition, range, contentHeight);
-    Redraw();
-}
-
-void CAddressListBox::HandleScrollStep(bool down, CGump&)
-{
-    const int moved = Step(scrollPosition, down, contentHeight);
-    if (moved == scrollPosition)
-        return;
-    scrollPosition = moved;
-    Redraw();
 }
 
 std::u16string AddressListText(int index)
@@ -419,14 +405,10 @@ void CMessageTitleBox::SetRect(const Rect& area)
 
 void CMessageTitleBox::HandleLButtonDown(Point at)
 {
-    auto* pList = dynamic_cast<CMessageListBox*>(parent());
-    if (!pList)
-        return;
-    const Weak<CMessageListBox> list = pList;
-    PassToParent(at, &CGump::HandleLButtonDown);
-    // The rows go with the list's redraw; nothing of this one is touched after it.
-    if (list)
-        list->PressTitle(firstIndex, open);
+    const int first = firstIndex;
+    const bool wasOpen = open;
+    if (CMessageListBox* pList = PressThroughList<CMessageListBox>(at))
+        pList->PressTitle(first, wasOpen);
 }
 
 CMessageLineBox::CMessageLineBox(CMessageListBox&, int row, const std::array<std::u16string_view, 3>& texts,
@@ -457,13 +439,9 @@ void CMessageLineBox::SetRect(const Rect& area, const std::array<int, 3>& column
 
 void CMessageLineBox::HandleLButtonDown(Point at)
 {
-    auto* pList = dynamic_cast<CMessageListBox*>(parent());
-    if (!pList)
-        return;
-    const Weak<CMessageListBox> list = pList;
-    PassToParent(at, &CGump::HandleLButtonDown);
-    if (list)
-        list->SelectMessage(index);
+    const int pressed = index;
+    if (CMessageListBox* pList = PressThroughList<CMessageListBox>(at))
+        pList->SelectMessage(pressed);
 }
 
 CAddressLineBox::CAddressLineBox(CAddressListBox&, int row, std::u16string_view text, bool isSelected)
@@ -482,13 +460,9 @@ void CAddressLineBox::SetRect(const Rect& area)
 
 void CAddressLineBox::HandleLButtonDown(Point at)
 {
-    auto* pList = dynamic_cast<CAddressListBox*>(parent());
-    if (!pList)
-        return;
-    const Weak<CAddressListBox> list = pList;
-    PassToParent(at, &CGump::HandleLButtonDown);
-    if (list) {
-        list->selected = index;
-        list->Redraw();
+    const int pressed = index;
+    if (CAddressListBox* pList = PressThroughList<CAddressListBox>(at)) {
+        pList->selected = pressed;
+        pList->Redraw();
     }
 }

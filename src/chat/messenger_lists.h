@@ -3,6 +3,7 @@
 // entry. The rows are rebuilt from the stores on every redraw, so they never outlive a change of a store.
 #pragma once
 
+#include "app/core/live_object.h"
 #include "chat/chat_kit.h"
 
 #include <array>
@@ -25,18 +26,28 @@ public:
     bool IsClosable() const override { return true; }
     bool IsTransparent() const override { return true; }
     bool HitTest(Point at) const override { return bounds().contains(at); }
+
+protected:
+    // A row's press goes first to its list, and from there to the window; the answer is the list, while it still
+    // exists. The list's redraw deletes its rows, so a row reads nothing of itself after this.
+    template <typename List>
+    List* PressThroughList(Point at)
+    {
+        const Weak<List> list = dynamic_cast<List*>(parent());
+        if (list)
+            PassToParent(at, &CGump::HandleLButtonDown);
+        return list.get();
+    }
 };
 
-class CMessageListBox : public MessengerListPart {
+// What the two lists share: the content inside their frame, the scroll bar along their right side, scrolling by
+// whole rows, and the keys and presses they hand on.
+class MessengerScrollList : public MessengerListPart {
 public:
-    CMessageListBox();
+    MessengerScrollList();
 
-    // -1 for a column computes it.
-    void SetRect(const Rect& area, int fromX = -1, int subjectX = -1, int dateX = -1);
-    void Redraw();
-    // A row's press, after the list has passed it on.
-    void SelectMessage(int index);
-    void PressTitle(int firstIndex, bool open);
+    virtual void SetRect(const Rect& area) = 0;
+    virtual void Redraw() = 0;
 
     void Resize(Size extent, int argument) override;
     void HandleLButtonDown(Point at) override;
@@ -45,44 +56,50 @@ public:
     void HandleScrollStep(bool down, CGump& scrollBar) override;
     bool IsMessengerBox() const override { return true; }
 
-    int firstSelected = -1;
-    int lastSelected = -1;
     int scrollPosition = 0;
     int contentHeight = 1;
     Rect content;
+
+protected:
+    // Moves and sizes the list, and lays out its content and its scroll bar.
+    void PlaceList(const Rect& area);
+
+    ChatScrollBar* pScrollBar_;
+};
+
+class CMessageListBox : public MessengerScrollList {
+public:
+    CMessageListBox();
+
+    void SetRect(const Rect& area) override { SetRect(area, -1, -1, -1); }
+    // -1 for a column computes it.
+    void SetRect(const Rect& area, int fromX, int subjectX, int dateX);
+    void Redraw() override;
+    // A row's press, after the list has passed it on.
+    void SelectMessage(int index);
+    void PressTitle(int firstIndex, bool open);
+
+    int firstSelected = -1;
+    int lastSelected = -1;
     int fromX = -1, subjectX = -1, dateX = -1;
 
 private:
     void DrawHeader();
     void BuildRows();
     void AskToRead();
-
-    ChatScrollBar* pScrollBar_;
 };
 
-class CAddressListBox : public MessengerListPart {
+class CAddressListBox : public MessengerScrollList {
 public:
     CAddressListBox();
 
-    void SetRect(const Rect& area);
-    void Redraw();
-
-    void Resize(Size extent, int argument) override;
-    void HandleLButtonDown(Point at) override;
-    void HandleKeyPress(int code) override;
-    void HandleScrollBarMoved(int thumbPosition, int range, CGump& scrollBar) override;
-    void HandleScrollStep(bool down, CGump& scrollBar) override;
-    bool IsMessengerBox() const override { return true; }
+    void SetRect(const Rect& area) override;
+    void Redraw() override;
 
     int selected = -1;
-    int scrollPosition = 0;
-    int contentHeight = 1;
-    Rect content;
 
 private:
     void BuildRows();
-
-    ChatScrollBar* pScrollBar_;
 };
 
 // One group's title.

@@ -64,17 +64,6 @@ void AddWindowButtons(HTMLGump& window)
     window.AddStandardButton(StandardButton::Resize, ButtonPlace::Own);
 }
 
-// A new compose or send window replaces the old one, and the windows whose buttons depend on it are laid anew.
-void BecomeComposeWindow(HTMLGump& window)
-{
-    delete gComposeGump.get();
-    gComposeGump = &window;
-    RelayMessengerWindow(gMessageListGump);
-    RelayMessengerWindow(gReadMessageGump);
-    RelayMessengerWindow(gAddressBookGump);
-    RelayMessengerWindow(gAddressPickerGump);
-}
-
 void MarkRead(MailRecord& record)
 {
     record.read = kMarkedRead;
@@ -90,22 +79,10 @@ HTMLBox& AddBox(HTMLGump& window, int id, int flags, bool tab, std::u16string_vi
     return box;
 }
 
-void OpenPicker(HTMLGump& compose)
-{
-    OpenTopLevel<AddressPickerGump>(&compose, OpenerPlace(compose, {compose.size.width / 4, compose.size.height / 4}),
-                                    Size{compose.size.width / 2, compose.size.height / 2});
-}
-
 bool IsFixedEntry(int index)
 {
     const AddressRecord* pEntry = AddressAt(index);
     return pEntry && pEntry->fixed;
-}
-
-void AskToDiscard(HTMLGump& window)
-{
-    AskMessengerQuestion(window, MessengerAction::Discard,
-                         u"You have not sent this message. Are you sure you want to discard it?");
 }
 
 } // namespace
@@ -130,14 +107,81 @@ std::u16string RecipientText(int addressIndex)
     return pEntry->name + u" (" + pEntry->description + u")";
 }
 
+// Both mail windows
+
+MailWindowGump::MailWindowGump(Point at, Size extent) : HTMLGump(at, extent)
+{
+    delete gComposeGump.get();
+    gComposeGump = this;
+    // Their button states depend on it.
+    RelayMessengerWindow(gMessageListGump);
+    RelayMessengerWindow(gReadMessageGump);
+    RelayMessengerWindow(gAddressBookGump);
+    RelayMessengerWindow(gAddressPickerGump);
+}
+
+MailWindowGump::~MailWindowGump()
+{
+    if (gComposeGump.get() == this)
+        gComposeGump = nullptr;
+    delete gAddressPickerGump.get();
+}
+
+void MailWindowGump::HandleButtonPress(int id)
+{
+    switch (id) {
+    case MessengerAction::Recipient:
+        if (CanPickRecipient())
+            OpenTopLevel<AddressPickerGump>(this, OpenerPlace(*this, {size.width / 4, size.height / 4}),
+                                            Size{size.width / 2, size.height / 2});
+        break;
+    case MessengerAction::Discard:
+        AskMessengerQuestion(*this, MessengerAction::Discard,
+                             u"You have not sent this message. Are you sure you want to discard it?");
+        break;
+    case MessengerAction::WriteTo:
+        if (!Ready())
+            return;
+        SendMessengerCommand(MessengerCommand::Mail, MailText());
+        delete this;
+        break;
+    default:
+        HandleOwnButton(id);
+        break;
+    }
+}
+
+bool MailWindowGump::HandleDialogResult(int action, std::u16string_view, int extra)
+{
+    if (action == MessengerAction::Discard) {
+        delete this;
+        return false;
+    }
+    if (action == MessengerAction::Recipient && extra >= 0) {
+        TakeRecipient(extra);
+        SetSize(-1, -1);
+    }
+    return true;
+}
+
+void MailWindowGump::UpdateButtonStates()
+{
+    SetButtonDisabled(*this, MessengerAction::WriteTo, !Ready());
+}
+
+void MailWindowGump::HandleTab()
+{
+    if (pBodyView)
+        pBodyView->TakeFocus();
+}
+
 // The compose window
 
 ComposeMessageGump::ComposeMessageGump(HTMLGump* pParent, Point at, Size extent, int recipient, int replyIndex,
                                        int forwardIndex)
-    : HTMLGump(at, extent), answering_(replyIndex >= 0 || forwardIndex >= 0)
+    : MailWindowGump(at, extent), answering_(replyIndex >= 0 || forwardIndex >= 0)
 {
     typeLabel = "ComposeMessageGump";
-    BecomeComposeWindow(*this);
     MailRecord* pQuoted = MessageAt(replyIndex >= 0 ? replyIndex : forwardIndex);
     int chosen = recipient;
     if (replyIndex >= 0 && pQuoted) {
@@ -188,13 +232,6 @@ ComposeMessageGump::ComposeMessageGump(HTMLGump* pParent, Point at, Size extent,
         MarkRead(*pQuoted);
 }
 
-ComposeMessageGump::~ComposeMessageGump()
-{
-    if (gComposeGump.get() == this)
-        gComposeGump = nullptr;
-    delete gAddressPickerGump.get();
-}
-
 int ComposeMessageGump::Recipient() const
 {
     return FindAddress(recipientAddress_, recipientName_);
@@ -228,61 +265,31 @@ std::u16string ComposeMessageGump::MailText() const
     return text;
 }
 
-void ComposeMessageGump::HandleButtonPress(int id)
+void ComposeMessageGump::HandleOwnButton(int id)
 {
-    switch (id) {
-    case MessengerAction::Recipient:
-        OpenPicker(*this);
-        break;
-    case StandardButton::Toggle:
-        includeQuote = !includeQuote;
-        if (pBodyView)
-            pBodyView->SetDocumentFlag(HTMLFlag::FirstRunOnly, !includeQuote);
-        SetSize(-1, -1);
-        break;
-    case MessengerAction::Discard:
-        AskToDiscard(*this);
-        break;
-    case MessengerAction::WriteTo:
-        UpdateButtonStates();
-        if (CButtonGump* pSend = button(MessengerAction::WriteTo); pSend && pSend->disabled)
-            return;
-        SendMessengerCommand(MessengerCommand::Mail, MailText());
-        delete this;
-        break;
-    default:
-        break;
+    if (id != StandardButton::Toggle)
+        return;
+    includeQuote = !includeQuote;
+    if (pBodyView)
+        pBodyView->SetDocumentFlag(HTMLFlag::FirstRunOnly, !includeQuote);
+    SetSize(-1, -1);
+}
+
+void ComposeMessageGump::TakeRecipient(int index)
+{
+    SetRecipient(index);
+    from = MessengerSenderLine(IsFixedEntry(Recipient()));
+    if (pToBox) {
+        pToBox->SetText(RecipientText(Recipient()));
+        pToBox->placeholder = Recipient() < 0;
     }
 }
 
-bool ComposeMessageGump::HandleDialogResult(int action, std::u16string_view, int extra)
-{
-    if (action == MessengerAction::Discard) {
-        delete this;
-        return false;
-    }
-    if (action == MessengerAction::Recipient && extra >= 0) {
-        SetRecipient(extra);
-        from = MessengerSenderLine(IsFixedEntry(Recipient()));
-        if (pToBox) {
-            pToBox->SetText(RecipientText(Recipient()));
-            pToBox->placeholder = Recipient() < 0;
-        }
-        SetSize(-1, -1);
-    }
-    return true;
-}
-
-void ComposeMessageGump::UpdateButtonStates()
+// A new message still holding its body prompt is not ready.
+bool ComposeMessageGump::Ready() const
 {
     const bool prompt = !answering_ && pBodyView && pBodyView->text() == kNewBodyPrompt;
-    SetButtonDisabled(*this, MessengerAction::WriteTo, Recipient() < 0 || !pBodyView || prompt);
-}
-
-void ComposeMessageGump::HandleTab()
-{
-    if (pBodyView)
-        pBodyView->TakeFocus();
+    return Recipient() >= 0 && pBodyView && !prompt;
 }
 
 // The send window
@@ -291,11 +298,10 @@ SendMessageGump::SendMessageGump(HTMLGump*, Point at, Size extent, bool recipien
                                  std::u16string_view name, bool fromAccount, bool subjectEditable,
                                  std::u16string_view givenSubject, bool bodyEditable, std::u16string_view body,
                                  std::u16string_view windowTitle)
-    : HTMLGump(at, extent), recipientEditable_(recipientEditable), fromAccount_(fromAccount),
+    : MailWindowGump(at, extent), recipientEditable_(recipientEditable), fromAccount_(fromAccount),
       address_(address.substr(0, kMaxMessengerText)), name_(name)
 {
     typeLabel = "SendMessageGump";
-    BecomeComposeWindow(*this);
     SetTitle(windowTitle.empty() ? u"Send Message" : windowTitle);
     showTo = showFrom = showSubject = true;
     if (recipientEditable)
@@ -312,13 +318,6 @@ SendMessageGump::SendMessageGump(HTMLGump*, Point at, Size extent, bool recipien
     AddStandardButton(MessengerAction::Discard, ButtonPlace::Right);
     minimum = kMailMinimum;
     SetSize(extent.width, extent.height);
-}
-
-SendMessageGump::~SendMessageGump()
-{
-    if (gComposeGump.get() == this)
-        gComposeGump = nullptr;
-    delete gAddressPickerGump.get();
 }
 
 bool SendMessageGump::Ready() const
@@ -347,54 +346,14 @@ std::u16string SendMessageGump::MailText() const
            std::u16string(body);
 }
 
-void SendMessageGump::HandleButtonPress(int id)
+void SendMessageGump::TakeRecipient(int index)
 {
-    switch (id) {
-    case MessengerAction::Recipient:
-        if (recipientEditable_)
-            OpenPicker(*this);
-        break;
-    case MessengerAction::Discard:
-        AskToDiscard(*this);
-        break;
-    case MessengerAction::WriteTo:
-        if (!Ready())
-            return;
-        SendMessengerCommand(MessengerCommand::Mail, MailText());
-        delete this;
-        break;
-    default:
-        break;
-    }
-}
-
-bool SendMessageGump::HandleDialogResult(int action, std::u16string_view, int extra)
-{
-    if (action == MessengerAction::Discard) {
-        delete this;
-        return false;
-    }
-    if (action == MessengerAction::Recipient && extra >= 0) {
-        const AddressRecord* pEntry = AddressAt(extra);
-        chosenAddress_ = pEntry ? pEntry->address : u"";
-        chosenName_ = pEntry ? pEntry->name : u"";
-        from = MessengerSenderLine(fromAccount_ || (pEntry && pEntry->fixed));
-        if (pToBox)
-            pToBox->SetText(RecipientText(extra));
-        SetSize(-1, -1);
-    }
-    return true;
-}
-
-void SendMessageGump::UpdateButtonStates()
-{
-    SetButtonDisabled(*this, MessengerAction::WriteTo, !Ready());
-}
-
-void SendMessageGump::HandleTab()
-{
-    if (pBodyView)
-        pBodyView->TakeFocus();
+    const AddressRecord* pEntry = AddressAt(index);
+    chosenAddress_ = pEntry ? pEntry->address : u"";
+    chosenName_ = pEntry ? pEntry->name : u"";
+    from = MessengerSenderLine(fromAccount_ || (pEntry && pEntry->fixed));
+    if (pToBox)
+        pToBox->SetText(RecipientText(index));
 }
 
 // The read window
@@ -449,6 +408,7 @@ void ReadMessageGump::HandleButtonPress(int id)
                                              id == MessengerAction::Reply ? index : -1,
                                              id == MessengerAction::Forward ? index : -1);
         } else {
+            ClearPendingMessengerRequest();
             gMessengerActionFromRead = true;
             gMessengerPendingAction = id;
             SendMessengerCommand(MessengerCommand::Body, UnicodeItoa(number));

@@ -19,46 +19,63 @@ std::u16string MessengerSenderLine(bool accountName);
 // An address-book entry as the TO line shows it.
 std::u16string RecipientText(int addressIndex);
 
-class ComposeMessageGump : public HTMLGump {
+// What the compose and send windows share: at most one of them is open, Tab moves into the body, the recipient
+// field opens the picker, Send goes only when the window is ready, and discarding asks first.
+class MailWindowGump : public HTMLGump {
 public:
-    // The reply and forward indexes are store indexes, or -1.
-    ComposeMessageGump(HTMLGump* pParent, Point at, Size extent, int recipient, int replyIndex, int forwardIndex);
-    ~ComposeMessageGump() override;
+    // Takes the place of an open compose or send window.
+    MailWindowGump(Point at, Size extent);
+    ~MailWindowGump() override;
 
     void HandleButtonPress(int id) override;
     bool HandleDialogResult(int action, std::u16string_view value, int extra) override;
     void UpdateButtonStates() override;
     void HandleTab() override;
 
+    virtual std::u16string MailText() const = 0;
+
+protected:
+    // A recipient and a body: what Send needs.
+    virtual bool Ready() const = 0;
+    virtual bool CanPickRecipient() const { return true; }
+    // The picker's choice, an address-book index.
+    virtual void TakeRecipient(int index) = 0;
+    virtual void HandleOwnButton(int /*id*/) {}
+};
+
+class ComposeMessageGump : public MailWindowGump {
+public:
+    // The reply and forward indexes are store indexes, or -1.
+    ComposeMessageGump(HTMLGump* pParent, Point at, Size extent, int recipient, int replyIndex, int forwardIndex);
+
     bool includeQuote = false;
 
     // The address-book index of the recipient, looked up anew; -1 when there is none, or it has gone.
     int Recipient() const;
-    std::u16string MailText() const;
+    std::u16string MailText() const override;
 
 private:
+    bool Ready() const override;
+    void TakeRecipient(int index) override;
+    void HandleOwnButton(int id) override;
     void SetRecipient(int index);
 
     bool answering_; // a reply or a forward, whose untouched prompt goes as an empty text
     std::u16string recipientAddress_, recipientName_;
 };
 
-class SendMessageGump : public HTMLGump {
+class SendMessageGump : public MailWindowGump {
 public:
     SendMessageGump(HTMLGump* pParent, Point at, Size extent, bool recipientEditable, std::u16string_view address,
                     std::u16string_view name, bool fromAccount, bool subjectEditable, std::u16string_view subject,
                     bool bodyEditable, std::u16string_view body, std::u16string_view windowTitle);
-    ~SendMessageGump() override;
 
-    void HandleButtonPress(int id) override;
-    bool HandleDialogResult(int action, std::u16string_view value, int extra) override;
-    void UpdateButtonStates() override;
-    void HandleTab() override;
-
-    std::u16string MailText() const;
+    std::u16string MailText() const override;
 
 private:
-    bool Ready() const;
+    bool Ready() const override;
+    bool CanPickRecipient() const override { return recipientEditable_; }
+    void TakeRecipient(int index) override;
 
     bool recipientEditable_;
     bool fromAccount_;

@@ -252,7 +252,7 @@ void ParseAddressBook(std::u16string_view text)
             break;
         AddAddressEntry(line);
     }
-    RefreshMessengerWindows();
+    RedrawAddressViews();
 }
 
 void AddAddressEntry(std::u16string_view line)

@@ -108,6 +108,8 @@ bool HasUnreadMessages();
 
 // Repaints every window that shows the stores.
 void RefreshMessengerWindows();
+// Redraws the address lists of the address book and the recipient picker.
+void RedrawAddressViews();
 
 // The list of mail messages, asked for anew, and opened or brought to the front.
 void OpenMessageListGump();

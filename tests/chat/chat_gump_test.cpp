@@ -227,6 +227,23 @@ TEST_F(ChatWindow, ALineForAMinimisedWindowMarksItsIconUntilItIsRestored)
     SaveToGallery("chat_icon_alert", DrawFrame());
 }
 
+TEST_F(ChatWindow, AWindowSavedMinimisedReopensAsItsIconWhereItWasSaved)
+{
+    const bool savedArrange = gAutoArrangeMinimized;
+    gAutoArrangeMinimized = true;
+    gChatWindowState = {.place = Rect::At({300, 200}, {400, 300}), .minimised = true, .saved = true};
+    delete pChat;
+    Receive(1005, u"Wren");
+    auto* pReopened = dynamic_cast<ChatGump*>(gChatGump.get());
+    ASSERT_TRUE(pReopened);
+    EXPECT_TRUE(pReopened->minimised);
+    EXPECT_EQ(pReopened->position, (Point{300, 200})) << "not on the icon grid";
+    RestoreGump(*pReopened);
+    EXPECT_EQ(pReopened->position, (Point{0, 0})) << "not at the icon's place";
+    gChatWindowState = {};
+    gAutoArrangeMinimized = savedArrange;
+}
+
 TEST_F(ChatWindow, ASecondPressHeldOnTheIconOnlyDragsIt)
 {
     MinimizeGump(*pChat);

@@ -3,6 +3,7 @@
 #include "app/core/strings.h"
 #include "chat/chat_menu.h"
 #include "chat/gms_sock.h"
+#include "chat/gms_test_link.h"
 #include "render/skip_draw.h"
 #include "shared/base/gumps_manager.h"
 #include "shared/base/settings.h"
@@ -107,8 +108,11 @@ TEST_F(GMChat, ClosingItEndsTheChat)
 TEST_F(GMChat, AConversationForAPersonToLookAt)
 {
     GMChatGump& chat = Open({360, 280});
-    chat.AddText(u"/m 7 Name Good evening. How can I help you?", 0);
-    chat.AddText(u"/m 7 Name A wolf is stuck in the inn's cellar, you say?", 0);
+    // As the link hands them on.
+    for (const std::u16string_view line :
+         {u"/m  7 Name Good evening. How can I help you?", u"/m  7 Name A wolf is stuck in the inn's cellar, you say?"})
+        HandleGMSText(GMSWire(std::u16string(line) + u'\0'));
+    EXPECT_EQ(chat.conversation().lines().back().text, u"Name: A wolf is stuck in the inn's cellar, you say?");
     chat.input().SetInputText(u"Yes, since this morning", ChatTextBox::Input::Literal);
     DrawFrame();
     SaveScreenToGallery("gm_chat");

@@ -3,41 +3,32 @@
 #include "app/character_folder.h"
 #include "chat/browser_gump.h"
 #include "chat/gm_chat.h"
+#include "chat/gms_test_link.h"
 #include "chat/html_box.h"
 #include "chat/html_gump.h"
 #include "chat/messenger_store.h"
+#include "net/client_sock.h"
 #include "net/login_lists.h"
+#include "net/wire.h"
+#include "platform/clock.h"
 #include "render/back_buffer.h"
 #include "shared/base/gumps_manager.h"
 #include "shared/base/settings.h"
 #include "support/gallery.h"
+#include "support/headless/devices.h"
+#include "support/sandbox.h"
 #include "text/language_manager.h"
+#include "text/text_manager.h"
 #include "ui/gump_fixture.h"
+#include "ui/icon_grid.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
 using namespace std::string_literals;
 
 namespace {
-
-using platform::Socket;
-
-std::vector<uint8_t> Wire(std::u16string_view text)
-{
-    std::vector<uint8_t> bytes;
-    for (const char16_t c : text)
-        bytes.insert(bytes.end(), {static_cast<uint8_t>(c & 0xFF), static_cast<uint8_t>(c >> 8)});
-    return bytes;
-}
-
-std::u16string FromWire(const std::vector<uint8_t>& bytes)
-{
-    std::u16string text;
-    for (size_t i = 0; i + 1 < bytes.size(); i += 2)
-        text += static_cast<char16_t>(bytes[i] | bytes[i + 1] << 8);
-    return text;
-}
 
 // The client's link over a loopback connection, with the service's end of it held by the test.
 class GMSLink : public GumpFixture {
@@ -46,57 +37,22 @@ protected:
     {
         StartOnSampleData();
         LanguageManager::startup();
-        Socket listener;
-        ASSERT_FALSE(listener.Open(Socket::Kind::Tcp));
-        ASSERT_FALSE(listener.Bind({.address = platform::kLoopbackAddress}));
-        ASSERT_FALSE(listener.Listen());
-        Socket client;
-        ASSERT_FALSE(client.Open(Socket::Kind::Tcp));
-        ASSERT_FALSE(client.Connect(listener.localEndpoint()));
-        service = listener.Accept();
-        ASSERT_TRUE(service.isOpen());
-        service.SetBlocking(false);
-        gGMSSock = std::make_unique<CGMSSock>();
-        gGMSSock->Adopt(std::move(client));
+        link.emplace();
+        ASSERT_TRUE(link->open());
     }
 
     void TearDown() override
     {
         delete gGMChatGump.get();
-        gGMSSock.reset();
-        platform::LimitStreamSends(0);
+        link.reset();
         GumpFixture::TearDown();
         LanguageManager::shutdown();
     }
 
-    // Loopback delivery need not be immediate, so both ends poll until the bytes have come, or give up.
-    static constexpr int kPatience = 1000000;
-
-    void Send(const std::vector<uint8_t>& bytes)
-    {
-        ASSERT_EQ(service.Send(bytes).count, bytes.size());
-        const size_t until = gGMSSock->receivedTotal() + bytes.size();
-        for (int pass = 0; pass < kPatience && gGMSSock->receivedTotal() < until && gGMSSock->isOpen(); ++pass)
-            gGMSSock->SelectPoll();
-    }
-    void Say(std::u16string_view line) { Send(Wire(std::u16string(line) + u'\0')); }
-
-    // What the link sends, once it has sent all that it holds.
-    std::u16string Heard() { return FromWire(HeardBytes()); }
-    std::vector<uint8_t> HeardBytes()
-    {
-        const size_t until = gGMSSock->sentTotal() + gGMSSock->outputLength();
-        for (int pass = 0; pass < kPatience && gGMSSock->outputLength() > 0 && gGMSSock->isOpen(); ++pass)
-            gGMSSock->SelectPoll();
-        std::vector<uint8_t> bytes;
-        uint8_t buffer[4096];
-        for (int pass = 0; pass < kPatience && heardTotal_ < until; ++pass) {
-            const platform::Transfer got = service.Receive(buffer);
-            bytes.insert(bytes.end(), buffer, buffer + got.count);
-            heardTotal_ += got.count;
-        }
-        return bytes;
-    }
+    static constexpr int kPatience = LoopbackGMSLink::kPatience;
+    void Send(const std::vector<uint8_t>& bytes) { link->Send(bytes); }
+    void Say(std::u16string_view line) { link->Say(line); }
+    std::u16string Heard() { return link->Heard(); }
 
     GMChatGump& OpenChat()
     {
@@ -108,10 +64,7 @@ protected:
         return *gGMChatGump;
     }
 
-    Socket service;
-
-private:
-    size_t heardTotal_ = 0;
+    std::optional<LoopbackGMSLink> link;
 };
 
 HTMLGump* FindDialog(const char* pLabel)
@@ -122,7 +75,7 @@ HTMLGump* FindDialog(const char* pLabel)
 
 TEST_F(GMSLink, ARequestInTwoPiecesAsksAndTheChatItOpensSendsTypedLinesUntilTheGMEndsIt)
 {
-    const std::vector<uint8_t> request = Wire(u"/i  7 Name\0"s);
+    const std::vector<uint8_t> request = GMSWire(u"/i  7 Name\0"s);
     Send({request.begin(), request.begin() + 5});
     EXPECT_FALSE(FindDialog("HTMLYesNoGump")) << "half a line, ending in half a character, waits";
     Send({request.begin() + 5, request.end()});
@@ -171,7 +124,7 @@ TEST_F(GMSLink, ARequestInTwoPiecesAsksAndTheChatItOpensSendsTypedLinesUntilTheG
 TEST_F(GMSLink, LinesOfOneReadAreHandledInOrderWhateverTheCaseOfTheirCommand)
 {
     GMChatGump& chat = OpenChat();
-    Send(Wire(u"/M  7 Name one\0\0\0/m  7 Name two\0/z  7 Name three\0/mx"s));
+    Send(GMSWire(u"/M  7 Name one\0\0\0/m  7 Name two\0/z  7 Name three\0/mx"s));
     std::vector<std::u16string> said;
     for (const ChatLine& line : chat.conversation().lines())
         said.push_back(line.text);
@@ -188,6 +141,25 @@ TEST_F(GMSLink, LinesOfOneReadAreHandledInOrderWhateverTheCaseOfTheirCommand)
     EXPECT_FALSE(FindDialog("HTMLYesNoGump"));
 }
 
+TEST_F(GMSLink, AChatSavedMinimisedReopensAsItsIconWhereItWasSaved)
+{
+    const bool savedArrange = gAutoArrangeMinimized;
+    gAutoArrangeMinimized = true;
+    gGMChatPlace = {.area = Rect::At({300, 200}, {400, 300}), .minimised = true};
+    GMChatGump& chat = OpenChat();
+    EXPECT_TRUE(chat.minimised);
+    EXPECT_EQ(chat.position, (Point{300, 200})) << "not on the icon grid";
+    RestoreGump(chat);
+    EXPECT_EQ(chat.position, (Point{0, 0})) << "not at the icon's place";
+    EXPECT_EQ(chat.size, (Size{400, 300}));
+    delete &chat;
+
+    GMChatGump& made = OpenTopLevel<GMChatGump>(Rect::At({10, 10}, {300, 200}), 8, u"Other");
+    EXPECT_EQ(gGMChatGump.get(), &made) << "the window itself is the open chat";
+    gGMChatPlace = {};
+    gAutoArrangeMinimized = savedArrange;
+}
+
 TEST_F(GMSLink, TheServiceDrivesTheBrowserAndTheMessengerState)
 {
     Say(u"/h  <B>page</B>");
@@ -199,6 +171,11 @@ TEST_F(GMSLink, TheServiceDrivesTheBrowserAndTheMessengerState)
     EXPECT_EQ(gBrowserGump->pBodyView->text(), u"A page");
     Say(u"/f");
     EXPECT_EQ(gBrowserGump->pBodyView->text(), u"Cannot load the requested page.");
+
+    Say(u"/K Rain tonight\r\n/s ");
+    ASSERT_FALSE(TextManager::JournalLines().empty());
+    EXPECT_EQ(TextManager::JournalLines().back().wideText, u"Rain tonight") << "a system line, cut at its end";
+    EXPECT_EQ(TextManager::JournalLines().back().hue, 43);
 
     Say(u"/p");
     EXPECT_EQ(gMessengerState, MessengerState::Waiting);
@@ -221,7 +198,7 @@ TEST_F(GMSLink, AFullBufferWithoutALineIsDroppedAndTheLinkReadsOn)
 TEST_F(GMSLink, TheEndOfTheConnectionClosesTheLink)
 {
     gMessengerState = MessengerState::Ready;
-    service.Close();
+    link->service.Close();
     for (int pass = 0; pass < kPatience && gGMSSock->isOpen(); ++pass)
         gGMSSock->SelectPoll();
     EXPECT_FALSE(gGMSSock->isOpen());
@@ -250,6 +227,39 @@ TEST_F(GMSLink, ALineLongerThanTheWorkBufferIsDropped)
     Say(u"/m  7 Name next");
     Say(longest + u'y');
     EXPECT_EQ(chat.conversation().lines().back().text, u"Name: next");
+}
+
+TEST(GMSReconnect, AttemptsAreTimedByTheCalendarAcrossTheTickCountersWrap)
+{
+    Sandbox sandbox;
+    WriteFile("cipher.cfg", TestCipherFile(100));
+    platform::Socket listener;
+    ASSERT_FALSE(listener.Open(platform::Socket::Kind::Tcp));
+    ASSERT_FALSE(listener.Bind({.address = platform::kLoopbackAddress}));
+    ASSERT_FALSE(listener.Listen());
+    gClientSock = std::make_shared<CClientSock>();
+    ASSERT_TRUE(gClientSock->Connect(listener.localEndpoint()));
+    gMessengerAccountNumber = 5;
+    gGMSLastAttempt = 0;
+    const uint32_t savedTicks = headless::gDevices.tickCount;
+    headless::gDevices.tickCount = UINT32_MAX - 10'000; // ten seconds before the counter wraps
+
+    CGMSSock::Reconnect();
+    const int64_t first = platform::CalendarSeconds();
+    EXPECT_EQ(gGMSLastAttempt, first);
+    ASSERT_TRUE(gGMSSock) << "the link is made for the attempt";
+    headless::gDevices.Advance(30'000);
+    CGMSSock::Reconnect();
+    EXPECT_EQ(gGMSLastAttempt, first) << "once a minute at most";
+    headless::gDevices.Advance(31'000);
+    CGMSSock::Reconnect();
+    EXPECT_EQ(gGMSLastAttempt, first + 61) << "the wrapped counter does not hold it back";
+
+    gGMSSock.reset();
+    gClientSock.reset();
+    gMessengerAccountNumber = kNoMessengerAccount;
+    gGMSLastAttempt = 0;
+    headless::gDevices.tickCount = savedTicks;
 }
 
 TEST(GMSCommands, EachKindIsWrittenWithItsPrefixAndOneLineOfText)
@@ -301,16 +311,16 @@ TEST(GMSLines, OnlyWholeLinesLeaveTheInput)
         std::vector<std::u16string> lines;
         size_t used;
     } cases[] = {
-        {Wire(u"ab"), {}, 0},
-        {Wire(u"ab\0"s), {u"ab"}, 6},
-        {Wire(u"ab\0\0\0c\0d"s), {u"ab", u"c"}, 14},
+        {GMSWire(u"ab"), {}, 0},
+        {GMSWire(u"ab\0"s), {u"ab"}, 6},
+        {GMSWire(u"ab\0\0\0c\0d"s), {u"ab", u"c"}, 14},
         {{'a', 0, 0, 0, 'b'}, {u"a"}, 4},
         {{0, 0, 0, 0}, {u""}, 4},
     };
     for (const auto& c : cases) {
         std::vector<std::u16string> lines;
         const size_t used = TakeGMSLines(c.input, [&](std::span<const uint8_t> line) {
-            lines.push_back(FromWire({line.begin(), line.end() - 2}));
+            lines.push_back(GMSFromWire({line.begin(), line.end() - 2}));
         });
         EXPECT_EQ(lines, c.lines);
         EXPECT_EQ(used, c.used);

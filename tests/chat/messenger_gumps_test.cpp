@@ -1,4 +1,6 @@
 // The messenger's windows over the sample art, fed as the GM link feeds them.
+#include "chat/gms_sock.h"
+#include "chat/gms_test_link.h"
 #include "chat/html_box.h"
 #include "chat/messenger_gumps.h"
 #include "chat/messenger_lists.h"
@@ -6,6 +8,7 @@
 #include "chat/messenger_store.h"
 
 #include "app/character_folder.h"
+#include "app/core/strings.h"
 #include "shared/base/hue.h"
 #include "shared/base/settings.h"
 #include "support/gallery.h"
@@ -13,6 +16,7 @@
 #include "ui/button_gump.h"
 #include "ui/gump_fixture.h"
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -47,9 +51,12 @@ protected:
         Servername = "Shard";
         CApp::name = "Ann";
         gMessengerAccountNumber = 77;
+        link.emplace();
+        ASSERT_TRUE(link->open());
     }
     void TearDown() override
     {
+        link.reset();
         gMessengerCommandTap = nullptr;
         delete gMessageListGump.get();
         ClearMessageStore();
@@ -59,19 +66,14 @@ protected:
         GumpFixture::TearDown();
     }
 
-    // What the link does with a "/s" and a "/b" reply.
-    static void ListArrives(std::u16string_view text)
+    // The link's "/s", "/b" and "/r" replies.
+    static void Reply(std::u16string_view command, std::u16string_view text)
     {
-        ResetMessageStore();
-        ParseMessageList(text);
-        gMessengerState = MessengerState::Ready;
-        RefreshMessengerWindows();
+        HandleGMSText(GMSWire(std::u16string(command) + u"  " + std::u16string(text) + u'\0'));
     }
-    static void BookArrives(std::u16string_view text)
-    {
-        ResetAddressBook();
-        ParseAddressBook(text);
-    }
+    static void ListArrives(std::u16string_view text) { Reply(u"/s", text); }
+    static void BookArrives(std::u16string_view text) { Reply(u"/b", text); }
+    static void BodyArrives(std::u16string_view text) { Reply(u"/r", text); }
 
     MessageListGump& OpenList()
     {
@@ -122,6 +124,8 @@ protected:
         }
         ADD_FAILURE() << "no question";
     }
+
+    std::optional<LoopbackGMSLink> link;
 };
 
 TEST_F(Messenger, TheListShowsItsGroupsAndASecondPressReadsTheMessage)
@@ -151,11 +155,10 @@ TEST_F(Messenger, TheListShowsItsGroupsAndASecondPressReadsTheMessage)
     gSent.clear();
     PressRow(*Rows(list)[1]);
     EXPECT_EQ(gSent, (Commands{{MessengerCommand::Body, u"11"}})) << "the body is asked for";
+    EXPECT_NE(link->Heard().find(u"/r 11\r\n"), std::u16string::npos);
     EXPECT_FALSE(gReadMessageGump);
 
-    const int index = ParseMessengerData(u"11\r\nTo: Ann\r\n\r\nDear Ann,\nthe <B>forge</B> is hot.\r\n.\r\n");
-    ASSERT_EQ(index, 0);
-    CompleteMessengerRequest(index);
+    BodyArrives(u"11\r\nTo: Ann\r\n\r\nDear Ann,\nthe <B>forge</B> is hot.\r\n.\r\n");
     ASSERT_TRUE(gReadMessageGump);
     EXPECT_EQ(gReadMessageGump->pBodyView->text(), u"Dear Ann,\nthe ");
     EXPECT_EQ(gReadMessageGump->date, u"12/30/99");
@@ -164,6 +167,66 @@ TEST_F(Messenger, TheListShowsItsGroupsAndASecondPressReadsTheMessage)
     EXPECT_EQ(gSent.back(), (std::pair<int, std::u16string>{MessengerCommand::MarkRead, u"11 1"}));
     DrawFrame();
     SaveScreenToGallery("messenger_read");
+
+    gGMSSock->Close();
+    list.Redraw();
+    EXPECT_EQ(gMessengerState, MessengerState::NotAvailable) << "a closed link makes the store stale";
+    EXPECT_TRUE(Rows(list).empty());
+}
+
+TEST_F(Messenger, TitlesAboveAndBelowTheOpenGroupAreCappedApart)
+{
+    MessageListGump& window = OpenList();
+    std::u16string text;
+    for (int i = 0; i < 800; ++i) {
+        const std::u16string name = u"N" + Widen(Format("%03d", i));
+        text += Widen(std::to_string(i + 1)) + u"\r\nTo: \"" + name + u"\" <x@x>()\r\n";
+    }
+    ListArrives(text);
+    CMessageListBox& list = *window.pList;
+    list.firstSelected = list.lastSelected = 400;
+    list.SetRect(Rect::At(list.position, {300, 830 * kMessengerRowHeight}));
+    std::vector<CGump*> rows = Rows(list);
+    EXPECT_EQ(rows.size(), 801u) << "400 titles above, the open group's title and message, 399 below";
+    list.firstSelected = list.lastSelected = -1;
+    list.Redraw();
+    EXPECT_EQ(Rows(list).size(), 500u) << "with nothing open, every title is above";
+}
+
+TEST_F(Messenger, AListSavedMinimisedReopensAsItsIconWhereItWasSaved)
+{
+    const bool savedArrange = gAutoArrangeMinimized;
+    gAutoArrangeMinimized = true;
+    gMessageListPlace = {.area = Rect::At({300, 200}, {400, 300}), .minimised = true};
+    OpenMessageListGump();
+    ASSERT_TRUE(gMessageListGump);
+    CGump& window = *gMessageListGump;
+    EXPECT_TRUE(window.minimised);
+    EXPECT_EQ(window.position, (Point{300, 200})) << "not on the icon grid";
+    OpenMessageListGump();
+    EXPECT_FALSE(window.minimised) << "opening it again restores it";
+    EXPECT_EQ(window.position, (Point{120, 90})) << "at the list's own place, not the icon's";
+    gMessageListPlace = {};
+    gAutoArrangeMinimized = savedArrange;
+}
+
+TEST_F(Messenger, ABodyOpensItsWindowOverTheWindowThatAskedLast)
+{
+    MessageListGump& window = OpenList();
+    ListArrives(kList);
+    window.pList->firstSelected = window.pList->lastSelected = 0;
+    window.HandleButtonPress(MessengerAction::Reply);
+    ReadMessageGump& read = OpenTopLevel<ReadMessageGump>(&window, Point{60, 40}, Size{450, 300}, 3);
+    read.HandleButtonPress(MessengerAction::Reply);
+    EXPECT_EQ(gSent.back(), (std::pair<int, std::u16string>{MessengerCommand::Body, u"14"}));
+    BodyArrives(u"14\r\n\r\nFour\r\n.\r\n");
+    ASSERT_TRUE(gComposeGump);
+    EXPECT_EQ(gComposeGump->title, u"Reply To Message");
+    EXPECT_EQ(gComposeGump->position, read.position) << "over the read window, not the list";
+    EXPECT_EQ(gComposeGump->pSubjectBox->text(), u"Re: Four");
+    DrawFrame();
+    EXPECT_TRUE(read.button(MessengerAction::Reply)->disabled) << "while a message is written";
+    EXPECT_FALSE(read.button(MessengerAction::DeleteMessage)->disabled);
 }
 
 TEST_F(Messenger, AReplyGoesToTheSenderWithTheQuoteAndAnEmptyTextForTheUntouchedPrompt)
@@ -181,6 +244,10 @@ TEST_F(Messenger, AReplyGoesToTheSenderWithTheQuoteAndAnEmptyTextForTheUntouched
     EXPECT_EQ(pCompose->position, (window.position + Point{5, 5}));
     DrawFrame();
     SaveScreenToGallery("messenger_reply");
+    // The toggle's label lies on a plate of the input's black, which must not be a hole in the frame.
+    const CButtonGump& toggle = *pCompose->button(StandardButton::Toggle);
+    const PixelView picture = pCompose->frames[0];
+    EXPECT_EQ(picture.row(toggle.position.y + 1)[toggle.position.x + toggle.size.width + 4], 1);
     EXPECT_TRUE(window.button(MessengerAction::New)->disabled) << "while a message is written";
     EXPECT_FALSE(pCompose->button(MessengerAction::WriteTo)->disabled);
 
@@ -235,6 +302,9 @@ TEST_F(Messenger, ANewMessageNeedsItsBodyAndHeadersTakeNoLineBreaks)
     ASSERT_TRUE(gAddressPickerGump);
     DrawFrame();
     SaveScreenToGallery("messenger_picker");
+    ASSERT_EQ(Rows(*gAddressPickerGump->pList).size(), 1u);
+    BookArrives(u"<cy@x> \"Cy\" (smith)\r\n<dee@x> \"Dee\" ()\r\n.\r\n");
+    ASSERT_EQ(Rows(*gAddressPickerGump->pList).size(), 2u) << "an open picker shows the new book";
     gAddressPickerGump->pList->selected = 0;
     gAddressPickerGump->HandleButtonPress(StandardButton::Confirm);
     EXPECT_FALSE(gAddressPickerGump);
@@ -300,6 +370,8 @@ TEST_F(Messenger, AGreetingCardGoesWithItsEntryAndTheBookEditsDescriptions)
     window.pList->firstSelected = window.pList->lastSelected = 0; // from Cy
     gSent.clear();
     window.HandleButtonPress(MessengerAction::DeleteCard);
+    DrawFrame();
+    SaveScreenToGallery("messenger_card_question");
     Confirm(window);
     EXPECT_EQ(gSent,
               (Commands{{MessengerCommand::DeleteGivenCard, u"<cy@x> \"Cy\" (smith)"}, {MessengerCommand::List, u""}}));
@@ -328,6 +400,12 @@ TEST_F(Messenger, AGreetingCardGoesWithItsEntryAndTheBookEditsDescriptions)
     book.HandleDialogResult(MessengerAction::EditDescription, u"the smith", 0);
     EXPECT_EQ(gSent, (Commands{{MessengerCommand::Describe, u"<77@example.invalid> <cy@x> \"Cy\" (the smith)"}}));
 
+    BookArrives(u"<cy@x> \"Cy\" (smith)\r\n<dee@x> \"Dee\" ()\r\n<gm@x> \"Help\" (\x01)\r\n.\r\n");
+    EXPECT_EQ(Rows(*book.pList).size(), 3u) << "an open book shows the new entries";
+    window.pList->firstSelected = window.pList->lastSelected = 0; // from Cy again
+    window.HandleButtonPress(MessengerAction::DeleteCard);
+    Confirm(window);
+    EXPECT_EQ(Rows(*book.pList).size(), 2u) << "and loses the entry whose card went";
     window.HandleButtonPress(MessengerAction::AddressBook);
     EXPECT_NE(gAddressBookGump.get(), &book) << "a second book replaces the first";
     delete gMessageListGump.get();

@@ -1,0 +1,146 @@
+#include "chat/chat_window.h"
+
+#include "platform/clock.h"
+#include "render/back_buffer.h"
+#include "render/skip_draw.h"
+#include "shared/base/gumps_manager.h"
+#include "shared/base/mouse.h"
+#include "shared/base/settings.h"
+#include "text/translation.h"
+#include "ui/icon_grid.h"
+
+namespace {
+
+constexpr GumpArt kIconArt = 2642;
+
+} // namespace
+
+ChatWindowGump::ChatWindowGump()
+{
+    CreateFrameFromArt(kIconFrame, kIconArt, "ChatGump frame1");
+    minimisedSize = GetGumpArtSize(kIconArt);
+}
+
+bool ChatWindowGump::HitTest(Point at) const
+{
+    if (!minimised) {
+        const Point onScreen = GumpToScreenCoords(at);
+        for (const CGump* pChild = firstChild(); pChild; pChild = pChild->next()) {
+            if (pChild->visible && pChild->HitTest(pChild->ScreenToGumpCoords(onScreen)))
+                return true;
+        }
+        return false;
+    }
+    return frame(kIconFrame).at(at) != 0;
+}
+
+CGump* ChatWindowGump::GetGumpAt(Point at, const CGump* pExcluded)
+{
+    if (!HitTest(at))
+        return nullptr;
+    if (minimised)
+        return this;
+    const Point onScreen = GumpToScreenCoords(at);
+    for (CGump* pChild : children()) {
+        if (pChild == pExcluded || !pChild->visible)
+            continue;
+        if (const Point inChild = pChild->ScreenToGumpCoords(onScreen); pChild->HitTest(inChild))
+            return pChild->GetGumpAt(inChild);
+    }
+    return this;
+}
+
+void ChatWindowGump::Draw(const Rect& clip)
+{
+    if (!visible)
+        return;
+    if (!minimised) {
+        for (CGump* pChild : childrenBackToFront())
+            pChild->Draw(clip);
+        return;
+    }
+    const Rect screen{0, 0, gScreenWidth, gScreenHeight};
+    BlitBitmapClipped(PixelCopyTransparent, frame(kIconFrame), clip.clipped(screen), screenPosition(), gBackBuffer);
+}
+
+void ChatWindowGump::DrawIcon()
+{
+    if (std::ssize(frames) <= kIconFrame)
+        return;
+    frames[kIconFrame].Clear();
+    DrawGumpArt(PixelCopy, kIconArt, {}, frames[kIconFrame]);
+}
+
+void ChatWindowGump::HandleLButtonDown(Point at)
+{
+    BringToFront();
+    grab = at;
+    buttonDown_ = true;
+    if (!minimised)
+        return;
+    const uint32_t now = platform::TickCount();
+    if (clickCount_ == 1 && now - firstClickTime_ <= platform::kDoubleClickTime) {
+        clickCount_ = 2;
+        return;
+    }
+    clickCount_ = 1;
+    firstClickTime_ = now;
+    longPress_ = false;
+}
+
+void ChatWindowGump::HandleMouseTick()
+{
+    if (buttonDown_ && minimised && platform::TickCount() - firstClickTime_ > platform::kDoubleClickTime)
+        longPress_ = true;
+}
+
+void ChatWindowGump::HandleMouseDrag(Point at)
+{
+    if (buttonDown_)
+        Move(at - grab);
+}
+
+bool ChatWindowGump::ReleaseIcon()
+{
+    buttonDown_ = false;
+    MouseManager::ReleaseCapture(this);
+    if (!minimised)
+        return false;
+    if (clickCount_ == 2 && !longPress_) {
+        clickCount_ = 0;
+        RestoreGump(*this);
+        HandleRestored();
+        DrawIcon();
+    }
+    return true;
+}
+
+void ChatWindowGump::FocusInput()
+{
+    CGumpManager::SetFocus(this);
+    input().PlaceCaretAtEnd();
+    if (!gClickTranslate)
+        return;
+    ChatTextBox& lines = conversation();
+    const ChatLine* pLine = lines.GetLineAtMouse();
+    if (pLine && LanguageTranslationServer::setTargetLanguageCode(pLine->language))
+        LanguageTranslationServer::requestTranslation(u"", pLine->text, ChatTranslationDone, &lines, 0);
+}
+
+void ChatWindowGump::HandleKeyPress(int code)
+{
+    input().HandleKeyPress(code);
+}
+
+void ChatWindowGump::HandleKillFocus()
+{
+    input().HandleKillFocus();
+}
+
+void MinimiseAtSavedPlace(CGump& window, Point restoreAt)
+{
+    const Point icon = window.position;
+    window.position = restoreAt;
+    MinimizeGump(window);
+    window.position = window.minimisedPosition = icon;
+}
