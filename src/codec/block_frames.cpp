@@ -91,7 +91,7 @@ bool CopyMacroblock(MovraFrameState& state, int x, int y, int dx, int dy)
     for (int row = 0; row < rows; ++row)
         std::memcpy(state.frame.data() + static_cast<ptrdiff_t>(y + row) * state.pitch + x * pixelBytes,
                     state.prevFrame.data() + static_cast<ptrdiff_t>(fromY + row) * state.pitch + fromX * pixelBytes,
-                    static_cast<size_t>(columns * pixelBytes));
+                    static_cast<size_t>(columns) * pixelBytes);
     return true;
 }
 
@@ -184,7 +184,7 @@ std::array<int64_t, 64> MovraKind3Dequantiser(int quality)
     std::array<int64_t, 64> table{};
     for (int r = 0; r < 8; ++r) {
         for (int c = 0; c < 8; ++c) {
-            const auto i = static_cast<size_t>(8 * r + c);
+            const size_t i = 8 * static_cast<size_t>(r) + c;
             table[i] = scale[i] * ((r + c) * step / 14 + e1);
         }
     }

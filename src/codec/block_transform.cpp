@@ -88,7 +88,7 @@ const std::array<int64_t, 64>& MovraTransformScale()
         const auto s = [](int k) { return k == 0 ? 1.0 : std::sqrt(2.0) * std::cos(k * M_PI / 16); };
         for (int r = 0; r < 8; ++r) {
             for (int c = 0; c < 8; ++c)
-                table[static_cast<size_t>(8 * r + c)] = std::lround(8192 / (s(r) * s(c)));
+                table[8 * static_cast<size_t>(r) + c] = std::lround(8192 / (s(r) * s(c)));
         }
         return table;
     }();
@@ -114,14 +114,14 @@ void MovraIdctColumn(const int64_t* pIn, int64_t* pOut)
 void MovraInverseTransform(MovraBlock& block)
 {
     MovraBlock transposed;
-    for (int r = 0; r < 8; ++r) {
+    for (size_t r = 0; r < 8; ++r) {
         int64_t row[8];
-        MovraIdctRow(&block[static_cast<size_t>(8 * r)], row);
-        for (int i = 0; i < 8; ++i)
-            transposed[static_cast<size_t>(8 * i + r)] = row[i];
+        MovraIdctRow(&block[8 * r], row);
+        for (size_t i = 0; i < 8; ++i)
+            transposed[8 * i + r] = row[i];
     }
-    for (int i = 0; i < 8; ++i)
-        MovraIdctColumn(&transposed[static_cast<size_t>(8 * i)], &block[static_cast<size_t>(8 * i)]);
+    for (size_t i = 0; i < 8; ++i)
+        MovraIdctColumn(&transposed[8 * i], &block[8 * i]);
 }
 
 uint32_t MovraPackColour(int value, int bits, int shift, bool rounded)
@@ -208,11 +208,12 @@ void WriteRows(MovraFrameState& state, const MovraMacroblock& samples, int x, in
     for (int py = 0; py < rows; ++py) {
         uint8_t* pRow =
             state.frame.data() + static_cast<ptrdiff_t>(y + py) * state.pitch + static_cast<ptrdiff_t>(x) * kPixelBytes;
-        const int64_t* pCb = &samples[4][static_cast<size_t>((py / 2) * 8)];
-        const int64_t* pCr = &samples[5][static_cast<size_t>((py / 2) * 8)];
+        const int64_t* pCb = &samples[4][static_cast<size_t>(py / 2) * 8];
+        const int64_t* pCr = &samples[5][static_cast<size_t>(py / 2) * 8];
+        // The luma block pair this row crosses, and the row's start inside each.
+        const size_t lumaBlocks = static_cast<size_t>(py / 8) * 2, lumaRow = static_cast<size_t>(py % 8) * 8;
         for (int px = 0; px < columns; ++px) {
-            const int64_t luma =
-                samples[static_cast<size_t>((py / 8) * 2 + px / 8)][static_cast<size_t>((py % 8) * 8 + px % 8)];
+            const int64_t luma = samples[lumaBlocks + px / 8][lumaRow + px % 8];
             const std::array<size_t, 3> at = kAlternate ? AltComponents(t, luma, pCb[px / 2], pCr[px / 2])
                                                         : FastComponents(t, luma, pCb[px / 2], pCr[px / 2]);
             const uint32_t value = kTwoPixels ? Pack(low, at) | Pack(high, at) << 16 : Pack(low, at);

@@ -35,8 +35,12 @@ void ResizeIndexFrames(MovraFrameState& state, int width, int height)
                               static_cast<size_t>(RoundUp(height, kBlockSide) / kBlockSide),
                           0);
     state.rowOffsets.resize(2 * static_cast<size_t>(height));
-    for (int k = -height; k < height; ++k)
-        state.rowOffsets[static_cast<size_t>(k + height)] = k * width;
+    // Entry height + k is the offset of the row k rows down, for k from -height to height - 1.
+    int offset = -height * width;
+    for (int32_t& rowOffset : state.rowOffsets) {
+        rowOffset = offset;
+        offset += width;
+    }
     state.indexWidth = width;
     state.indexHeight = height;
 }
@@ -88,7 +92,8 @@ bool ReadVectors(MovraFrameState& state, const DeltaLayout& layout)
             return false;
         state.vectors[2 * i] = static_cast<int16_t>(dx);
         state.vectors[2 * i + 1] = static_cast<int16_t>(dy);
-        state.vectorOffsets[i] = state.rowOffsets[static_cast<size_t>(dy + state.indexHeight)] + dx;
+        const int row = dy + state.indexHeight; // 1 to 2 * height - 1 by the check above
+        state.vectorOffsets[i] = state.rowOffsets[static_cast<size_t>(row)] + dx;
     }
     return true;
 }
@@ -112,7 +117,7 @@ bool BlocksStayInside(const MovraFrameState& state, int blocksPerRow, int blockR
     const auto entries = vectorCount + static_cast<uint32_t>(state.blockBuffer.size() / kBlockBytes);
     for (int by = 0; by < blockRows; ++by) {
         for (int bx = 0; bx < blocksPerRow; ++bx) {
-            const uint32_t entry = state.blockMap[static_cast<size_t>(by * blocksPerRow + bx)];
+            const uint32_t entry = state.blockMap[static_cast<size_t>(by) * blocksPerRow + bx];
             if (entry >= entries)
                 return false;
             if (entry >= vectorCount)
@@ -248,7 +253,7 @@ void MovraApplyDeltaBlocks(std::span<const uint32_t> blockMap, const uint8_t* pP
 {
     for (int by = 0; by < blockRows; ++by) {
         for (int bx = 0; bx < blocksPerRow; ++bx) {
-            const uint32_t entry = blockMap[static_cast<size_t>(by * blocksPerRow + bx)];
+            const uint32_t entry = blockMap[static_cast<size_t>(by) * blocksPerRow + bx];
             const ptrdiff_t at = static_cast<ptrdiff_t>(by) * kBlockSide * width + bx * kBlockSide;
             if (entry < vectorOffsets.size())
                 CopyBlock(pPrevious + at + vectorOffsets[entry], width, pCurrent + at, width);

@@ -56,9 +56,11 @@ void SoundThread(MovraPlayer& player)
 void MovraSoundPass(MovraPlayer& player)
 {
     const int cursor = PlayCursor(player);
-    size_t room = static_cast<size_t>(cursor - player.soundWritePos);
-    if (player.soundWritePos > cursor)
-        room = static_cast<size_t>(cursor - player.soundWritePos + player.soundBufferSize);
+    // How far the write position may go before it reaches the play cursor, round the end of the buffer.
+    int ahead = cursor - player.soundWritePos;
+    if (ahead < 0)
+        ahead += player.soundBufferSize;
+    const auto room = static_cast<size_t>(ahead);
 
     if (player.soundsQueued.load() > 0) {
         const int index = player.soundReadIndex.load();

@@ -130,22 +130,40 @@ void ExpectPicture(const MovraFrameState& state, const sample::IndexPicture& pic
     }
 }
 
+// The second size ends in a row of blocks that reaches two rows below the picture.
 TEST(MovieIndexFrames, KeyAndDeltaFramesComeBackExactlyThroughEveryCommand)
 {
-    const sample::IndexPicture first = TestPicture(64, 48, 0);
-    const sample::IndexPicture second = TestPicture(64, 48, 3);
-    sample::PackingCounts counts;
-    const Blob key = sample::EncodeKeyFrame(first, &counts);
-    for (const int used : counts.commands)
-        EXPECT_GT(used, 0);
+    for (const int height : {48, 46}) {
+        SCOPED_TRACE(height);
+        const sample::IndexPicture first = TestPicture(64, height, 0);
+        const sample::IndexPicture second = TestPicture(64, height, 3);
+        sample::PackingCounts counts;
+        const Blob key = sample::EncodeKeyFrame(first, &counts);
+        for (const int used : counts.commands)
+            EXPECT_GT(used, 0);
 
-    MovraFrameState state = State16();
-    ASSERT_TRUE(MovraDecodeFrame(state, MovraFrameKind::PaletteKey, key));
-    ExpectPicture(state, first);
-    MovraSwapSurfaces(state);
-    ASSERT_TRUE(MovraDecodeFrame(state, MovraFrameKind::PaletteDelta, sample::EncodeDeltaFrame(first, second)));
-    ExpectPicture(state, second);
-    EXPECT_GT(state.vectorOffsets.size(), 0u);
+        MovraFrameState state = State16();
+        ASSERT_TRUE(MovraDecodeFrame(state, MovraFrameKind::PaletteKey, key));
+        ExpectPicture(state, first);
+        MovraSwapSurfaces(state);
+        ASSERT_TRUE(MovraDecodeFrame(state, MovraFrameKind::PaletteDelta, sample::EncodeDeltaFrame(first, second)));
+        ExpectPicture(state, second);
+        EXPECT_GT(state.vectorOffsets.size(), 0u);
+    }
+}
+
+// The last row of blocks of a 64x46 picture reaches two rows below it, where the encoder must not read: bytes left
+// beyond the picture's own must not reach the frame.
+TEST(MovieIndexFrames, DeltaFrameDependsOnlyOnThePictureAboveItsLastBlocks)
+{
+    const sample::IndexPicture first = TestPicture(64, 46, 0);
+    const auto withSpare = [&](uint8_t spare) {
+        sample::IndexPicture picture = TestPicture(64, 46, 3);
+        picture.indexes.resize(64 * 48, spare);
+        picture.indexes.resize(64 * 46);
+        return sample::EncodeDeltaFrame(first, picture);
+    };
+    EXPECT_EQ(withSpare(0), withSpare(99));
 }
 
 // An 8x4 frame of two blocks: a vector and a block map entry equal to the vector count.

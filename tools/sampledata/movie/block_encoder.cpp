@@ -154,10 +154,17 @@ struct Sampled {
     std::array<Samples, 6> blocks; // Y0 Y1 Y2 Y3 Cb Cr
 };
 
+// The place of (row, column) in an 8x8 block stored row by row.
+size_t Cell(int row, int column)
+{
+    return 8 * static_cast<size_t>(row) + static_cast<size_t>(column);
+}
+
 std::array<double, 3> ColourAt(const RgbPicture& picture, int x, int y)
 {
-    const auto& p = picture.pixels[static_cast<size_t>(std::min(y, picture.height - 1) * picture.width +
-                                                       std::min(x, picture.width - 1))];
+    const auto row = static_cast<size_t>(std::min(y, picture.height - 1));
+    const auto column = static_cast<size_t>(std::min(x, picture.width - 1));
+    const auto& p = picture.pixels[row * picture.width + column];
     return {static_cast<double>(p[0]), static_cast<double>(p[1]), static_cast<double>(p[2])};
 }
 
@@ -173,19 +180,20 @@ Sampled Sample(const RgbPicture& picture, int mx, int my, bool alternate)
             const double luma = 0.299 * r + 0.587 * g + 0.114 * b;
             const double blue = (b - luma) / 1.772, red = (r - luma) / 1.402;
             const double sample = alternate ? (luma / 1.164 + 15.5) / 2 : (luma - 129) / 2;
-            out.blocks[static_cast<size_t>((y / 8) * 2 + x / 8)][static_cast<size_t>((y % 8) * 8 + x % 8)] = sample;
-            cb[static_cast<size_t>(16 * y + x)] = alternate ? 64 + 0.439 * blue : (blue - 1) / 2;
-            cr[static_cast<size_t>(16 * y + x)] = alternate ? 64 + 0.439 * red : (red - 1) / 2;
+            out.blocks[2 * static_cast<size_t>(y / 8) + static_cast<size_t>(x / 8)][Cell(y % 8, x % 8)] = sample;
+            const size_t i = 16 * static_cast<size_t>(y) + static_cast<size_t>(x);
+            cb[i] = alternate ? 64 + 0.439 * blue : (blue - 1) / 2;
+            cr[i] = alternate ? 64 + 0.439 * red : (red - 1) / 2;
         }
     }
     for (int y = 0; y < 8; ++y) {
         for (int x = 0; x < 8; ++x) {
             const auto at = [&](const std::array<double, 256>& plane) {
-                const auto i = static_cast<size_t>(32 * y + 2 * x);
+                const size_t i = 32 * static_cast<size_t>(y) + 2 * static_cast<size_t>(x);
                 return (plane[i] + plane[i + 1] + plane[i + 16] + plane[i + 17]) / 4;
             };
-            out.blocks[4][static_cast<size_t>(8 * y + x)] = at(cb);
-            out.blocks[5][static_cast<size_t>(8 * y + x)] = at(cr);
+            out.blocks[4][Cell(y, x)] = at(cb);
+            out.blocks[5][Cell(y, x)] = at(cr);
         }
     }
     return out;
@@ -198,7 +206,7 @@ const std::array<double, 64>& Cosines()
         std::array<double, 64> cosines{};
         for (int i = 0; i < 8; ++i) {
             for (int k = 0; k < 8; ++k)
-                cosines[static_cast<size_t>(8 * i + k)] = std::cos((2 * i + 1) * k * M_PI / 16);
+                cosines[Cell(i, k)] = std::cos((2 * i + 1) * k * M_PI / 16);
         }
         return cosines;
     }();
@@ -216,11 +224,10 @@ std::array<double, 64> Forward(const Samples& samples)
             double sum = 0;
             for (int y = 0; y < 8; ++y) {
                 for (int x = 0; x < 8; ++x)
-                    sum += samples[static_cast<size_t>(8 * y + x)] * cosines[static_cast<size_t>(8 * x + u)] *
-                           cosines[static_cast<size_t>(8 * y + v)];
+                    sum += samples[Cell(y, x)] * cosines[Cell(x, u)] * cosines[Cell(y, v)];
             }
             const double cu = u == 0 ? M_SQRT1_2 : 1, cv = v == 0 ? M_SQRT1_2 : 1;
-            out[static_cast<size_t>(8 * u + v)] = 0.5 * cu * cv * sum;
+            out[Cell(u, v)] = 0.5 * cu * cv * sum;
         }
     }
     return out;
@@ -240,8 +247,11 @@ std::array<double, 64> Kind3Steps(int quality)
     const int step = (5000 - 50 * quality) / 100 + 10 - e1;
     std::array<double, 64> steps{};
     for (int u = 0; u < 8; ++u) {
-        for (int v = 0; v < 8; ++v)
-            steps[static_cast<size_t>(8 * u + v)] = (u + v) * step / 14 + e1;
+        for (int v = 0; v < 8; ++v) {
+            // Whole steps, as the decoder's own table has them.
+            const int whole = (u + v) * step / 14 + e1;
+            steps[Cell(u, v)] = whole;
+        }
     }
     return steps;
 }
@@ -251,7 +261,7 @@ std::array<double, 64> Kind4Steps(int quality)
     std::array<double, 64> steps{};
     for (int u = 0; u < 8; ++u) {
         for (int v = 0; v < 8; ++v)
-            steps[static_cast<size_t>(8 * u + v)] = quality >= 100 ? 8 : kIntraMatrix[u][v] * (107.0 - quality) / 16;
+            steps[Cell(u, v)] = quality >= 100 ? 8 : kIntraMatrix[u][v] * (107.0 - quality) / 16;
     }
     steps[0] = 8;
     return steps;
@@ -411,8 +421,8 @@ bool SameMacroblock(const RgbPicture& a, int ax, int ay, const RgbPicture& b, in
         return false;
     for (int y = 0; y < rows; ++y) {
         for (int x = 0; x < columns; ++x) {
-            if (a.pixels[static_cast<size_t>((ay + y) * a.width + ax + x)] !=
-                b.pixels[static_cast<size_t>((by + y) * b.width + bx + x)])
+            if (a.pixels[(static_cast<size_t>(ay) + y) * a.width + ax + x] !=
+                b.pixels[(static_cast<size_t>(by) + y) * b.width + bx + x])
                 return false;
         }
     }

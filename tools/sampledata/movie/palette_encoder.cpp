@@ -148,13 +148,16 @@ struct BitPacker {
 
 using Block = std::array<uint8_t, 16>;
 
+// The 4x4 block at (x, y). When the height is no multiple of 4 the last row of blocks reaches below the picture;
+// those rows are never shown and read as colour 0.
 Block BlockAt(const IndexPicture& picture, int x, int y)
 {
     Block block{};
-    for (int row = 0; row < 4; ++row) {
+    const int rows = std::min(4, picture.height - y);
+    for (int row = 0; row < rows; ++row) {
         for (int column = 0; column < 4; ++column)
-            block[static_cast<size_t>(4 * row + column)] =
-                picture.indexes[static_cast<size_t>((y + row) * picture.width + x + column)];
+            block[4 * static_cast<size_t>(row) + static_cast<size_t>(column)] =
+                picture.indexes[(static_cast<size_t>(y) + row) * picture.width + x + column];
     }
     return block;
 }
