@@ -19,6 +19,7 @@
 #include "shared/base/settings.h"
 #include "standin/host.h"
 #include "support/gallery.h"
+#include "support/headless/devices.h"
 #include "support/sandbox.h"
 #include "support/scenario.h"
 #include "support/town_login.h"
@@ -32,6 +33,8 @@
 #include "world/player.h"
 
 #include <gtest/gtest.h>
+
+using headless::gDevices;
 
 namespace {
 
@@ -51,6 +54,7 @@ constexpr Point kIconAt{300, 200};
 constexpr Point kFightingAt{100, 110};
 constexpr Point kBackpackAt{350, 250};
 constexpr Point kPouchAt{420, 300};
+constexpr Point kInnerPouchAt{470, 180};
 constexpr Point kPopupHelpAt{7, 9};
 constexpr Point kSkillsAt{200, 150};
 constexpr Size kSkillsSize{320, 300}; // a size that the window keeps
@@ -105,6 +109,27 @@ protected:
         return nullptr;
     }
     static CDynamicObj* Pouch() { return InBackpack(kPouch); }
+    static CDynamicObj* InnerPouch()
+    {
+        const CContainerObj* pPouch = AsContainer(Pouch());
+        if (!pPouch)
+            return nullptr;
+        for (CDynamicObj* pItem : pPouch->contents) {
+            if (pItem->graphic() == kPouch)
+                return pItem;
+        }
+        return nullptr;
+    }
+
+    // A third bag, inside the pouch: the stand-in's belongings begin anew at each arrival, so each session puts it
+    // there, and it gets the same serial each time.
+    void PutPouchInPouch()
+    {
+        standin::Belongings& belongings = host->belongings();
+        const uint32_t pouch = belongings.Inside(belongings.backpack()).front().serial;
+        ASSERT_EQ(belongings.Find(pouch)->graphic, kPouch);
+        belongings.Add({.serial = belongings.NewSerial(), .graphic = kPouch, .container = pouch, .at = {40, 40, 0}});
+    }
     static CDynamicObj* Spellbook() { return InBackpack(kSpellbook); }
     static CGump* SpellbookWindow() { return FindTopLevelGump(&CGump::IsSpellbookGump); }
 
@@ -133,6 +158,9 @@ protected:
         Paperdoll()->position = kPaperdollAt;
         OpenContainer(Backpack(), kBackpackAt);
         OpenContainer(Pouch(), kPouchAt);
+        PutPouchInPouch();
+        ASSERT_TRUE(client->RunUntil([] { return InnerPouch() != nullptr; }));
+        OpenContainer(InnerPouch(), kInnerPouchAt);
         CObjectManager::UseItem(*Spellbook());
         ASSERT_TRUE(client->RunUntil([] { return SpellbookWindow() != nullptr; }));
         SpellbookWindow()->position = kSpellbookAt;
@@ -159,7 +187,7 @@ protected:
     }
 
     // Front to back as opened last to first; then the chat place, the placement, the containers by depth, the help.
-    static std::string ExpectedFile(Serial player, Serial backpack, Serial pouch, Serial spellbook)
+    static std::string ExpectedFile(Serial player, Serial backpack, Serial pouch, Serial inner, Serial spellbook)
     {
         Expected file;
         file.i32(static_cast<int>(player));
@@ -175,6 +203,7 @@ protected:
         file.at(3, kBackpackAt).i32(static_cast<int>(backpack)).u8(0);
         file.at(5, kSpellbookAt).u8(0).u8(kSpellbookPage).i32(static_cast<int>(spellbook)); // in front of the pouch
         file.at(3, kPouchAt).i32(static_cast<int>(pouch)).u8(0);
+        file.at(3, kInnerPouchAt).i32(static_cast<int>(inner)).u8(0);
         file.at(9, kPopupHelpAt);
         return file.bytes;
     }
@@ -194,8 +223,8 @@ TEST_F(Desktop, TheWindowsOfOneSessionAreSavedAndComeBackAtTheNextLogin)
         ArrangeWindows();
         ASSERT_EQ(gScreenWidth, 640);
         ASSERT_EQ(gGameAreaX, 0);
-        const std::string expected =
-            ExpectedFile(pPlayerObject->serial, Backpack()->serial, Pouch()->serial, Spellbook()->serial);
+        const std::string expected = ExpectedFile(pPlayerObject->serial, Backpack()->serial, Pouch()->serial,
+                                                  InnerPouch()->serial, Spellbook()->serial);
         client.reset();
         const std::optional<std::string> saved = platform::ReadWholeFile(*CharacterFilePath("desktop.zos"));
         ASSERT_TRUE(saved);
@@ -203,7 +232,10 @@ TEST_F(Desktop, TheWindowsOfOneSessionAreSavedAndComeBackAtTheNextLogin)
     });
     ASSERT_EQ(first.exitCode, 0) << first.errorOutput;
 
+    std::vector<uint32_t> askedAt; // the client's clock when each double click came
+    server->AlsoOn(kDoubleClick, [&askedAt](const standin::Received&) { askedAt.push_back(gDevices.tickCount); });
     StartClient();
+    PutPouchInPouch();
     const auto at = [](GumpKind kind) {
         const CGump* pWindow = FindTopLevelGump(kind);
         return pWindow ? std::optional<Point>(pWindow->position) : std::nullopt;
@@ -229,6 +261,9 @@ TEST_F(Desktop, TheWindowsOfOneSessionAreSavedAndComeBackAtTheNextLogin)
     EXPECT_FALSE(gDesktopRestoreDone);
     ASSERT_TRUE(client->RunUntil([] { return WindowOf(Pouch()) != nullptr; }, 4'000));
     EXPECT_EQ(WindowOf(Pouch())->position, kPouchAt);
+    EXPECT_FALSE(gDesktopRestoreDone);
+    ASSERT_TRUE(client->RunUntil([] { return WindowOf(InnerPouch()) != nullptr; }, 4'000));
+    EXPECT_EQ(WindowOf(InnerPouch())->position, kInnerPouchAt);
     EXPECT_TRUE(gDesktopRestoreDone);
     ASSERT_TRUE(client->RunUntil([] { return gSkillGump.get() != nullptr; }));
     EXPECT_EQ(gSkillGump->position, kSkillsAt);
@@ -237,8 +272,14 @@ TEST_F(Desktop, TheWindowsOfOneSessionAreSavedAndComeBackAtTheNextLogin)
     for (const auto& request : server->All(kDoubleClick))
         asked.push_back(request.u32(1));
     const std::vector<Serial> wanted{pPlayerObject->serial | kPaperdollRequest, Backpack()->serial, Spellbook()->serial,
-                                     Pouch()->serial};
+                                     Pouch()->serial, InnerPouch()->serial};
     EXPECT_EQ(asked, wanted);
+    // Each window that the server must open is asked for once, 3 seconds after the one before.
+    ASSERT_EQ(askedAt.size(), wanted.size());
+    for (size_t request = 2; request < askedAt.size(); ++request) {
+        EXPECT_GE(askedAt[request] - askedAt[request - 1], 3'000u) << request;
+        EXPECT_LE(askedAt[request] - askedAt[request - 1], 3'100u) << request;
+    }
     client->RunFrame();
     SaveScreenToGallery("desktop_restored");
 }
