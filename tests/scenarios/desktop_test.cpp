@@ -2,6 +2,7 @@
 // byte for byte as the format has them, and the next login puts every one back in its place, asking the server for
 // those that it must open.
 #include "app/character_folder.h"
+#include "app/core/exit_list.h"
 #include "chat/browser_gump.h"
 #include "chat/chat_gump.h"
 #include "chat/gm_chat.h"
@@ -12,6 +13,7 @@
 #include "net/handlers/status.h"
 #include "platform/files.h"
 #include "render/back_buffer.h"
+#include "shared/base/config.h"
 #include "shared/base/gumps_desktop.h"
 #include "shared/base/gumps_manager.h"
 #include "shared/base/multcli.h"
@@ -23,8 +25,10 @@
 #include "support/sandbox.h"
 #include "support/scenario.h"
 #include "support/town_login.h"
+#include "ui/macros.h"
 #include "ui/popup_help_gump.h"
 #include "windows/character/fighting_gump.h"
+#include "windows/character/skill_groups.h"
 #include "windows/character/skill_gump.h"
 #include "windows/character/status_gump.h"
 #include "windows/items/spell_icon_gump.h"
@@ -34,10 +38,19 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <limits>
+#include <map>
+#include <span>
+
 using headless::gDevices;
 
 namespace {
 
+constexpr std::string_view kDesktopFile = "desktop.zos";
+// What a save writes into the character's folder, and what it must not write instead outside it.
+constexpr std::string_view kCharacterFiles[] = {kMacroFile, kGroupFile, kCharDataFile, kMainConfigFile, kDesktopFile};
+constexpr std::string_view kSharedFiles[] = {kMacroFile, kGroupFile, kCharDataFile};
 constexpr uint8_t kDoubleClick = 0x06;
 constexpr uint8_t kOpenChat = 0xB5;
 constexpr Serial kPaperdollRequest = 0x80000000;
@@ -79,6 +92,29 @@ public:
     Expected& at(uint8_t kind, Point where) { return u8(kind).i32(where.x).i32(where.y); }
 
     std::string bytes;
+};
+
+// What files hold, or that they are missing, for comparing after something that must leave them be.
+struct Snapshot {
+    static Snapshot Of(std::span<const std::string_view> paths)
+    {
+        Snapshot taken;
+        for (const std::string_view path : paths)
+            taken.files[std::string(path)] = platform::ReadWholeFile(path);
+        return taken;
+    }
+    // The paths whose contents are not what they were.
+    std::vector<std::string> ChangedSince(const Snapshot& before) const
+    {
+        std::vector<std::string> changed;
+        for (const auto& [path, content] : before.files) {
+            if (files.at(path) != content)
+                changed.push_back(path);
+        }
+        return changed;
+    }
+
+    std::map<std::string, std::optional<std::string>> files;
 };
 
 class Desktop : public testing::Test {
@@ -226,7 +262,7 @@ TEST_F(Desktop, TheWindowsOfOneSessionAreSavedAndComeBackAtTheNextLogin)
         const std::string expected = ExpectedFile(pPlayerObject->serial, Backpack()->serial, Pouch()->serial,
                                                   InnerPouch()->serial, Spellbook()->serial);
         client.reset();
-        const std::optional<std::string> saved = platform::ReadWholeFile(*CharacterFilePath("desktop.zos"));
+        const std::optional<std::string> saved = platform::ReadWholeFile(*CharacterFilePath(kDesktopFile));
         ASSERT_TRUE(saved);
         EXPECT_EQ(*saved, expected);
     });
@@ -292,7 +328,7 @@ protected:
     {
         StartClient();
         CGumpManager::CloseAllGumps();
-        own = *CharacterFilePath("desktop.zos");
+        own = *CharacterFilePath(kDesktopFile);
         platform::MakeFolders(own.substr(0, own.rfind('/')));
     }
 
@@ -403,4 +439,144 @@ TEST_F(DesktopFiles, WithoutACharactersNameTheSlotsFileIsSavedAndLoaded)
     EXPECT_FALSE(platform::FileExists("desktop.zo1"));
     CApp::name = name;
     gDefaultChar = 0;
+}
+
+TEST_F(DesktopFiles, AGhostsSavedPaperdollAndBagsAskForNothing)
+{
+    pPlayerObject->SetGraphic(Body::MaleGhost);
+    server->Forget();
+    Expected records;
+    records.at(0, kPaperdollAt).u8(1);
+    records.at(3, kBackpackAt).i32(static_cast<int>(Backpack()->serial)).u8(0);
+    records.at(5, kSpellbookAt).u8(0).u8(2).i32(static_cast<int>(Backpack()->serial + 1));
+    records.at(1, kStatusAt).u8(0); // read from its own first byte only when the records before it were read whole
+    Load(own, OfPlayer(records));
+    EXPECT_EQ(CountDesktopReopens(), 0u);
+    EXPECT_TRUE(gDesktopRestoreDone);
+    const CGump* pStatus = FindTopLevelGump(&CGump::IsStatusGump);
+    ASSERT_NE(pStatus, nullptr);
+    EXPECT_EQ(pStatus->position, kStatusAt);
+    client->Run(7'000); // past two reopen attempts
+    EXPECT_EQ(server->Count(kDoubleClick), 0u);
+    EXPECT_EQ(Paperdoll(), nullptr);
+}
+
+// A file that lies in damaged places: far off every screen, at the ends of the number range, or larger than a screen.
+TEST_F(DesktopFiles, ADamagedPlaceOrSizeIsKeptToTheLargestScreen)
+{
+    constexpr int kLeast = std::numeric_limits<int>::min();
+    constexpr int kMost = std::numeric_limits<int>::max();
+    const Size largest{gDevices.desktop.size.width, gDevices.desktop.size.height};
+    Expected records;
+    records.u8(2).i32(kLeast).i32(kMost).u8(0).u16(27715).u16(25961);
+    records.at(1, {kMost, kLeast}).u8(0);
+    records.at(15, {-100'000, 70'000}).u8(1);
+    records.u8(13).i32(kLeast).i32(5).i32(kMost).i32(-7).i32(0).i32(0);
+    records.u8(10).i32(3).i32(kMost).i32(kLeast).i32(kMost).i32(kMost).i32(kLeast).i32(0).i32(0);
+    records.at(9, {kLeast, kLeast});
+    Load(own, OfPlayer(records));
+
+    const CGump* pJournal = FindTopLevelGump(&CGump::IsTextGump);
+    ASSERT_NE(pJournal, nullptr);
+    EXPECT_EQ(pJournal->position, (Point{-largest.width, largest.height}));
+    EXPECT_LE(pJournal->size.width, largest.width);
+    EXPECT_LE(pJournal->size.height, largest.height);
+    EXPECT_EQ(FindTopLevelGump(&CGump::IsStatusGump)->position, (Point{largest.width, -largest.height}));
+    EXPECT_EQ(FindTopLevelGump(&CGump::IsRadarGump)->position, (Point{-largest.width, largest.height}));
+    EXPECT_EQ(gBrowserPlace.area, Rect::At({-largest.width, 5}, {largest.width, 0}));
+    EXPECT_EQ(gChatWindowState.place, Rect::At({3, largest.height}, {0, largest.height}));
+    EXPECT_EQ(gChatWindowState.sideMargin, largest.width);
+    EXPECT_EQ(gChatWindowState.bottomMargin, 0);
+    EXPECT_EQ(gPopupHelpPlace, (Point{-largest.width, -largest.height}));
+    client->RunFrame(); // and every window is drawn where it now stands
+}
+
+TEST_F(DesktopFiles, TheFirstSaveMakesTheCharactersFolderForAllThatIsSavedWithIt)
+{
+    const std::string folder = own.substr(0, own.rfind('/'));
+    std::filesystem::remove_all(folder);
+    const Snapshot shared = Snapshot::Of(kSharedFiles);
+    CGumpManager::SaveDesktop();
+    for (const std::string_view name : kCharacterFiles) {
+        if (name != kMainConfigFile) { // a copy of the options is kept only once there is one
+            EXPECT_TRUE(platform::FileExists(folder + "/" + std::string(name))) << name;
+        }
+    }
+    EXPECT_EQ(Snapshot::Of(kSharedFiles).ChangedSince(shared), std::vector<std::string>{});
+}
+
+// Without a file to save to nothing is saved and the messenger keeps its stores; a save empties them.
+TEST_F(DesktopFiles, OnlyASaveThatIsMadeEmptiesTheMessengersStores)
+{
+    const std::string name = std::exchange(CApp::name, "");
+    const auto fillStores = [] {
+        AddAddressEntry(u"<1234@example.org> \"Friend\"");
+        gMessengerState = MessengerState::Ready;
+    };
+    const Snapshot shared = Snapshot::Of(kSharedFiles);
+    fillStores();
+    gDefaultChar = 7;
+    CGumpManager::SaveDesktop();
+    EXPECT_EQ(AddressCount(), 1);
+    gDefaultChar = 1;
+    platform::MakeFolders("desktop.zo2"); // a slot file that cannot be written
+    CGumpManager::SaveDesktop();
+    EXPECT_EQ(AddressCount(), 1);
+    EXPECT_EQ(gMessengerState, MessengerState::Ready);
+    EXPECT_EQ(Snapshot::Of(kSharedFiles).ChangedSince(shared), std::vector<std::string>{});
+
+    std::filesystem::remove("desktop.zo2");
+    CGumpManager::SaveDesktop();
+    EXPECT_TRUE(platform::FileExists("desktop.zo2"));
+    EXPECT_EQ(AddressCount(), 0);
+    EXPECT_EQ(gMessengerState, MessengerState::Processing);
+    CApp::name = name;
+    gDefaultChar = 0;
+}
+
+// Each of the character's files in turn has a folder in its place: the save ends the program before it writes
+// anything, so that no file holds half of one save and half of the last.
+TEST_F(Desktop, ASaveThatFailsLeavesTheOldFilesWhole)
+{
+    std::string folder;
+    const ProcessEnd first = InSeparateProcess([&] {
+        StartClient();
+        folder = *CharacterFilePath("");
+        client.reset();
+        WriteFile(folder + std::string(kMainConfigFile), ReadFile(std::string(kMainConfigFile)));
+        WriteFile("character-folder.txt", folder);
+    });
+    ASSERT_EQ(first.exitCode, 0) << first.errorOutput;
+    folder = ReadFile("character-folder.txt");
+    // A login itself writes some of the options, so the files are taken as a login leaves them.
+    const ProcessEnd loggedIn = InSeparateProcess([&] {
+        StartClient();
+        AbandonProgram(0);
+    });
+    ASSERT_EQ(loggedIn.exitCode, 0) << loggedIn.errorOutput;
+    std::vector<std::string_view> watched(std::begin(kSharedFiles), std::end(kSharedFiles));
+    watched.push_back(kMainConfigFile);
+    std::vector<std::string> own;
+    for (const std::string_view name : kCharacterFiles)
+        own.push_back(folder + std::string(name));
+    watched.insert(watched.end(), own.begin(), own.end());
+    const Snapshot before = Snapshot::Of(watched);
+    for (const std::string& name : own)
+        ASSERT_TRUE(before.files.at(name)) << name;
+
+    for (const std::string& blocked : own) {
+        platform::RemoveFile(blocked);
+        platform::MakeFolders(blocked);
+        const ProcessEnd end = InSeparateProcess([&] {
+            StartClient();
+            CGumpManager::SaveDesktop();
+            ADD_FAILURE() << "the save went on";
+        });
+        EXPECT_EQ(end.exitCode, 1) << blocked;
+        EXPECT_NE(end.errorOutput.find("Could not open file for writing: " + blocked), std::string::npos)
+            << end.errorOutput;
+        std::filesystem::remove(blocked);
+        WriteFile(blocked, *before.files.at(blocked));
+        EXPECT_EQ(Snapshot::Of(watched).ChangedSince(before), std::vector<std::string>{}) << blocked;
+    }
 }
