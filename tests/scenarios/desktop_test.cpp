@@ -6,6 +6,7 @@
 #include "chat/browser_gump.h"
 #include "chat/chat_gump.h"
 #include "chat/gm_chat.h"
+#include "chat/gms_sock.h"
 #include "chat/messenger_gumps.h"
 #include "chat/messenger_store.h"
 #include "net/builders.h"
@@ -94,6 +95,24 @@ public:
     std::string bytes;
 };
 
+// The service's end of the GM link: a loopback connection that the client's link adopts, so that the link counts as
+// connected while this end is kept.
+platform::Socket ConnectGMLink()
+{
+    using platform::Socket;
+    Socket listener;
+    EXPECT_FALSE(listener.Open(Socket::Kind::Tcp));
+    EXPECT_FALSE(listener.Bind({.address = platform::kLoopbackAddress}));
+    EXPECT_FALSE(listener.Listen());
+    Socket client;
+    EXPECT_FALSE(client.Open(Socket::Kind::Tcp));
+    EXPECT_FALSE(client.Connect(listener.localEndpoint()));
+    Socket service = listener.Accept();
+    EXPECT_TRUE(service.isOpen());
+    gGMSSock->Adopt(std::move(client));
+    return service;
+}
+
 // What files hold, or that they are missing, for comparing after something that must leave them be.
 struct Snapshot {
     static Snapshot Of(std::span<const std::string_view> paths)
@@ -127,10 +146,13 @@ protected:
         host.emplace(*server);
     }
 
-    void StartClient()
+    // What is to be ready before the login may be done first.
+    void StartClient(const std::function<void()>& beforeLogin = {})
     {
         client.emplace();
         client->OnEveryPass([this] { server->Poll(); });
+        if (beforeLogin)
+            beforeLogin();
         LogInToTown(*client);
     }
 
@@ -579,4 +601,57 @@ TEST_F(Desktop, ASaveThatFailsLeavesTheOldFilesWhole)
         WriteFile(blocked, *before.files.at(blocked));
         EXPECT_EQ(Snapshot::Of(watched).ChangedSince(before), std::vector<std::string>{}) << blocked;
     }
+}
+
+// The GM link's windows are saved with the link connected. A login without it only remembers their places; one with it
+// opens the browser and the message list there again, and the GM chat, which a GM must start, never.
+TEST_F(Desktop, TheGMLinksWindowsComeBackOnlyWhileTheLinkIsConnectedAndTheGMChatNever)
+{
+    constexpr Point kGMChatAt{40, 50};
+    constexpr Point kBrowserAt{100, 60};
+    constexpr Point kListAt{150, 90};
+    const ProcessEnd first = InSeparateProcess([&] {
+        platform::Socket service;
+        StartClient([&service] { service = ConnectGMLink(); });
+        ASSERT_TRUE(IsGMSLinkConnected());
+        gGMChatNumber = 7;
+        gGMChatName = u"Guide";
+        OpenGMChatGump();
+        OpenBrowserGump();
+        OpenMessageListGump();
+        ASSERT_TRUE(gGMChatGump && gBrowserGump && gMessageListGump);
+        gGMChatGump->position = kGMChatAt;
+        gBrowserGump->position = kBrowserAt;
+        gMessageListGump->position = kListAt;
+        client->RunFrame();
+        client.reset();
+    });
+    ASSERT_EQ(first.exitCode, 0) << first.errorOutput;
+
+    const auto placesAreRemembered = [&] {
+        EXPECT_EQ(gGMChatPlace.area.corner(), kGMChatAt);
+        EXPECT_EQ(gBrowserPlace.area.corner(), kBrowserAt);
+        EXPECT_EQ(gMessageListPlace.area.corner(), kListAt);
+        EXPECT_EQ(gGMChatGump.get(), nullptr);
+    };
+    // Ended without a save of its own, so that the next login reads the same file.
+    const ProcessEnd unlinked = InSeparateProcess([&] {
+        StartClient();
+        EXPECT_FALSE(IsGMSLinkConnected());
+        placesAreRemembered();
+        EXPECT_EQ(gBrowserGump.get(), nullptr);
+        EXPECT_EQ(gMessageListGump.get(), nullptr);
+        AbandonProgram(HasFailure() ? 1 : 0);
+    });
+    EXPECT_EQ(unlinked.exitCode, 0) << unlinked.errorOutput;
+
+    platform::Socket service;
+    StartClient([&service] { service = ConnectGMLink(); });
+    placesAreRemembered();
+    ASSERT_NE(gBrowserGump.get(), nullptr);
+    EXPECT_EQ(gBrowserGump->position, kBrowserAt);
+    ASSERT_NE(gMessageListGump.get(), nullptr);
+    EXPECT_EQ(gMessageListGump->position, kListAt);
+    client->RunFrame();
+    SaveScreenToGallery("desktop_gm_link_windows");
 }
