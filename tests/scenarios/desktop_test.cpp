@@ -655,3 +655,18 @@ TEST_F(Desktop, TheGMLinksWindowsComeBackOnlyWhileTheLinkIsConnectedAndTheGMChat
     client->RunFrame();
     SaveScreenToGallery("desktop_gm_link_windows");
 }
+
+// A spellbook's state byte from the file opens the book at that spread, and a number past its last page at the last.
+TEST_F(DesktopFiles, ASpellbookPageFromTheFileIsKeptToTheBooksPages)
+{
+    CObjectManager::UseItem(*Backpack());
+    ASSERT_TRUE(client->RunUntil([] { return Spellbook() != nullptr; }));
+    Expected records;
+    records.at(5, kSpellbookAt).u8(0).u8(250).i32(static_cast<int>(Spellbook()->serial));
+    Load(own, OfPlayer(records));
+    ASSERT_TRUE(client->RunUntil([] { return SpellbookWindow() != nullptr; }, 4'000));
+    EXPECT_EQ(SpellbookWindow()->position, kSpellbookAt);
+    // The index's eight pages and the sample book's six spells, two to a spread: the last spread starts at page 13.
+    EXPECT_EQ(static_cast<CSpellbookGump*>(SpellbookWindow())->page(), 13);
+    client->RunFrame();
+}

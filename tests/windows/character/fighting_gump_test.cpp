@@ -59,6 +59,7 @@ protected:
 
 TEST_F(FightingWindow, TheTogglesAreAPairAndOnlyTheMeasuredStyleShowsItsSliders)
 {
+    EXPECT_EQ(Window().size, (Size{292, 212})); // the panel, with room for its minimise box and its buttons
     EXPECT_TRUE(Window().styleToggleLeft->isDown());
     EXPECT_FALSE(Window().styleToggleRight->isDown());
     EXPECT_FALSE(Window().slider1->visible);
