@@ -4,12 +4,14 @@
 #include "app/character_folder.h"
 #include "app/core/exit_list.h"
 #include "chat/browser_gump.h"
+#include "chat/chat_dialog.h"
 #include "chat/chat_gump.h"
 #include "chat/gm_chat.h"
 #include "chat/gms_sock.h"
 #include "chat/messenger_gumps.h"
 #include "chat/messenger_store.h"
 #include "net/builders.h"
+#include "net/builders_speech.h"
 #include "net/client_sock.h"
 #include "net/handlers/status.h"
 #include "platform/files.h"
@@ -70,6 +72,9 @@ constexpr Point kBackpackAt{350, 250};
 constexpr Point kPouchAt{420, 300};
 constexpr Point kInnerPouchAt{470, 180};
 constexpr Point kPopupHelpAt{7, 9};
+constexpr Point kOptionsAt{90, 70};
+constexpr Point kChatAt{10, 12};
+constexpr std::u16string_view kChatName = u"Wren";
 constexpr Point kSkillsAt{200, 150};
 constexpr Size kSkillsSize{320, 300}; // a size that the window keeps
 constexpr Point kSpellbookAt{60, 220};
@@ -241,7 +246,28 @@ protected:
         OpenTopLevel<CSpellIconGump>(kIconAt, kSpell);
         OpenTopLevel<CFightingGump>(kFightingAt);
         gPopupHelpPlace = kPopupHelpAt;
+        SendPacket(BuildOpenChat(kChatName));
+        ASSERT_TRUE(client->RunUntil([] { return gChatGump.get() != nullptr; }));
+        gChatGump->position = kChatAt;
+        CGump* pOptions = CGumpManager::OpenGump(nullptr, GumpType::Options);
+        ASSERT_NE(pOptions, nullptr);
+        pOptions->position = kOptionsAt;
         client->RunFrame();
+    }
+
+    // The conference chat is asked for again, and as the server wants a name first, the player gives it.
+    void AnswerChatName()
+    {
+        const auto dialogOpen = [] {
+            for (CGump* pWindow : TopLevelGumps()) {
+                if (dynamic_cast<const ChatDialog*>(pWindow))
+                    return true;
+            }
+            return false;
+        };
+        ASSERT_TRUE(client->RunUntil(dialogOpen));
+        client->Type(std::u16string(kChatName) + u"\r");
+        ASSERT_TRUE(client->RunUntil([] { return gChatGump.get() != nullptr; }));
     }
 
     // Front to back as opened last to first; then the chat place, the placement, the containers by depth, the help.
@@ -249,6 +275,7 @@ protected:
     {
         Expected file;
         file.i32(static_cast<int>(player));
+        file.at(6, kOptionsAt).u8(0);
         file.at(7, kFightingAt).u8(0);
         file.at(8, kIconAt).u8(kSpell);
         file.at(15, kRadarAt).u8(1); // 5010
@@ -256,7 +283,8 @@ protected:
         file.at(1, kStatusAt).u8(0);
         file.at(4, kSkillsAt).u8(0).u16(kSkillsSize.width).u16(kSkillsSize.height);
         file.at(0, kPaperdollAt).u8(0);
-        file.u8(10).i32(-1).i32(0).i32(640).i32(480).i32(200).i32(120).i32(0).i32(0);
+        file.u8(10).i32(kChatAt.x).i32(kChatAt.y).i32(640).i32(480).i32(200).i32(120).i32(0).i32(
+            1); // the size and margins it opened with
         file.u8(16).i32(0).i32(0).i32(0).i32(0).i32(640).i32(480).u8(0);
         file.at(3, kBackpackAt).i32(static_cast<int>(backpack)).u8(0);
         file.at(5, kSpellbookAt).u8(0).u8(kSpellbookPage).i32(static_cast<int>(spellbook)); // in front of the pouch
@@ -305,6 +333,7 @@ TEST_F(Desktop, TheWindowsOfOneSessionAreSavedAndComeBackAtTheNextLogin)
     EXPECT_EQ(FindTopLevelGump(&CGump::IsRadarGump)->gumpArt, GumpType::SmallRadar);
     EXPECT_EQ(at(&CGump::IsSpellIconGump), kIconAt);
     EXPECT_EQ(at(&CGump::IsFightingGump), kFightingAt);
+    EXPECT_EQ(gOptionsGump.get() ? std::optional<Point>(gOptionsGump->position) : std::nullopt, kOptionsAt);
     EXPECT_EQ(gPopupHelpPlace, kPopupHelpAt);
     ASSERT_TRUE(client->RunUntil([] { return Paperdoll() != nullptr; }));
     EXPECT_EQ(Paperdoll()->position, kPaperdollAt);
@@ -340,6 +369,8 @@ TEST_F(Desktop, TheWindowsOfOneSessionAreSavedAndComeBackAtTheNextLogin)
     }
     client->RunFrame();
     SaveScreenToGallery("desktop_restored");
+    AnswerChatName();
+    EXPECT_EQ(gChatGump->position, kChatAt);
 }
 
 // Files written by hand and read again in a session that is in the world: what the loader does with each kind of
@@ -437,7 +468,22 @@ TEST_F(DesktopFiles, AScreenSizeThatNoDisplayHasIsIgnoredAndAGoodOneIsTaken)
     Load(own, OfPlayer(placement({800, 600})));
     EXPECT_EQ(gScreenWidth, 800);
     EXPECT_EQ(gGameAreaX, 4);
+    EXPECT_EQ(gDevices.windowPosition, (platform::Position{20, 30}));
     EXPECT_FALSE(gWindowPlacementPending);
+
+    // The older form has no maximised byte: the record after it is read from its own first byte.
+    Expected older;
+    older.u8(11).i32(2).i32(6).i32(24).i32(36).i32(1024).i32(768);
+    older.at(1, kStatusAt).u8(0);
+    Load(own, OfPlayer(older));
+    EXPECT_EQ(gScreenWidth, 1024);
+    EXPECT_EQ(gScreenHeight, 768);
+    EXPECT_EQ(gGameAreaY, 6);
+    EXPECT_EQ(gDevices.windowPosition, (platform::Position{24, 36}));
+    EXPECT_FALSE(gWindowPlacementPending);
+    const CGump* pStatus = FindTopLevelGump(&CGump::IsStatusGump);
+    ASSERT_NE(pStatus, nullptr);
+    EXPECT_EQ(pStatus->position, kStatusAt);
 }
 
 // Without a character's name the slot's own file is used: 0 gives "desktop.zo1", and slot 7 has none.
