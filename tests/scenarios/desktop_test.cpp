@@ -647,6 +647,21 @@ TEST_F(Desktop, ASaveThatFailsLeavesTheOldFilesWhole)
         WriteFile(blocked, *before.files.at(blocked));
         EXPECT_EQ(Snapshot::Of(watched).ChangedSince(before), std::vector<std::string>{}) << blocked;
     }
+
+    // A file in the place of the character's folder: the folder cannot be made.
+    const std::string folderPath = folder.substr(0, folder.size() - 1);
+    std::filesystem::remove_all(folderPath);
+    WriteFile(folderPath, "not a folder");
+    const ProcessEnd end = InSeparateProcess([&] {
+        StartClient();
+        CGumpManager::SaveDesktop();
+        ADD_FAILURE() << "the save went on";
+    });
+    EXPECT_EQ(end.exitCode, 1);
+    EXPECT_NE(end.errorOutput.find("Could not create directory: " + folderPath), std::string::npos) << end.errorOutput;
+    EXPECT_EQ(ReadFile(folderPath), "not a folder");
+    for (const std::string_view shared : kSharedFiles)
+        EXPECT_EQ(platform::ReadWholeFile(shared), before.files.at(std::string(shared))) << shared;
 }
 
 // The GM link's windows are saved with the link connected. A login without it only remembers their places; one with it

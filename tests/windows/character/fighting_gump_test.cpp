@@ -65,6 +65,8 @@ TEST_F(FightingWindow, TheTogglesAreAPairAndOnlyTheMeasuredStyleShowsItsSliders)
     EXPECT_FALSE(Window().slider1->visible);
     EXPECT_EQ(CFightingGump::SliderValue(*Window().slider1), 0);
     EXPECT_EQ(CFightingGump::SliderValue(*Window().slider2), 100);
+    DrawFrame();
+    SaveScreenToGallery("fighting_style_plain");
 
     ClickAt(kOnRightToggle);
     EXPECT_TRUE(Window().styleToggleRight->isDown());
