@@ -78,7 +78,7 @@ constexpr std::u16string_view kChatName = u"Wren";
 constexpr Point kSkillsAt{200, 150};
 constexpr Size kSkillsSize{320, 300}; // a size that the window keeps
 constexpr Point kSpellbookAt{60, 220};
-constexpr int kSpellbookPage = 3;
+constexpr int kSpellbookPage = 11; // a spell's page, which needs the spells that come after the window
 constexpr Graphic kSpellbook = 3834;
 
 // The file's fields, as the format lays them out: little-endian and packed.
