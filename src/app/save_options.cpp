@@ -91,7 +91,9 @@ void SaveOptionsInto(std::string_view path, bool withoutPassword, const char* pC
     std::string after;
     for (const std::string& line : lines)
         after.append(line).append(kConfigLineEnd);
-    platform::ReplaceFile(path, after);
+    if (!platform::ReplaceFile(path, after))
+        ZOReport::warning("%s: cannot open file '%.*s' for writing. the options are not saved in it.\n", pCaller,
+                          static_cast<int>(path.size()), path.data());
 }
 
 } // namespace

@@ -42,6 +42,12 @@ bool WriteAll(int descriptor, std::string_view content)
     return true;
 }
 
+// The new content is written here first, then renamed over the file.
+std::string DraftOf(const std::string& target)
+{
+    return target + ".new";
+}
+
 } // namespace
 
 std::string ResolvePath(std::string_view path)
@@ -105,7 +111,7 @@ std::optional<std::string> ReadWholeFile(std::string_view path)
 bool ReplaceFile(std::string_view path, std::string_view content, FileAccess access)
 {
     const std::string target = ResolvePath(path);
-    const std::string draft = target + ".new";
+    const std::string draft = DraftOf(target);
     unlink(draft.c_str());
     const mode_t permissions = access == FileAccess::OwnerOnly ? 0600 : 0666;
     const int descriptor = open(draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, permissions);
@@ -124,6 +130,21 @@ bool ReplaceFile(std::string_view path, std::string_view content, FileAccess acc
 bool ReplaceFile(std::string_view path, std::span<const uint8_t> content, FileAccess access)
 {
     return ReplaceFile(path, std::string_view(reinterpret_cast<const char*>(content.data()), content.size()), access);
+}
+
+bool CanReplaceFile(std::string_view path)
+{
+    const std::string target = ResolvePath(path);
+    if (struct stat old{}; stat(target.c_str(), &old) == 0 && !S_ISREG(old.st_mode))
+        return false;
+    const std::string draft = DraftOf(target);
+    unlink(draft.c_str());
+    const int descriptor = open(draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (descriptor < 0)
+        return false;
+    close(descriptor);
+    unlink(draft.c_str());
+    return true;
 }
 
 bool RemoveFile(std::string_view path)

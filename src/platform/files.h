@@ -33,6 +33,10 @@ enum class FileAccess { Usual, OwnerOnly };
 bool ReplaceFile(std::string_view path, std::string_view content, FileAccess access = FileAccess::Usual);
 bool ReplaceFile(std::string_view path, std::span<const uint8_t> content, FileAccess access = FileAccess::Usual);
 
+// Whether ReplaceFile could put a file there now: no folder stands in the file's place, and its own folder takes a new
+// file. Nothing is left behind by asking.
+bool CanReplaceFile(std::string_view path);
+
 bool RemoveFile(std::string_view path);
 
 // Makes the folder and any missing ones above it; true also when it was there already.

@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr std::string_view kMacroFile = "macros.txt";
 constexpr std::string_view kKeyNameFile = "keynames.txt";
 constexpr std::string_view kMacroEnd = "########";
 constexpr size_t kMaxTextLength = 127;

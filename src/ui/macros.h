@@ -78,6 +78,9 @@ inline int gActionCooldown = 0;
 constexpr int kKeyNameCount = 89;
 inline std::array<std::string, kKeyNameCount> gKeyNames;
 
+// Each character keeps its macros in a file of this name in its own folder, else in the install folder.
+constexpr std::string_view kMacroFile = "macros.txt";
+
 namespace CApp {
 
 void LoadMacros();

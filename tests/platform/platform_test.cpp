@@ -26,6 +26,21 @@ TEST(Files, ASaveThatFailsLeavesTheOldFileWhole)
     EXPECT_EQ(ReadFile("zo.cfg"), "old");
 }
 
+// Asking leaves nothing behind, and says no where a save would fail.
+TEST(Files, WhetherAFileCouldBeReplacedIsToldBeforehand)
+{
+    const Sandbox sandbox;
+    WriteFile("zo.cfg", "old");
+    EXPECT_TRUE(CanReplaceFile("zo.cfg"));
+    EXPECT_TRUE(CanReplaceFile("macros.txt")); // not there yet
+    EXPECT_EQ(ReadFile("zo.cfg"), "old");
+    EXPECT_FALSE(FileExists("zo.cfg.new"));
+    EXPECT_FALSE(FileExists("macros.txt"));
+    MakeFolders("Desktop/skillgrp.mul");
+    EXPECT_FALSE(CanReplaceFile("Desktop/skillgrp.mul")); // a folder in the file's place
+    EXPECT_FALSE(CanReplaceFile("Missing/macros.txt"));   // no folder to put it in
+}
+
 TEST(Registry, ValuesStayUnderTheirKeys)
 {
     const Sandbox sandbox;

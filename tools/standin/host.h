@@ -33,6 +33,7 @@ public:
 
     const Town& town() const { return town_; }
     const Belongings& belongings() const { return belongings_; }
+    Belongings& belongings() { return belongings_; }
     const Arena& arena() const { return arena_; }
     const Conference& conference() const { return conference_; }
     const Market& market() const { return market_; }

@@ -45,6 +45,7 @@
 #include "windows/maps/radar_gump.h"
 #include "world/player.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -235,20 +236,22 @@ std::vector<uint8_t> DesktopBytes()
     return std::vector<uint8_t>(out.written().begin(), out.written().end());
 }
 
-// The character's own folder is made when the file cannot be written; without it the desktop would be lost.
-void WriteCharacterFile(const std::string& path, const std::vector<uint8_t>& bytes)
+// What a save writes into the character's folder; each would otherwise fall back to the shared copy in the install
+// folder.
+constexpr std::string_view kCharacterFiles[] = {kMacroFile, kGroupFile, kCharDataFile, kMainConfigFile, kDesktopFile};
+
+// The folder is made before anything is saved into it, and every file that the save writes there must be writable
+// before the first is written: a save that cannot be made whole ends the program with all the old files as they were.
+void PrepareCharacterFolder(const std::string& desktopPath)
 {
-    if (platform::ReplaceFile(path, bytes))
-        return;
-    std::string folder;
-    for (size_t slash = path.find('/'); slash != std::string::npos; slash = path.find('/', slash + 1)) {
-        folder = path.substr(0, slash);
-        platform::MakeFolders(folder);
-    }
-    if (!platform::FileExists(folder) && !platform::MakeFolders(folder))
+    const std::string folder = desktopPath.substr(0, desktopPath.rfind('/'));
+    if (!platform::MakeFolders(folder))
         ZOReport::fatal("Could not create directory: %s\n:", folder.c_str());
-    if (!platform::ReplaceFile(path, bytes))
-        ZOReport::fatal("Could not open file for writing: %s\n:", path.c_str());
+    for (const std::string_view name : kCharacterFiles) {
+        const std::string path = folder + "/" + std::string(name);
+        if (!platform::CanReplaceFile(path))
+            ZOReport::fatal("Could not open file for writing: %s\n:", path.c_str());
+    }
 }
 
 // Reading
@@ -267,6 +270,42 @@ std::optional<std::string> ReadDesktopFile()
 // The body of each kind after its kind byte; a record cut short by the end of the file is not applied.
 constexpr size_t kBodySize[] = {9, 9, 13, 13, 13, 14, 9, 9, 9, 8, 32, 24, 24, 24, 24, 9, 25};
 
+// A damaged file could ask for a window far beyond any screen, or one so large that it cannot be made. Places are kept
+// within the largest screen's size of the origin either way, and sizes to that screen.
+Size LargestScreen()
+{
+    const platform::Extent largest = platform::QueryDesktop().size;
+    return {std::max(largest.width, gScreenWidth), std::max(largest.height, gScreenHeight)};
+}
+
+Point ReadPlace(ByteReader& in)
+{
+    const Size screen = LargestScreen();
+    const int x = in.s32le();
+    const int y = in.s32le();
+    return {std::clamp(x, -screen.width, screen.width), std::clamp(y, -screen.height, screen.height)};
+}
+
+Size KeptToScreen(int width, int height)
+{
+    const Size screen = LargestScreen();
+    return {std::clamp(width, 0, screen.width), std::clamp(height, 0, screen.height)};
+}
+
+Size ReadSize16(ByteReader& in)
+{
+    const int width = in.u16le();
+    const int height = in.u16le();
+    return KeptToScreen(width, height);
+}
+
+Size ReadSize32(ByteReader& in)
+{
+    const int width = in.s32le();
+    const int height = in.s32le();
+    return KeptToScreen(width, height);
+}
+
 struct LinkPlace {
     Rect area;
     bool minimised = false;
@@ -275,13 +314,11 @@ struct LinkPlace {
 
 LinkPlace ReadLinkPlace(ByteReader& in)
 {
-    const int x = in.s32le();
-    const int y = in.s32le();
-    const int width = in.s32le();
-    const int height = in.s32le();
+    const Point at = ReadPlace(in);
+    const Size size = ReadSize32(in);
     const bool minimised = in.s32le() != 0;
     const bool open = in.s32le() != 0;
-    return {Rect::At({x, y}, {width, height}), minimised, open};
+    return {Rect::At(at, size), minimised, open};
 }
 
 template <typename PlaceRecord>
@@ -326,25 +363,24 @@ void RestoreOptions(Point at, bool minimised)
 void RestoreChat(ByteReader& in)
 {
     ChatWindowState& chat = gChatWindowState;
-    const int x = in.s32le();
-    const int y = in.s32le();
-    const int width = in.s32le();
-    const int height = in.s32le();
-    chat.sideMargin = in.s32le();
-    chat.bottomMargin = in.s32le();
+    const Point at = ReadPlace(in);
+    const Size size = ReadSize32(in);
+    const Size margins = ReadSize32(in);
+    chat.sideMargin = margins.width;
+    chat.bottomMargin = margins.height;
     chat.minimised = in.s32le() != 0;
     const bool open = in.s32le() != 0;
-    chat.saved = x != -1;
-    chat.place = Rect::At({x, y}, {width, height});
-    if (open && !gChatGump.get() && gClientSock)
+    chat.saved = at.x != -1;
+    chat.place = Rect::At(at, size);
+    if (open && !gChatGump.get() && IsGameConnectionOpen())
         SendPacket(BuildOpenChat());
 }
 
 // A size that no display can show would leave the client without a usable window, so it is not taken.
 void RestorePlacement(ByteReader& in, bool withMaximised)
 {
-    const Point gameArea{in.s32le(), in.s32le()};
-    const Point window{in.s32le(), in.s32le()};
+    const Point gameArea = ReadPlace(in);
+    const Point window = ReadPlace(in);
     const Size screen{in.s32le(), in.s32le()};
     const bool maximised = withMaximised && in.u8() == 1;
     if (!platform::QueryDesktop().CanShow({screen.width, screen.height})) {
@@ -400,14 +436,16 @@ void ApplyRecord(uint8_t kind, ByteReader& in)
         }
         return;
     }
-    const Point at{in.s32le(), in.s32le()};
+    const Point at = ReadPlace(in);
     switch (kind) {
-    case Record::Paperdoll:
+    case Record::Paperdoll: {
+        const bool minimised = in.u8() == 1;
         if (!ghost) {
-            AddPending(PendingDesktopKind::Paperdoll, 0, at, in.u8() == 1);
+            AddPending(PendingDesktopKind::Paperdoll, 0, at, minimised);
             SendPacket(BuildDoubleClick(player | kPaperdollRequest));
         }
         break;
+    }
     case Record::Status:
         if (pPlayerObject) {
             OpenTopLevel<CStatusGump>(*pPlayerObject, in.u8() == 1).position = at;
@@ -416,7 +454,7 @@ void ApplyRecord(uint8_t kind, ByteReader& in)
         break;
     case Record::Journal: {
         const bool minimised = in.u8() == 1;
-        const Size size{in.u16le(), in.u16le()};
+        const Size size = ReadSize16(in);
         RestoreJournal(at, minimised, size);
         break;
     }
@@ -429,7 +467,7 @@ void ApplyRecord(uint8_t kind, ByteReader& in)
     }
     case Record::Skills: {
         const bool minimised = in.u8() == 1;
-        const Size size{in.u16le(), in.u16le()};
+        const Size size = ReadSize16(in);
         AddPending(PendingDesktopKind::SkillGump, 0, at, minimised, size);
         SendPacket(BuildStatusRequest(StatusRequest::Skills, player));
         SetSkillGumpRequested(true);
@@ -523,14 +561,24 @@ void CGumpManager::SaveDesktop()
         return;
     const std::optional<std::string> own = CharacterFilePath(kDesktopFile);
     const std::optional<std::string> slot = own ? std::nullopt : SlotFile();
+    if (own) {
+        PrepareCharacterFolder(*own);
+    } else if (!slot) {
+        return; // no file to save to: nothing is saved, and the messenger keeps what it holds
+    } else if (!platform::CanReplaceFile(*slot)) {
+        ZOReport::warning("CGumpManager::SaveDesktop: cannot write '%s'. the desktop is not saved.\n", slot->c_str());
+        return;
+    }
     CApp::SaveMacros();
     SaveSkillGroups();
     SaveConfigOptions();
     const std::vector<uint8_t> bytes = DesktopBytes();
-    if (own)
-        WriteCharacterFile(*own, bytes);
-    else if (slot && !platform::ReplaceFile(*slot, bytes))
+    if (own && !platform::ReplaceFile(*own, bytes))
+        ZOReport::fatal("Could not open file for writing: %s\n:", own->c_str());
+    if (slot && !platform::ReplaceFile(*slot, bytes)) {
         ZOReport::warning("CGumpManager::SaveDesktop: cannot write '%s'. the desktop is not saved.\n", slot->c_str());
-    ClearAddressBook();
-    ClearMessageStore();
+        return;
+    }
+    ResetAddressBook();
+    ResetMessageStore();
 }

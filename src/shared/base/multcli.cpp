@@ -25,7 +25,6 @@ namespace {
 
 constexpr std::string_view kInstallKey = R"(SOFTWARE\Dravik\Zorlan Online\1.0)";
 constexpr std::string_view kDefaultLoginServerFile = "login.cfg";
-constexpr const char* kCharDataFile = "chardata.mul";
 constexpr Hue kFirstSpeechHue = 690;
 constexpr Hue kFirstEmoteHue = 549;
 constexpr size_t kCharDataSize = 2 * kCharacterSlots * sizeof(Hue);

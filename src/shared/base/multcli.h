@@ -11,6 +11,9 @@
 
 class CDrawItem;
 
+// The character's folder keeps the speech and emote hues in this file.
+constexpr const char* kCharDataFile = "chardata.mul";
+
 namespace CApp {
 
 // Reads the settings, the character data and the macros. A second call does nothing.

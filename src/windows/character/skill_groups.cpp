@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr std::string_view kGroupFile = "skillgrp.mul";
-
 // Until the skill data is read, the window has something to show.
 constexpr std::string_view kPlaceholderSkills[] = {
     "Magic Defense", "Battle Defense", "Stealing", "Hiding", "First Aid", "Peek", "Melee", "Ranged Weapons", "Alchemy",

@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+constexpr std::string_view kGroupFile = "skillgrp.mul";
 constexpr int kMaxSkillGroups = 12;
 constexpr size_t kSkillGroupNameSize = 17; // the field, with its zero
 constexpr size_t kMaxSkillGroupNameLength = kSkillGroupNameSize - 1;

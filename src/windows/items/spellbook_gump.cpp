@@ -13,6 +13,7 @@
 #include "world/container.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -155,6 +156,8 @@ void CSpellbookGump::RenderPages()
             ++spellCount_;
     }
     pageCount_ = kIndexPages + spellCount_;
+    if (waitingSpread_ != 0 && spellCount_ > 0)
+        spread_ = std::exchange(waitingSpread_, 0);
     spread_ = std::min(spread_, SpreadOf(pageCount_)); // the spells may have gone
 
     const PixelView target = frame(kFullFrame);
@@ -261,6 +264,7 @@ void CSpellbookGump::DrawRibbon(bool left, int lowerY, PixelView target)
 
 void CSpellbookGump::Turn(int page, bool sound)
 {
+    waitingSpread_ = 0;
     spread_ = page;
     RenderPages();
     if (sound)
@@ -269,7 +273,10 @@ void CSpellbookGump::Turn(int page, bool sound)
 
 void CSpellbookGump::OpenAtPage(int page)
 {
-    Turn(std::clamp(SpreadOf(page), 1, SpreadOf(std::max(pageCount_, kIndexPages))), false);
+    const int wanted = std::max(SpreadOf(page), 1);
+    Turn(wanted, false);
+    if (spellCount_ == 0 && spread_ < wanted)
+        waitingSpread_ = wanted;
 }
 
 void CSpellbookGump::NextPage()

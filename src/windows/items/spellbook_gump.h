@@ -34,7 +34,8 @@ public:
 
     // The left page of the open spread: 1, 3, 5 or 7 on the index, then 9, 11 ...
     int page() const { return spread_; }
-    // Turns without a sound to the spread that holds the page, as a saved desktop has it.
+    // Turns without a sound to the spread that holds the page, as a saved desktop has it. The window may open before
+    // the book's spells are known: a spread beyond the index then waits for them, and is kept to the book's pages.
     void OpenAtPage(int page);
     int spellCount() const { return spellCount_; }
 
@@ -53,6 +54,7 @@ private:
     void DrawRibbon(bool left, int lowerY, PixelView target);
 
     int spellCount_ = 0;
+    int waitingSpread_ = 0; // asked for by OpenAtPage before the spells came; 0 for none
     int spellUnderPress_ = -1;
     int baseLine_ = 0;
     int indexStep_ = 0;

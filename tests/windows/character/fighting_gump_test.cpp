@@ -59,11 +59,14 @@ protected:
 
 TEST_F(FightingWindow, TheTogglesAreAPairAndOnlyTheMeasuredStyleShowsItsSliders)
 {
+    EXPECT_EQ(Window().size, (Size{292, 212})); // the panel, with room for its minimise box and its buttons
     EXPECT_TRUE(Window().styleToggleLeft->isDown());
     EXPECT_FALSE(Window().styleToggleRight->isDown());
     EXPECT_FALSE(Window().slider1->visible);
     EXPECT_EQ(CFightingGump::SliderValue(*Window().slider1), 0);
     EXPECT_EQ(CFightingGump::SliderValue(*Window().slider2), 100);
+    DrawFrame();
+    SaveScreenToGallery("fighting_style_plain");
 
     ClickAt(kOnRightToggle);
     EXPECT_TRUE(Window().styleToggleRight->isDown());

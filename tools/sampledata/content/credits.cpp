@@ -47,9 +47,7 @@ Canvas RollPicture()
     Grain(picture, {0, 0, kScreen.width, kScreen.height}, Shade(palette::kSlate, 0.55f));
     picture.Fill({0, 0, kScreen.width, kBand}, Shade(palette::kSlate, 0.35f));
     picture.Fill({0, kScreen.height - kBand, kScreen.width, kScreen.height}, Shade(palette::kSlate, 0.35f));
-    picture.Line({40, kBand}, {kScreen.width - 41, kBand}, Shade(palette::kGold, 0.6f));
-    picture.Line({40, kScreen.height - kBand - 1}, {kScreen.width - 41, kScreen.height - kBand - 1},
-                 Shade(palette::kGold, 0.6f));
+    // No rule marks the bands' edges: the lines roll across them, and a rule would strike them through.
     return picture;
 }
 
