@@ -20,19 +20,27 @@ std::u16string GMSFromWire(const std::vector<uint8_t>& bytes)
     return text;
 }
 
-LoopbackGMSLink::LoopbackGMSLink()
+Socket AdoptLoopbackConnection(CGMSSock& link)
 {
     Socket listener;
     Socket client;
     if (listener.Open(Socket::Kind::Tcp) || listener.Bind({.address = platform::kLoopbackAddress}) ||
         listener.Listen() || client.Open(Socket::Kind::Tcp) || client.Connect(listener.localEndpoint()))
-        return;
-    service = listener.Accept();
-    if (!service.isOpen())
-        return;
-    service.SetBlocking(false);
+        return {};
+    Socket service = listener.Accept();
+    if (service.isOpen())
+        link.Adopt(std::move(client));
+    return service;
+}
+
+LoopbackGMSLink::LoopbackGMSLink()
+{
     gGMSSock = std::make_unique<CGMSSock>();
-    gGMSSock->Adopt(std::move(client));
+    service = AdoptLoopbackConnection(*gGMSSock);
+    if (service.isOpen())
+        service.SetBlocking(false);
+    else
+        gGMSSock.reset();
 }
 
 LoopbackGMSLink::~LoopbackGMSLink()

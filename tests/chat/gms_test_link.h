@@ -11,6 +11,12 @@
 std::vector<uint8_t> GMSWire(std::u16string_view text);
 std::u16string GMSFromWire(const std::vector<uint8_t>& bytes);
 
+class CGMSSock;
+
+// Hands the link the client's end of a fresh loopback connection, and gives back the service's end (closed when the
+// connection could not be made).
+platform::Socket AdoptLoopbackConnection(CGMSSock& link);
+
 class LoopbackGMSLink {
 public:
     // Makes gGMSSock and hands it the client's end of a fresh connection; open() tells whether that worked.

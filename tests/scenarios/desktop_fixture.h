@@ -9,6 +9,7 @@
 #include "chat/chat_gump.h"
 #include "chat/gm_chat.h"
 #include "chat/gms_sock.h"
+#include "chat/gms_test_link.h"
 #include "chat/messenger_gumps.h"
 #include "chat/messenger_store.h"
 #include "net/builders.h"
@@ -101,17 +102,8 @@ public:
 // connected while this end is kept.
 inline platform::Socket ConnectGMLink()
 {
-    using platform::Socket;
-    Socket listener;
-    EXPECT_FALSE(listener.Open(Socket::Kind::Tcp));
-    EXPECT_FALSE(listener.Bind({.address = platform::kLoopbackAddress}));
-    EXPECT_FALSE(listener.Listen());
-    Socket client;
-    EXPECT_FALSE(client.Open(Socket::Kind::Tcp));
-    EXPECT_FALSE(client.Connect(listener.localEndpoint()));
-    Socket service = listener.Accept();
+    platform::Socket service = AdoptLoopbackConnection(*gGMSSock);
     EXPECT_TRUE(service.isOpen());
-    gGMSSock->Adopt(std::move(client));
     return service;
 }
 
