@@ -65,6 +65,15 @@ wait_until 20 walked || fail "holding the right button in the world walked no st
 xdotool mouseup 3
 steps=$(grep -c ' acknowledged: ' "$log")
 
+# Alt+Enter puts the world on the whole display, even with no window manager to size the window, and gives it back.
+size_is() { [ "$(xdotool getwindowgeometry "$window" | sed -n 's/^ *Geometry: //p')" = "$1" ]; }
+display=$(xdotool getdisplaygeometry | tr ' ' x)
+windowed=$(xdotool getwindowgeometry "$window" | sed -n 's/^ *Geometry: //p')
+xdotool key alt+Return
+wait_until 10 size_is "$display" || fail "Alt+Enter did not fill the $display display."
+xdotool key alt+Return
+wait_until 10 size_is "$windowed" || fail "a second Alt+Enter did not give the window back its $windowed."
+
 # In the world, too, closing the window ends the client well.
 build/release/zo-close-window "$window" || fail "the window could not be asked to close."
 code=0

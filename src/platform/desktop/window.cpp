@@ -13,6 +13,7 @@ namespace {
 SDL_Window* gWindow = nullptr;
 Extent gWindowedSize; // as the client last set it or was told
 bool gFullScreen = false;
+SDL_Rect gWindowedPlace{}; // where the window stood before it went full screen, to be given back after
 
 bool StartVideo()
 {
@@ -217,18 +218,35 @@ bool WindowIsShown()
     return gWindow && !(SDL_GetWindowFlags(gWindow) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED));
 }
 
-// The display keeps its own mode, and the picture is scaled up to it.
+// The display keeps its own mode, and the picture is scaled up to it. Without a window manager nobody else moves and
+// sizes the window for full screen, so it takes the display's place and size itself, without its frame, first.
 bool EnterFullScreen(Extent mode)
 {
     if (!QueryDesktop().CanShow(mode))
         return false;
+    SDL_Rect display{};
+    if (!gFullScreen && SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(gWindow), &display) == 0) {
+        SDL_GetWindowPosition(gWindow, &gWindowedPlace.x, &gWindowedPlace.y);
+        SDL_GetWindowSize(gWindow, &gWindowedPlace.w, &gWindowedPlace.h);
+        SDL_SetWindowBordered(gWindow, SDL_FALSE);
+        SDL_SetWindowPosition(gWindow, display.x, display.y);
+        SDL_SetWindowSize(gWindow, display.w, display.h);
+    }
     gFullScreen = SDL_SetWindowFullscreen(gWindow, SDL_WINDOW_FULLSCREEN_DESKTOP) == 0;
+    if (!gFullScreen)
+        ExitFullScreen();
     return gFullScreen;
 }
 
 void ExitFullScreen()
 {
     SDL_SetWindowFullscreen(gWindow, 0);
+    SDL_SetWindowBordered(gWindow, SDL_TRUE);
+    if (gWindowedPlace.w > 0 && gWindowedPlace.h > 0) {
+        SDL_SetWindowSize(gWindow, gWindowedPlace.w, gWindowedPlace.h);
+        SDL_SetWindowPosition(gWindow, gWindowedPlace.x, gWindowedPlace.y);
+    }
+    gWindowedPlace = {};
     gFullScreen = false;
 }
 
