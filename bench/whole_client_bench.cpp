@@ -1,5 +1,5 @@
 // The whole client on the headless devices: the start to the main menu, a frame with ten windows open over the town,
-// and the memory that a session in the town has written. The client's state is process-wide, so each runs it in a
+// and the memory that a visit to the town has written. The client's state is process-wide, so each runs it in a
 // process of its own and sends its figures back in a file.
 #include "measure.h"
 #include "platform/screen.h"
@@ -131,8 +131,8 @@ double PrivateMegabytes()
 }
 
 // The client in the stand-in's town, whose clock goes on with the client's.
-struct TownSession {
-    TownSession()
+struct TownVisit {
+    TownVisit()
     {
         PrepareSampleInstall(sandbox);
         WriteFile("zo.cfg", ReadFile("zo.cfg") + "GamePlayWindowSize=800x600\n"); // the size of a pass
@@ -190,7 +190,7 @@ struct TownSession {
 void FrameWithTenWindowsOpen(benchmark::State& state)
 {
     MeasureInSeparateProcess(state, {{"passes", kTenWindowFramePasses}, {"allocations", std::nullopt}}, [] {
-        TownSession town;
+        TownVisit town;
         town.baseline = town.TopLevelCount();
         if (!town.OpenTenWindows())
             return Figures{};
@@ -218,7 +218,7 @@ void PrivateMemoryInTheTown(benchmark::State& state)
 {
     MeasureInSeparateProcess(state, {{"MB", kTownMegabytes}, {"MB of the stand-in before the client", std::nullopt}},
                              [] {
-                                 TownSession town;
+                                 TownVisit town;
                                  town.baseline = town.TopLevelCount();
                                  if (!town.OpenTenWindows() || !town.Walk(16))
                                      return Figures{};
