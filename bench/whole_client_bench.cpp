@@ -189,7 +189,7 @@ struct TownVisit {
 
 void FrameWithTenWindowsOpen(benchmark::State& state)
 {
-    MeasureInSeparateProcess(state, {{"passes", kTenWindowFramePasses}, {"allocations", std::nullopt}}, [] {
+    MeasureInSeparateProcess(state, {{"passes", kTenWindowFramePasses}, {"allocations", 0}}, [] {
         TownVisit town;
         town.baseline = town.TopLevelCount();
         if (!town.OpenTenWindows())
