@@ -112,20 +112,23 @@ void StartToMainMenu(benchmark::State& state)
 }
 BENCHMARK(StartToMainMenu)->Iterations(1);
 
-// Pages of the process that were written and belong to it alone: heap, stacks and globals, in megabytes. Pages that
-// are still shared with the process that forked this one are not counted; the data files are mapped and unwritten.
+// Pages of the process that were written and belong to it alone, in megabytes: those of its writable private
+// mappings, which are the heap, the stacks and the globals. Pages still shared with the process that forked this one
+// are not counted, nor are the mapped data files, whose pages may be dirty in the file cache after the sample data
+// has been written again.
 double PrivateMegabytes()
 {
-    std::ifstream rollup("/proc/self/smaps_rollup");
-    std::string line;
+    std::ifstream maps("/proc/self/smaps");
     double kilobytes = 0;
-    while (std::getline(rollup, line)) {
+    bool writablePrivate = false;
+    for (std::string line; std::getline(maps, line);) {
         std::istringstream fields(line);
-        std::string field;
-        double value = 0;
-        fields >> field >> value;
-        if (field == "Private_Dirty:")
-            kilobytes += value;
+        std::string first, second;
+        fields >> first >> second;
+        if (first.find('-') != std::string::npos && second.size() == 4) // a mapping's first line: range, permissions
+            writablePrivate = second[1] == 'w' && second[3] == 'p';
+        else if (first == "Private_Dirty:" && writablePrivate)
+            kilobytes += std::stod(second);
     }
     return kilobytes / 1024;
 }
