@@ -73,6 +73,7 @@ public:
         for (const Run& run : runs) {
             const std::string name = Spoken(run.run_name.function_name);
             if (run.error_occurred) {
+                gTargetMissed = true; // a figure that could not be measured is not met either
                 std::printf("%-72s %10s %10s  %s\n", name.c_str(), "-", "-", ("error: " + run.error_message).c_str());
                 continue;
             }

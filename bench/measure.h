@@ -8,7 +8,8 @@
 //     }
 //     BENCHMARK(DrawTown);
 //
-// zo-bench prints one table of every figure against its limit, and ends with exit code 1 when a target was missed.
+// zo-bench prints one table of every figure against its limit, and ends with exit code 1 when a target was missed or
+// a benchmark could not measure its figure.
 #pragma once
 
 #include <benchmark/benchmark.h>
