@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cctype>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <vector>
 
@@ -43,7 +45,62 @@ double SecondsOfOnePass()
     });
 }
 
+constexpr std::string_view kLimitSuffix = " allowed";
+
+// "FullRedrawOfTheTown" as "full redraw of the town".
+std::string Spoken(const std::string& name)
+{
+    std::string spoken;
+    for (const char c : name) {
+        if (std::isupper(static_cast<unsigned char>(c)) && !spoken.empty())
+            spoken += ' ';
+        spoken += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+    return spoken;
+}
+
+// One table for the whole run: a row for each figure, with its limit when it has one.
+class TableReporter : public benchmark::BenchmarkReporter {
+public:
+    bool ReportContext(const Context&) override
+    {
+        std::printf("%-72s %10s %10s  %s\n", "benchmark: figure", "measured", "target", "result");
+        return true;
+    }
+
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        for (const Run& run : runs) {
+            const std::string name = Spoken(run.run_name.function_name);
+            if (run.error_occurred) {
+                gTargetMissed = true; // a figure that could not be measured is not met either
+                std::printf("%-72s %10s %10s  %s\n", name.c_str(), "-", "-", ("error: " + run.error_message).c_str());
+                continue;
+            }
+            for (const auto& [figure, counter] : run.counters) {
+                if (figure.ends_with(kLimitSuffix))
+                    continue;
+                const std::string row = name + ": " + figure;
+                const auto limit = run.counters.find(figure + std::string(kLimitSuffix));
+                if (limit == run.counters.end()) {
+                    std::printf("%-72s %10.3g %10s  %s\n", row.c_str(), counter.value, "-", "-");
+                    continue;
+                }
+                const bool met = counter.value <= limit->second.value;
+                std::printf("%-72s %10.3g %10.3g  %s\n", row.c_str(), counter.value, limit->second.value,
+                            met ? "ok" : "MISS");
+            }
+        }
+        std::fflush(stdout);
+    }
+};
+
 } // namespace
+
+double PassesOfSeconds(double seconds)
+{
+    return seconds / SecondsOfOnePass();
+}
 
 double PassesOf(const std::function<void()>& work)
 {
@@ -69,7 +126,7 @@ void ReportFigure(benchmark::State& state, const std::string& name, double figur
     state.counters[name] = figure;
     if (!limit)
         return;
-    state.counters[name + " allowed"] = *limit;
+    state.counters[name + std::string(kLimitSuffix)] = *limit;
     if (figure > *limit) {
         state.SetLabel("MISSED: " + name);
         gTargetMissed = true;
@@ -111,6 +168,7 @@ extern "C" void* __wrap_malloc(size_t size)
 int main(int argc, char** argv)
 {
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    TableReporter table;
+    benchmark::RunSpecifiedBenchmarks(&table);
     return gTargetMissed ? 1 : 0;
 }

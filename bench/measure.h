@@ -8,13 +8,15 @@
 //     }
 //     BENCHMARK(DrawTown);
 //
-// zo-bench ends with exit code 1 when a target was missed.
+// zo-bench prints one table of every figure against its limit, and ends with exit code 1 when a target was missed or
+// a benchmark could not measure its figure.
 #pragma once
 
 #include <benchmark/benchmark.h>
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 // Upper limits for one run of the work.
 struct Target {
@@ -27,6 +29,9 @@ double Measure(benchmark::State& state, const Target& target, const std::functio
 
 // The cost of work that is not the benchmark's own, for a target that compares two things.
 double PassesOf(const std::function<void()>& work);
+
+// A time measured some other way, such as in another process, in passes measured here.
+double PassesOfSeconds(double seconds);
 
 // Reports any other figure that has an upper limit.
 void ReportFigure(benchmark::State& state, const std::string& name, double figure, std::optional<double> limit);

@@ -7,6 +7,7 @@
 #include "support/sandbox.h"
 #include "world/tile_data.h"
 
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -86,3 +87,13 @@ TEST(SampleData, IsReadAsItWasMeant)
 }
 
 } // namespace
+
+// An option where the folder goes must not become a folder of sample data by that name.
+TEST(SampleData, AnOptionInPlaceOfTheFolderShowsTheUsage)
+{
+    const Sandbox sandbox;
+    const ProcessEnd end = RunProgram({"zo-sampledata", "--help"});
+    EXPECT_EQ(end.exitCode, 2);
+    EXPECT_EQ(end.errorOutput, "usage: zo-sampledata DIR [--sheets FOLDER]\n");
+    EXPECT_FALSE(std::filesystem::exists("--help"));
+}

@@ -12,8 +12,8 @@
 int main(int argc, char** argv)
 {
     const bool wantsSheets = argc == 4 && std::string_view(argv[2]) == "--sheets";
-    // A folder name that starts with a dash is an option mistyped, not a place to write a whole install folder.
-    if ((argc != 2 && !wantsSheets) || argv[1][0] == '-') {
+    // An option in the folder's place, such as --help, asks for the usage rather than a folder of that name.
+    if ((argc != 2 && !wantsSheets) || std::string_view(argv[1]).starts_with('-')) {
         std::cerr << "usage: zo-sampledata DIR [--sheets FOLDER]\n";
         return 2;
     }

@@ -16,6 +16,10 @@ class CGump;
 
 class GumpWalk {
 public:
+    GumpWalk(GumpWalk&&) noexcept = default;
+    GumpWalk& operator=(GumpWalk&&) = delete;
+    ~GumpWalk();
+
     static GumpWalk FrontToBack(CGump* pFront);
     static GumpWalk BackToFront(CGump* pBack);
 
@@ -36,6 +40,8 @@ public:
     End end() const { return {}; }
 
 private:
+    GumpWalk(); // with a list whose room an earlier walk has left
+
     std::vector<Weak<CGump>> gumps_;
     size_t at_ = 0;
 };
