@@ -39,14 +39,6 @@ CDynamicObj* PlayersBackpack()
     return pPlayerObject ? pPlayerObject->worn(Layer::Backpack) : nullptr;
 }
 
-void OpenChat()
-{
-    if (CGump* pChat = gChatGump)
-        pChat->BringToFront();
-    else if (gClientSock)
-        SendPacket(BuildOpenChat());
-}
-
 // Which window a kind means, and the object that it shows when that matters.
 struct WindowSearch {
     GumpKind kind = nullptr;
@@ -98,6 +90,14 @@ CGump* WindowToFold(int kind)
 
 } // namespace
 
+void RaiseOrRequestChat()
+{
+    if (CGump* pChat = gChatGump)
+        pChat->BringToFront();
+    else if (IsGameConnectionOpen())
+        SendPacket(BuildOpenChat());
+}
+
 void OpenWindowByKind(int kind)
 {
     const Serial player = pPlayerObject ? pPlayerObject->serial : 0;
@@ -123,14 +123,14 @@ void OpenWindowByKind(int kind)
         RequestOpenSpellbook();
         break;
     case Chat:
-        OpenChat();
+        RaiseOrRequestChat();
         break;
     case Backpack:
         if (const CDynamicObj* pBackpack = PlayersBackpack())
             SendPacket(BuildDoubleClick(pBackpack->serial));
         break;
     case Overview:
-        CGumpManager::OpenGump(nullptr, GumpType::SmallRadar);
+        CGumpManager::OpenGump(nullptr, GumpType::LargeRadar);
         break;
     case Mail:
         OpenMessageListGump();
