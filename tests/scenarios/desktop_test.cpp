@@ -149,7 +149,7 @@ protected:
         pJournal->Resize(kJournalSize, 0);
         ASSERT_EQ(pJournal->size, kJournalSize);
         pJournal->position = kJournalAt;
-        CGump* pRadar = CGumpManager::OpenGump(nullptr, GumpType::SmallRadar);
+        CGump* pRadar = CGumpManager::OpenGump(nullptr, GumpType::LargeRadar);
         ASSERT_NE(pRadar, nullptr);
         pRadar->position = kRadarAt;
         OpenTopLevel<CSpellIconGump>(kIconAt, kSpell);
@@ -212,7 +212,7 @@ TEST_F(Desktop, TheWindowsOfOneSessionAreSavedAndComeBackAtTheNextLogin)
     EXPECT_EQ(at(&CGump::IsTextGump), kJournalAt);
     EXPECT_EQ(FindTopLevelGump(&CGump::IsTextGump)->size, kJournalSize);
     EXPECT_EQ(at(&CGump::IsRadarGump), kRadarAt);
-    EXPECT_EQ(FindTopLevelGump(&CGump::IsRadarGump)->gumpArt, GumpType::SmallRadar);
+    EXPECT_EQ(FindTopLevelGump(&CGump::IsRadarGump)->gumpArt, GumpType::LargeRadar);
     EXPECT_EQ(at(&CGump::IsSpellIconGump), kIconAt);
     EXPECT_EQ(at(&CGump::IsFightingGump), kFightingAt);
     EXPECT_EQ(gPopupHelpPlace, kPopupHelpAt);
