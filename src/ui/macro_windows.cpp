@@ -64,8 +64,6 @@ WindowSearch SearchFor(int kind)
         return {&GumpKinds::IsContainerGump, PlayersBackpack()};
     case Overview:
         return {&GumpKinds::IsRadarGump};
-    case Mail:
-        return {&GumpKinds::IsMessengerBox};
     case PartyManifest:
         return {&GumpKinds::IsPartyGump};
     default:
@@ -155,6 +153,9 @@ CGump* FindWindowByKind(int kind)
         }
         return nullptr;
     }
+    // The messenger box is a part of the mail window, which a search of the windows themselves would never find.
+    if (kind == Mail)
+        return gMessageListGump;
     const WindowSearch search = SearchFor(kind);
     if (!search.kind || (search.pOwner == nullptr && (kind == Paperdoll || kind == Status || kind == Backpack)))
         return nullptr;
