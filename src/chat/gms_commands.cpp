@@ -154,13 +154,13 @@ void RequestList(const ReceivedLine&)
 
 void FillAddressBook(const ReceivedLine& line)
 {
-    ClearAddressBook();
+    ResetAddressBook();
     ParseAddressBook(line.argument);
 }
 
 void FillMessageList(const ReceivedLine& line)
 {
-    ClearMessageStore();
+    ResetMessageStore();
     ParseMessageList(line.argument);
     gMessengerState = MessengerState::Ready;
     RefreshMessengerWindows();

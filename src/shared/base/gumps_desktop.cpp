@@ -531,6 +531,6 @@ void CGumpManager::SaveDesktop()
         WriteCharacterFile(*own, bytes);
     else if (slot && !platform::ReplaceFile(*slot, bytes))
         ZOReport::warning("CGumpManager::SaveDesktop: cannot write '%s'. the desktop is not saved.\n", slot->c_str());
-    ClearAddressBook();
-    ClearMessageStore();
+    ResetAddressBook();
+    ResetMessageStore();
 }
