@@ -61,7 +61,7 @@ std::vector<Pixel> Paint(const Cell& cell, const BitmapFont& font, int ascent, i
     };
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < cell.width; ++x) {
-            Pixel& pixel = pixels[static_cast<size_t>(y * cell.width + x)];
+            Pixel& pixel = pixels[static_cast<size_t>(y) * static_cast<size_t>(cell.width) + static_cast<size_t>(x)];
             if (coverage(x, y) >= 96)
                 pixel = Letter(coverage(x, y), font.grey);
             else if (font.edge == Edge::Shadow && coverage(x - 1, y - 1) >= 96)
