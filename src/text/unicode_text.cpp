@@ -38,7 +38,7 @@ public:
             done_ = true;
             return true;
         }
-        const size_t next = static_cast<size_t>(last + 1);
+        const size_t next = static_cast<size_t>(last) + 1;
         line = rest_.substr(0, next);
         dropped_ = next < rest_.size() && (rest_[next] == u' ' || IsLineEnd(rest_[next]));
         taken_ = static_cast<int>(next) + (dropped_ ? 1 : 0);

@@ -221,7 +221,7 @@ void CLoginGump::RemoveCharacter(int serverSlot)
     if (row == count)
         return;
     for (int i = row; i + 1 < count; ++i)
-        SetSlotText(i, slot(i + 1).text(), slotServerIndex[static_cast<size_t>(i + 1)]);
+        SetSlotText(i, slot(i + 1).text(), slotServerIndex[static_cast<size_t>(i) + 1]);
     SetSlotText(count - 1, {}, -1);
     --count;
 }

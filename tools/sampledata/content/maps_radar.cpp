@@ -159,6 +159,7 @@ void AddCourseArt(DataSet& set)
 void AddArrows(DataSet& set)
 {
     constexpr int kSide = 31;
+    constexpr int kMiddle = kSide / 2;
     constexpr double kPi = 3.14159265358979323846;
     for (int sector = 0; sector < 8; ++sector) {
         const double angle = ((sector * 32 + 16) - 64) * 2 * kPi / 256;
@@ -168,8 +169,8 @@ void AddArrows(DataSet& set)
         const double dx = (tileX - tileY) / length;
         const double dy = (tileX + tileY) / length;
         const auto at = [&](double along, double across) {
-            return Point{static_cast<int>(std::lround(kSide / 2 + dx * along - dy * across)),
-                         static_cast<int>(std::lround(kSide / 2 + dy * along + dx * across))};
+            return Point{static_cast<int>(std::lround(kMiddle + dx * along - dy * across)),
+                         static_cast<int>(std::lround(kMiddle + dy * along + dx * across))};
         };
         Canvas arrow({kSide, kSide});
         const std::vector<Point> shape = {at(14, 0), at(3, 9), at(3, 4), at(-12, 4), at(-12, -4), at(3, -4), at(3, -9)};

@@ -29,7 +29,8 @@ Canvas ItemPicture(int headroom, int width)
 
 Point Project(const Canvas& picture, Spot spot)
 {
-    const float x = picture.width() / 2 + (spot.x - spot.y) * kHalfTile;
+    const int middle = picture.width() / 2; // a whole pixel
+    const float x = middle + (spot.x - spot.y) * kHalfTile;
     const float y = picture.height() - kTileRows + (spot.x + spot.y) * kHalfTile - spot.z * kPixelsPerZ;
     return {static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y))};
 }
