@@ -106,7 +106,7 @@ void OnInGameCommand(Command command)
     if (command == Command::Options || command == Command::ClientOptions)
         CGumpManager::OpenGump(nullptr, GumpType::Options);
     else if (command == Command::OpenRadar)
-        CGumpManager::OpenGump(nullptr, GumpType::SmallRadar);
+        CGumpManager::OpenGump(nullptr, GumpType::LargeRadar);
     else if (command == Command::ToggleWarMode)
         RequestWarMode(WarRequest::Toggle);
     else if (command == Command::OpenSpellbook)

@@ -11,7 +11,7 @@
 
 #include <utility>
 
-bool gRestartNotice = false;
+bool gRestartNoticeNeeded = false;
 Weak<ColorChoice> gPendingColorOptionItem;
 Weak<CGump> gOptionHuePicker;
 
@@ -91,7 +91,7 @@ bool GetDefaultCheckboxConfigOption(const CUnicodeString& name)
 void SetSavedCheckboxConfigOption(const CUnicodeString& name, bool value)
 {
     if (RestartOption* pRestart = FindRestartOption(name)) {
-        gRestartNotice |= value != pRestart->chosen();
+        gRestartNoticeNeeded |= value != pRestart->chosen();
         pRestart->pending = value;
         return;
     }
@@ -177,7 +177,7 @@ void SetSavedRadioConfigOption(const CUnicodeString& name, std::string_view valu
     *pOption->pValue = value.substr(0, kMaxTextLength);
 
     if (changed && pOption->pValue == &gGamePlayWindowSize)
-        gRestartNotice = true;
+        gRestartNoticeNeeded = true;
     if (changed && pOption->pValue == &gFullScreenRes && gFullScreenActive) {
         SetFullScreen(false);
         SetFullScreen(true);

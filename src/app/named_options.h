@@ -14,7 +14,7 @@
 class CGump;
 
 // Set when a change needs a restart. The options window shows its notice and clears it.
-extern bool gRestartNotice;
+extern bool gRestartNoticeNeeded;
 
 bool IsCheckboxConfigOption(const CUnicodeString& name);
 bool GetSavedCheckboxConfigOption(const CUnicodeString& name);

@@ -60,7 +60,7 @@ std::string JournalPrefixText()
 {
     switch (gJournalPrefix) {
     case JournalPrefix::Speaker:
-        return gJournalSpeaker + ": ";
+        return gJournalSpeaker.empty() ? "" : gJournalSpeaker + ": ";
     case JournalPrefix::YouSee:
         return "You see: ";
     default:
@@ -529,13 +529,14 @@ BarkCopy CopyBark(const CBarkGump& bark)
             .unicode = bark.isUnicode(),
             .hue = bark.hue(),
             .font = bark.font(),
+            .language = std::string(bark.isUnicode() ? bark.language() : std::string_view{}),
             .attachedTo = bark.attachedTo.get()};
 }
 
 void ShowBarkAgain(CObj& owner, const BarkCopy& bark)
 {
     if (bark.unicode)
-        ShowUnicodeBark(&owner, bark.text, bark.hue, bark.font, nullptr, bark.attachedTo.get());
+        ShowUnicodeBark(&owner, bark.text, bark.hue, bark.font, bark.language.c_str(), bark.attachedTo.get());
     else
         ShowBark(&owner, Narrow(bark.text), bark.hue, bark.font, bark.attachedTo.get(), false);
 }

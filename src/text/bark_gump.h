@@ -161,6 +161,7 @@ struct BarkCopy {
     bool unicode = false;
     Hue hue = 0;
     int font = 0;
+    std::string language; // of a Unicode text
     Weak<CGump> attachedTo;
 };
 

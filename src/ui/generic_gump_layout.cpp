@@ -2,9 +2,10 @@
 
 #include "ui/generic_gump.h"
 
+#include "app/core/strings.h"
+#include "ui/slash_commands.h"
+
 #include <algorithm>
-#include <cctype>
-#include <climits>
 #include <optional>
 
 namespace {
@@ -25,59 +26,21 @@ constexpr Keyword kKeywords[] = {
     {"htmlgump", GenericCommand::HtmlGump},   {"xmfhtmlgump", GenericCommand::XmfHtmlGump},
 };
 
-bool IsBlank(char character)
-{
-    return std::isspace(static_cast<unsigned char>(character)) != 0;
-}
-
-// The next word, and the rest after the blanks that end it.
-std::string_view NextWord(std::string_view& text)
-{
-    size_t start = 0;
-    while (start < text.size() && IsBlank(text[start]))
-        ++start;
-    size_t end = start;
-    while (end < text.size() && !IsBlank(text[end]))
-        ++end;
-    const std::string_view word = text.substr(start, end - start);
-    text.remove_prefix(end);
-    return word;
-}
-
-std::string NextLowerWord(std::string_view& text)
-{
-    std::string word(NextWord(text));
-    for (char& character : word)
-        character = static_cast<char>(std::tolower(static_cast<unsigned char>(character)));
-    return word;
-}
-
-// A word that is no number is 0; a number too large for an int stops at its limit.
-int ToNumber(std::string_view word)
-{
-    size_t at = 0;
-    const bool negative = !word.empty() && word[0] == '-';
-    if (!word.empty() && (word[0] == '-' || word[0] == '+'))
-        ++at;
-    int64_t value = 0;
-    for (; at < word.size() && std::isdigit(static_cast<unsigned char>(word[at])); ++at)
-        value = std::min<int64_t>(value * 10 + (word[at] - '0'), int64_t{INT_MAX} + 1);
-    value = negative ? -value : value;
-    return static_cast<int>(std::clamp<int64_t>(value, INT_MIN, INT_MAX));
-}
+constexpr std::string_view kBlanks = " \t\n\v\f\r";
 
 std::optional<GenericLayoutCommand> ReadCommand(std::string_view text)
 {
-    const std::string keyword = NextLowerWord(text);
+    std::string keyword;
+    text = NextLowerWord(text, keyword);
     for (const Keyword& known : kKeywords) {
         if (keyword != known.name)
             continue;
         GenericLayoutCommand command{.command = known.command};
         for (int& argument : command.arguments) {
-            const std::string_view word = NextWord(text);
+            const std::string_view word = NextToken(text, kBlanks);
             if (word.empty())
                 break;
-            argument = ToNumber(word);
+            argument = ParseInt(word);
         }
         return command;
     }
@@ -90,18 +53,14 @@ std::vector<GenericLayoutCommand> ParseGenericLayout(std::string_view layout)
 {
     std::vector<GenericLayoutCommand> commands;
     for (size_t open = layout.find('{'); open != layout.npos; open = layout.find('{', open)) {
-        size_t start = open + 1;
-        while (start < layout.size() && IsBlank(layout[start]))
-            ++start;
-        size_t end = layout.find('}', start);
-        end = end == layout.npos ? layout.size() : end;
+        const size_t end = std::min(layout.find('}', open), layout.size());
+        std::string_view inside = layout.substr(open + 1, end - open - 1);
         open = end;
-        size_t last = end;
-        while (last > start && IsBlank(layout[last - 1]))
-            --last;
-        if (last - start > kMaxGenericCommand)
+        inside.remove_prefix(std::min(inside.find_first_not_of(kBlanks), inside.size()));
+        inside.remove_suffix(inside.size() - (inside.find_last_not_of(kBlanks) + 1));
+        if (inside.size() > kMaxGenericCommand)
             continue;
-        if (const std::optional<GenericLayoutCommand> command = ReadCommand(layout.substr(start, last - start)))
+        if (const std::optional<GenericLayoutCommand> command = ReadCommand(inside))
             commands.push_back(*command);
     }
     return commands;

@@ -4,12 +4,12 @@
 
 #include "app/character_folder.h"
 #include "app/core/report.h"
+#include "app/core/strings.h"
 #include "app/core/text_line.h"
 #include "platform/files.h"
 #include "windows/character/skill_names.h"
 #include "windows/items/spellbook_gump.h"
 
-#include <cstdlib>
 #include <optional>
 
 namespace {
@@ -49,12 +49,8 @@ constexpr std::string_view kBuiltInKeyNames[kKeyNameCount] = {
 std::vector<std::string_view> Words(std::string_view line)
 {
     std::vector<std::string_view> words;
-    while (!line.empty()) {
-        const size_t end = line.find(' ');
-        if (end != 0)
-            words.push_back(line.substr(0, end));
-        line = end == std::string_view::npos ? std::string_view{} : line.substr(end + 1);
-    }
+    for (std::string_view word = NextToken(line, " "); !word.empty(); word = NextToken(line, " "))
+        words.push_back(word);
     return words;
 }
 
@@ -87,13 +83,6 @@ int IndexIn(std::span<const std::string_view> names, std::string_view name)
 std::string_view NameIn(std::span<const std::string_view> names, int index)
 {
     return index >= 0 && index < static_cast<int>(names.size()) ? names[index] : std::string_view{};
-}
-
-bool EqualsNoCase(std::string_view a, std::string_view b)
-{
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-           });
 }
 
 // Keys that the names of scan codes cannot tell apart from the key read back for their scan code: the keypad with
@@ -181,7 +170,7 @@ std::optional<KeyLine> ParseKeyLine(std::string_view line)
     if (key == 0)
         return std::nullopt;
     const std::vector<std::string_view> flags = Words(line.substr(flagsAt));
-    const auto flag = [&](size_t at) { return at < flags.size() && std::atoi(std::string(flags[at]).c_str()) != 0; };
+    const auto flag = [&](size_t at) { return at < flags.size() && ParseInt(flags[at]) != 0; };
     return KeyLine{.key = key, .held = {.ctrl = flag(0), .shift = flag(2), .alt = flag(1)}};
 }
 

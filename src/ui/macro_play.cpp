@@ -104,6 +104,9 @@ bool AnswerWithLastTarget()
     switch (gLastTargetKind) {
     case LastTargetKind::Object:
         response.serial = gLastTargetSerial;
+        // The bar of the mobile comes up unless it is already the current one.
+        if (CMobile* pMobile = FindMobile(gLastTargetSerial); pMobile && !IsCurrentTargetBar(gLastTargetSerial))
+            OpenTargetGump(*pMobile);
         break;
     case LastTargetKind::Land:
     case LastTargetKind::Static:

@@ -39,14 +39,6 @@ CDynamicObj* PlayersBackpack()
     return pPlayerObject ? pPlayerObject->worn(Layer::Backpack) : nullptr;
 }
 
-void OpenChat()
-{
-    if (CGump* pChat = gChatGump)
-        pChat->BringToFront();
-    else if (gClientSock)
-        SendPacket(BuildOpenChat());
-}
-
 // Which window a kind means, and the object that it shows when that matters.
 struct WindowSearch {
     GumpKind kind = nullptr;
@@ -72,8 +64,6 @@ WindowSearch SearchFor(int kind)
         return {&GumpKinds::IsContainerGump, PlayersBackpack()};
     case Overview:
         return {&GumpKinds::IsRadarGump};
-    case Mail:
-        return {&GumpKinds::IsMessengerBox};
     case PartyManifest:
         return {&GumpKinds::IsPartyGump};
     default:
@@ -97,6 +87,14 @@ CGump* WindowToFold(int kind)
 }
 
 } // namespace
+
+void RaiseOrRequestChat()
+{
+    if (CGump* pChat = gChatGump)
+        pChat->BringToFront();
+    else if (IsGameConnectionOpen())
+        SendPacket(BuildOpenChat());
+}
 
 void OpenWindowByKind(int kind)
 {
@@ -123,14 +121,14 @@ void OpenWindowByKind(int kind)
         RequestOpenSpellbook();
         break;
     case Chat:
-        OpenChat();
+        RaiseOrRequestChat();
         break;
     case Backpack:
         if (const CDynamicObj* pBackpack = PlayersBackpack())
             SendPacket(BuildDoubleClick(pBackpack->serial));
         break;
     case Overview:
-        CGumpManager::OpenGump(nullptr, GumpType::SmallRadar);
+        CGumpManager::OpenGump(nullptr, GumpType::LargeRadar);
         break;
     case Mail:
         OpenMessageListGump();
@@ -155,6 +153,9 @@ CGump* FindWindowByKind(int kind)
         }
         return nullptr;
     }
+    // The messenger box is a part of the mail window, which a search of the windows themselves would never find.
+    if (kind == Mail)
+        return gMessageListGump;
     const WindowSearch search = SearchFor(kind);
     if (!search.kind || (search.pOwner == nullptr && (kind == Paperdoll || kind == Status || kind == Backpack)))
         return nullptr;

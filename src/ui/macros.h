@@ -125,6 +125,9 @@ void MinimizeWindowByKind(int kind);
 void RestoreWindowByKind(int kind);
 void SendAllNames();
 
+// Raises the conference chat, or asks the game server for it while the game connection is open.
+void RaiseOrRequestChat();
+
 // The next mobile of the list after the one chosen last, or its head, shown in the current-target bar.
 inline Serial gTargetNextSerial = 0;
 void TargetNextMobile();

@@ -3,7 +3,7 @@
 #include "render/draw_manager.h"
 #include "shared/base/gumps.h"
 
-bool gContainerFillActive = false;
+bool gLoadingContainerContents = false;
 bool gBigMobDrawing = false;
 
 namespace {

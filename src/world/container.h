@@ -7,7 +7,7 @@
 constexpr Graphic kVendorContainerGraphic = 11000;
 
 // Set while a whole list of contents is added, so that a container's window is not redrawn for each item.
-extern bool gContainerFillActive;
+extern bool gLoadingContainerContents;
 
 // Set while a piece paints its owner.
 extern bool gBigMobDrawing;

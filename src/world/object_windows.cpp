@@ -59,9 +59,9 @@ void ShowItemAdded(CContainerObj& container, CDynamicObj& item)
     if (CGump* pWindow = container.containerGump ? container.containerGump : container.gump) {
         if (pWindow->IsBBGump())
             SendPacket(BuildBulletinRequest(BulletinAction::Summary, container.serial, item.serial));
-        else if (pWindow->IsSpellbookGump() && !gContainerFillActive)
+        else if (pWindow->IsSpellbookGump() && !gLoadingContainerContents)
             RenderSpellbookPages(*pWindow);
-        else if (pWindow->IsContainerGump() && !gContainerFillActive)
+        else if (pWindow->IsContainerGump() && !gLoadingContainerContents)
             RedrawContainerItem(*pWindow, item);
     }
     RefreshShops(container, item.serial);

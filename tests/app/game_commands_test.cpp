@@ -181,6 +181,34 @@ TEST_F(GameCommands, TheServersTargetCursorIsAnsweredWithThePickOrCancelled)
     gLastTargetSerial = 0;
 }
 
+// Answering with the last target brings up that mobile's bar, and leaves it be once it is up.
+TEST_F(GameCommands, TheLastTargetMacroBringsUpItsMobilesBarOnce)
+{
+    CMobile* pHorse = Move(0x00012345, {101, 100, 0});
+    ASSERT_TRUE(pHorse);
+    gLastTargetKind = LastTargetKind::Object;
+    gLastTargetSerial = pHorse->serial;
+    const Macro macro{.actions = {{.type = MacroType::LastTarget}}};
+    const CTargetGump* pFirstBar = nullptr;
+    for (int answer = 0; answer < 2; ++answer) {
+        HandleTargetCursor(Packet(FromHex("6C 00 A1B2C3D4 01 000000000000000000000000")));
+        EXPECT_TRUE(ExecuteMacroAction(macro, 0));
+        ASSERT_TRUE(gTargetGump) << answer;
+        EXPECT_EQ(gTargetGump->serial, pHorse->serial);
+        const char* pAnswer = "6C 00 A1B2C3D4 01 00012345 0000 0000 0000 0000";
+        if (answer == 0) {
+            pFirstBar = gTargetGump;
+            EXPECT_EQ(Sent(), Hex({"34 EDEDEDED 04 00012345", pAnswer})); // the new bar asks for hit points
+        } else {
+            EXPECT_EQ(gTargetGump, pFirstBar);
+            EXPECT_EQ(Sent(), Hex({pAnswer}));
+        }
+    }
+    CloseTargetGump(1);
+    gLastTargetKind = LastTargetKind::None;
+    gLastTargetSerial = 0;
+}
+
 TEST_F(GameCommands, MacroActionsSendTheirRequestsOnlyInTheWorld)
 {
     gLastTargetSerial = 0x00012345;
@@ -206,6 +234,22 @@ TEST_F(GameCommands, MacroActionsSendTheirRequestsOnlyInTheWorld)
         }
     }
     gLastTargetSerial = 0;
+}
+
+// Without an open game connection the chat is not asked for, so no request waits for the next connection.
+TEST_F(GameCommands, TheChatIsAskedForOnlyOverAnOpenConnection)
+{
+    const Macro openChat{.actions = {{.type = MacroType::Open, .index = 6}}};
+    gClientSock = std::make_shared<CClientSock>();
+    EXPECT_TRUE(ExecuteMacroAction(openChat, 0));
+    ASSERT_TRUE(gClientSock->Connect(server->endpoint()));
+    EXPECT_EQ(Sent(), std::vector<Wire>{});
+    EXPECT_TRUE(ExecuteMacroAction(openChat, 0));
+    const std::vector<Wire> sent = Sent();
+    ASSERT_EQ(sent.size(), 1u);
+    Wire request(64, 0); // an empty name
+    request[0] = 0xB5;
+    EXPECT_EQ(sent[0], request);
 }
 
 // The right hand's weapon goes to the backpack, and back on the same layer once the server has put it there.

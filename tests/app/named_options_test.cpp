@@ -27,14 +27,14 @@ TEST(NamedOptions, ANameIsAPrefixAndTheFirstRowWins)
 TEST(NamedOptions, SomeChangesWaitForARestart)
 {
     SetSavedCheckboxConfigOption(u"MouseThread$", true);
-    EXPECT_FALSE(gRestartNotice);
+    EXPECT_FALSE(gRestartNoticeNeeded);
     SetSavedCheckboxConfigOption(u"MouseThread$", false);
-    EXPECT_TRUE(std::exchange(gRestartNotice, false));
+    EXPECT_TRUE(std::exchange(gRestartNoticeNeeded, false));
     EXPECT_FALSE(GetSavedCheckboxConfigOption(u"MouseThread$"));
     EXPECT_TRUE(gMouseThread);
 
     SetSavedRadioConfigOption(u"GamePlayWindowSize", "800x600");
-    EXPECT_TRUE(gRestartNotice);
+    EXPECT_TRUE(gRestartNoticeNeeded);
     EXPECT_EQ(gFullScreenRes, "800x600");
 }
 

@@ -1,7 +1,10 @@
 #include "chat/messenger_store.h"
 
 #include "app/core/strings.h"
+#include "app/game_state.h"
+#include "shared/base/gumps_desktop.h"
 #include "shared/base/settings.h"
+#include "support/sandbox.h"
 #include "text/unicode_string.h"
 
 #include <gtest/gtest.h>
@@ -132,4 +135,22 @@ TEST_F(MessengerStore, FixedEntriesComeFirstAndEntriesAreWrittenBackInTheirForm)
     gMessengerAccountNumber = 42;
     EXPECT_EQ(OwnMessengerAddress(), u"42@" + Widen(gMessengerMailDomain));
     gMessengerAccountNumber = kNoMessengerAccount;
+}
+
+// Saving the desktop empties both stores, and the message list counts as being worked on until it comes again.
+TEST_F(MessengerStore, SavingTheDesktopEmptiesTheStores)
+{
+    const Sandbox sandbox;
+    ParseMessageList(Message(7, u"Bob", u"Thu Dec 30 12:01:00 1999 GMT"));
+    AddAddressEntry(u"bob@x \"Bob\" (friend)");
+    gMessengerState = MessengerState::Ready;
+    ASSERT_EQ(MessageCount(), 1);
+    ASSERT_EQ(AddressCount(), 1);
+    gWorldEntered = true;
+    CGumpManager::SaveDesktop();
+    gWorldEntered = false;
+    EXPECT_EQ(MessageCount(), 0);
+    EXPECT_EQ(AddressCount(), 0);
+    EXPECT_EQ(gMessengerState, MessengerState::Processing);
+    gMessengerState = MessengerState::NotAvailable;
 }

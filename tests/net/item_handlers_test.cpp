@@ -120,7 +120,7 @@ TEST_F(ItemHandlers, AListOfContentsReplacesWhatTheContainerHeld)
     const CDynamicObj* pPebble = CObjectManager::FindObject(Item(9));
     ASSERT_NE(pPebble, nullptr);
     EXPECT_EQ(pPebble->hue, 0x21);
-    EXPECT_FALSE(gContainerFillActive);
+    EXPECT_FALSE(gLoadingContainerContents);
 }
 
 TEST_F(ItemHandlers, AnEquippedItemGoesOnItsMobileAndOnlyThePlayersTakeTheNewGraphic)
@@ -179,9 +179,9 @@ TEST_F(ItemHandlers, AContainerWindowOpensOnceAndNoWindowOpensWithoutItsObject)
 TEST_F(ItemHandlers, AnItemAddedToAContainerLiesWhereItWasSentAndTheEndsOfADragLetTheNextBegin)
 {
     Drop(Item(5), kBag, {100, 101, 0});
-    gContainerFillActive = true;
+    gLoadingContainerContents = true;
     Handle(HandleAddItemToContainer, "25 40000008 03EC 00 0007 002C 0041 40000005 0021");
-    EXPECT_FALSE(gContainerFillActive);
+    EXPECT_FALSE(gLoadingContainerContents);
     const CDynamicObj* pCoins = CObjectManager::FindObject(Item(8));
     ASSERT_NE(pCoins, nullptr);
     EXPECT_EQ(pCoins->pContainer, FindContainer(Item(5)));

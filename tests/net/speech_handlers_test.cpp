@@ -2,9 +2,12 @@
 #include "world/world_fixture.h"
 
 #include "app/filter_lists.h"
+#include "net/handlers/objects.h"
 #include "net/handlers/speech.h"
 #include "shared/base/config.h"
+#include "shared/base/objects.h"
 #include "shared/base/settings.h"
+#include "text/bark_gump.h"
 #include "text/text_manager.h"
 
 namespace {
@@ -131,10 +134,33 @@ TEST_F(SpeechHandlers, ALabelNamesItsSpeakerForTheJournal)
     EXPECT_EQ(TextManager::JournalLines().back().text, "You see: a box");
     ShowUnicodeSpeech({.header = {.serial = kBox, .type = 0, .name = "Ann"}, .language = "enu", .text = u"hi"});
     EXPECT_EQ(TextManager::JournalLines().back().wideText, u"Ann: hi");
+    // A speaker without a name is shown all the same, with nothing before the line.
+    ShowUnicodeSpeech({.header = {.serial = kBox, .type = 0}, .language = "enu", .text = u"psst"});
+    EXPECT_EQ(TextManager::JournalLines().back().wideText, u"psst");
+    ASSERT_FALSE(CObjectManager::FindObject(kBox)->barks().empty());
+    EXPECT_EQ(CObjectManager::FindObject(kBox)->barks().front()->wideText(), u"psst");
     // An ignored speaker adds nothing.
     const size_t lines = TextManager::JournalLines().size();
     ShowUnicodeSpeech({.header = {.serial = kRude, .type = 6, .name = "Rude"}, .language = "enu", .text = u"hi"});
     EXPECT_EQ(TextManager::JournalLines().size(), lines);
+    TextManager::shutdown();
+}
+
+// The text over an item that the server deletes and sends again comes back as it stood, language and all.
+TEST_F(SpeechHandlers, AKeptTextComesBackInItsLanguage)
+{
+    for (const char* pName : {"unifont.mul", "unifont1.mul", "unifont2.mul"})
+        WriteFile(sandbox.installFolder() + pName, "");
+    TextManager::startup();
+    ShowUnicodeSpeech({.header = {.serial = kBox, .type = 0, .name = "Ann"}, .language = "deu", .text = u"hallo"});
+    const std::vector<uint8_t> remove = FromHex("1D 40000001");
+    HandleDeleteObject(Packet(remove));
+    ASSERT_EQ(CObjectManager::FindObject(kBox), nullptr);
+    const CDynamicObj* pBack = Drop(kBox, kPebble, kHome);
+    ASSERT_TRUE(pBack);
+    ASSERT_EQ(pBack->barks().size(), 1u);
+    EXPECT_EQ(pBack->barks().front()->wideText(), u"hallo");
+    EXPECT_EQ(pBack->barks().front()->language(), "deu");
     TextManager::shutdown();
 }
 

@@ -229,7 +229,7 @@ protected:
         pJournal->Resize(kJournalSize, 0);
         ASSERT_EQ(pJournal->size, kJournalSize);
         pJournal->position = kJournalAt;
-        CGump* pRadar = CGumpManager::OpenGump(nullptr, GumpType::SmallRadar);
+        CGump* pRadar = CGumpManager::OpenGump(nullptr, GumpType::LargeRadar);
         ASSERT_NE(pRadar, nullptr);
         pRadar->position = kRadarAt;
         OpenTopLevel<CSpellIconGump>(kIconAt, kSpell);

@@ -33,7 +33,7 @@ TEST_F(Desktop, TheWindowsOfOneSessionAreSavedAndComeBackAtTheNextLogin)
     EXPECT_EQ(at(&CGump::IsTextGump), kJournalAt);
     EXPECT_EQ(FindTopLevelGump(&CGump::IsTextGump)->size, kJournalSize);
     EXPECT_EQ(at(&CGump::IsRadarGump), kRadarAt);
-    EXPECT_EQ(FindTopLevelGump(&CGump::IsRadarGump)->gumpArt, GumpType::SmallRadar);
+    EXPECT_EQ(FindTopLevelGump(&CGump::IsRadarGump)->gumpArt, GumpType::LargeRadar);
     EXPECT_EQ(at(&CGump::IsSpellIconGump), kIconAt);
     EXPECT_EQ(at(&CGump::IsFightingGump), kFightingAt);
     EXPECT_EQ(gOptionsGump.get() ? std::optional<Point>(gOptionsGump->position) : std::nullopt, kOptionsAt);

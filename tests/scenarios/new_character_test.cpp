@@ -2,7 +2,10 @@
 // name and a start city, into the stand-in's town.
 #include "app/core/strings.h"
 #include "app/game_state.h"
+#include "net/builders.h"
+#include "net/client_sock.h"
 #include "net/login_lists.h"
+#include "sampledata/content/town_population.h"
 #include "shared/base/ProfessionGump.h"
 #include "shared/base/multcli_login.h"
 #include "shared/base/settings.h"
@@ -18,6 +21,8 @@
 #include "windows/pregame/city_choice_gump.h"
 #include "windows/pregame/login_gump.h"
 #include "windows/pregame/shard_map_gump.h"
+#include "world/layer.h"
+#include "world/player.h"
 
 #include <gtest/gtest.h>
 
@@ -27,6 +32,7 @@ namespace {
 
 constexpr uint8_t kGameServerLogin = 0x91;
 constexpr uint8_t kCreateCharacter = 0x00;
+constexpr uint8_t kResync = 0x22;
 constexpr uint32_t kLocalAddress = 0x0A000001;
 
 // Places on the screens, by the layout of each and the size of the sample art.
@@ -159,6 +165,32 @@ TEST_F(NewCharacter, IsMadeByThePlayerAndEntersTheTown)
     EXPECT_EQ(CApp::name, "Brin");
     EXPECT_EQ(gCharacterListNames[0], "Brin");
     SaveScreenToGallery("new_character_in_town");
+
+    // The character enters the town as it was made, and keeps its skin when the server places it again.
+    namespace town = sample::town;
+    ASSERT_TRUE(pPlayerObject);
+    const auto looksAsMade = [&] {
+        EXPECT_EQ(pPlayerObject->graphic(), town::body::Man);
+        EXPECT_EQ(pPlayerObject->hue, skin);
+        const std::pair<int, std::pair<int, int>> kWorn[] = {
+            {town::slot::Shirt, {town::item::Shirt, shirt}},
+            {Layer::Trousers, {town::item::Trousers, pants}},
+            {Layer::Hair, {town::item::ShortHair, hair}},
+        };
+        for (const auto& [layer, piece] : kWorn) {
+            const CDynamicObj* pWorn = pPlayerObject->worn(layer);
+            ASSERT_TRUE(pWorn) << layer;
+            EXPECT_EQ(pWorn->graphic(), piece.first) << layer;
+            EXPECT_EQ(pWorn->hue, piece.second) << layer;
+        }
+        EXPECT_EQ(pPlayerObject->worn(Layer::FacialHair), nullptr);
+    };
+    looksAsMade();
+    server->Forget();
+    SendPacket(BuildResyncRequest());
+    ASSERT_TRUE(client->RunUntil([this] { return server->Count(kResync) == 1; }));
+    client->Run(100);
+    looksAsMade();
 
     // The town calls the new character by the name it was given.
     client->Type(u"Well met");

@@ -68,13 +68,13 @@ protected:
 TEST_F(TownMaps, ARadarOfEachSizeAndTheQuestArrowComeByAWord)
 {
     Say("radar");
-    ASSERT_TRUE(client->RunUntil([] { return gRadarGump && gRadarGump->gumpArt == GumpType::SmallRadar; }));
-    client->RunFrame();
-    SaveScreenToGallery("town_radar_small");
-    Say("radar");
     ASSERT_TRUE(client->RunUntil([] { return gRadarGump && gRadarGump->gumpArt == GumpType::LargeRadar; }));
     client->RunFrame();
     SaveScreenToGallery("town_radar_large");
+    Say("radar");
+    ASSERT_TRUE(client->RunUntil([] { return gRadarGump && gRadarGump->gumpArt == GumpType::SmallRadar; }));
+    client->RunFrame();
+    SaveScreenToGallery("town_radar_small");
 
     Say("quest");
     ASSERT_TRUE(client->RunUntil([] {

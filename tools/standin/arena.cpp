@@ -27,9 +27,8 @@ constexpr uint8_t kResurrection = 1;
 constexpr uint8_t kInnocent = 1;
 constexpr uint8_t kCanAttack = 3;
 constexpr uint16_t kMan = 400;
-constexpr uint16_t kGhost = 402;
+constexpr uint16_t kGhostBody = 2; // past the living body: a man's ghost is 402, a woman's 403
 constexpr uint16_t kSkin = 1024;
-constexpr uint16_t kGhostHue = 6; // a pale blue: a ghost is drawn from a body in its own hue
 constexpr size_t kNameField = 30;
 constexpr size_t kTitleField = 60;
 
@@ -54,24 +53,6 @@ constexpr Numbers kPlayerNumbers{.strength = 45,
                                  .armour = 6,
                                  .weight = 42};
 
-// The player's clothes, with the serials that the town gave them: a ghost leaves them behind and is dressed again when
-// it returns to life. Hair and the backpack stay.
-std::vector<WornPiece> PlayerClothes()
-{
-    namespace town = sample::town;
-    std::vector<WornPiece> pieces;
-    uint32_t serial = Town::kFirstItem;
-    for (const town::Worn& worn : town::kPlayerClothes) {
-        if (worn.graphic == 0)
-            break;
-        pieces.push_back({.serial = serial++,
-                          .graphic = static_cast<uint16_t>(worn.graphic),
-                          .layer = static_cast<uint8_t>(worn.layer),
-                          .hue = worn.hue});
-    }
-    return pieces;
-}
-
 bool StaysOnAGhost(const WornPiece& piece)
 {
     return piece.layer == sample::town::slot::Hair || piece.layer == sample::town::slot::Backpack;
@@ -94,10 +75,12 @@ Arena::Arena(Server& server, uint32_t player, std::function<Walker*()> walker)
     server_.AlsoOn(kDoubleClick, [this](const Received& request) { SendPaperdoll(request.u32(1)); });
 }
 
-void Arena::Arrive(Place player, std::string playerName)
+void Arena::Arrive(Place player, std::string playerName, const Looks& looks, std::vector<WornPiece> clothes)
 {
     arrived_ = true;
     playerName_ = std::move(playerName);
+    playerLooks_ = looks;
+    playerClothes_ = std::move(clothes);
     war_ = attacking_ = playerDead_ = false;
     playerHits_ = kPlayerHits;
     partnerHits_ = kPartnerHits;
@@ -202,13 +185,13 @@ void Arena::PlayerDies()
     sinceDeath_ = 0;
     server_.Send(Make(kAttackHighlight).u32(0));
     server_.Send(Make(kDeathStatus).u8(kDeath));
-    for (const WornPiece& piece : PlayerClothes()) {
+    for (const WornPiece& piece : playerClothes_) {
         if (!StaysOnAGhost(piece))
             server_.Send(Make(kDeleteObject).u32(piece.serial));
     }
     if (Walker* pWalker = walker_()) {
-        pWalker->SetBody(kGhost);
-        pWalker->SetHue(kGhostHue);
+        pWalker->SetBody(static_cast<uint16_t>(playerLooks_.body + kGhostBody));
+        pWalker->SetHue(sample::town::hue::Ghost);
         pWalker->PlacePlayer();
     }
 }
@@ -219,19 +202,19 @@ void Arena::PlayerRises()
     playerHits_ = kPlayerHits;
     server_.Send(Make(kDeathStatus).u8(kResurrection));
     if (Walker* pWalker = walker_()) {
-        pWalker->SetBody(kMan);
-        pWalker->SetHue(0);
+        pWalker->SetBody(playerLooks_.body);
+        pWalker->SetHue(playerLooks_.skin);
         pWalker->PlacePlayer();
         const Place at = pWalker->place();
         server_.Send(DressedMobile({.serial = player_,
-                                    .body = kMan,
+                                    .body = playerLooks_.body,
                                     .x = at.x,
                                     .y = at.y,
                                     .z = at.z,
                                     .direction = pWalker->facing(),
-                                    .hue = sample::town::hue::Fair,
+                                    .hue = playerLooks_.skin,
                                     .notoriety = kInnocent},
-                                   PlayerClothes()));
+                                   playerClothes_));
     }
     server_.Send(Make(kHitsUpdate).u32(player_).u16(kPlayerHits).u16(playerHits_));
 }

@@ -4,10 +4,12 @@
 #pragma once
 
 #include "standin/server.h"
+#include "standin/town.h"
 #include "standin/world.h"
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace standin {
 
@@ -26,8 +28,9 @@ public:
     // The walker, once there is one, says where the player is and carries the ghost's body.
     Arena(Server& server, uint32_t player, std::function<Walker*()> walker);
 
-    // Everyone whole again, and the partner shown beside the player's start.
-    void Arrive(Place player, std::string playerName);
+    // Everyone whole again, and the partner shown beside the player's start. The player rises from death as it
+    // arrived, in the clothes that the town gave it.
+    void Arrive(Place player, std::string playerName, const Looks& looks, std::vector<WornPiece> clothes);
     void Advance(uint32_t milliseconds);
 
     int playerHits() const { return playerHits_; }
@@ -48,6 +51,8 @@ private:
     uint32_t player_;
     std::function<Walker*()> walker_;
     std::string playerName_;
+    Looks playerLooks_;
+    std::vector<WornPiece> playerClothes_;
     Place partnerAt_;
     bool arrived_ = false;
     bool war_ = false;

@@ -17,6 +17,8 @@ constexpr uint8_t kContainerItem = 0x25;
 constexpr uint8_t kPickUpRefused = 0x27;
 constexpr uint8_t kEquip = 0x2E;
 constexpr uint8_t kContents = 0x3C;
+constexpr uint8_t kTextCommand = 0x12;
+constexpr uint8_t kOpenSpellbookCommand = 67;
 
 constexpr uint32_t kSerialBits = 0x7FFFFFFF;
 constexpr uint32_t kOnGround = 0xFFFFFFFF;
@@ -59,7 +61,20 @@ Make& AddEntry(Make& packet, const Belongings::Item& item)
 
 Belongings::Belongings(Server& server, Town& town, uint32_t player) : server_(server), town_(town), player_(player)
 {
-    server_.On(kDoubleClick, [this](const Received& request) { Open(request); });
+    server_.On(kDoubleClick, [this](const Received& request) { Open(request.u32(1) & kSerialBits); });
+    // The player asks for their spellbook by a command as well as by a double click on it. The client need not have
+    // seen the book yet, so it is shown in the backpack first.
+    server_.AlsoOn(kTextCommand, [this](const Received& request) {
+        if (request.u8(3) != kOpenSpellbookCommand)
+            return;
+        for (const auto& [serial, item] : items_) {
+            if (item.graphic == sample::kSpellbookGraphic) {
+                Show(item);
+                Open(serial);
+                return;
+            }
+        }
+    });
     server_.On(kPickUp, [this](const Received& request) { PickUp(request); });
     server_.On(kDrop, [this](const Received& request) { Drop(request); });
     server_.On(kWearRequest, [this](const Received& request) { Wear(request); });
@@ -123,9 +138,8 @@ std::vector<Belongings::Item> Belongings::Inside(uint32_t container) const
 }
 
 // The contents go in the order they were put in, so that the newest is listed last and drawn at the back.
-void Belongings::Open(const Received& request)
+void Belongings::Open(uint32_t serial)
 {
-    const uint32_t serial = request.u32(1) & kSerialBits;
     const Item* pContainer = Find(serial);
     const std::optional<uint16_t> art = pContainer ? PictureOf(pContainer->graphic) : std::nullopt;
     if (!art)

@@ -50,7 +50,7 @@ public:
     void OnGiveToMobile(std::function<bool(const Item&, uint32_t mobile)> give) { give_ = std::move(give); }
 
 private:
-    void Open(const Received& request);
+    void Open(uint32_t serial);
     void PickUp(const Received& request);
     void Drop(const Received& request);
     void Wear(const Received& request);

@@ -56,7 +56,7 @@ Host::Host(Server& server, std::ostream* pLog)
 {
     server_.On(kDisconnectNotice, [this](const Received&) { server_.HangUp(); });
     server_.On(kKeepAlive, [this](const Received& packet) { server_.Send(packet.bytes); });
-    ServeLogins(server_, [this](const std::string& name) { Arrive(name); });
+    ServeLogins(server_, [this](const std::string& name, const Looks& looks) { Arrive(name, looks); });
     ServeProfiles(server_);
     ServeSkills(server_);
     const auto name = [this] { return playerName_; };
@@ -76,18 +76,21 @@ Host::Host(Server& server, std::ostream* pLog)
 
 // Each login starts from the market, with the town as it was at the start; the town calls the player by the name of
 // the character that logged in.
-void Host::Arrive(const std::string& name)
+void Host::Arrive(const std::string& name, const Looks& looks)
 {
     playerName_ = name;
     const sample::town::Spot3 start = sample::town::kPlayerStart;
     walker_.reset();
     walker_.emplace(server_, kPlayer, Place{start.x, start.y, start.z},
                     static_cast<uint8_t>(sample::town::kPlayerDirection));
-    town_.Populate(walker_->place());
+    walker_->SetBody(looks.body);
+    walker_->SetHue(looks.skin);
+    walker_->PlacePlayer(); // at once after the entry, which tells no skin
+    town_.Populate(walker_->place(), looks);
     belongings_.Arrive();
     market_.Arrive(name);
     library_.Arrive();
-    arena_.Arrive(walker_->place(), name);
+    arena_.Arrive(walker_->place(), name, looks, town_.playerWorn());
     sky_.Begin();
     conference_.Offer();
     server_.Send(Make(kGeneralCommand).u16(kMapSubCommand).u8(0));

@@ -43,7 +43,7 @@ public:
     const std::optional<Walker>& walker() const { return walker_; }
 
 private:
-    void Arrive(const std::string& name);
+    void Arrive(const std::string& name, const Looks& looks);
 
     Server& server_;
     std::ostream* pLog_;

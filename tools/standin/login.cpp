@@ -97,37 +97,90 @@ constexpr uint32_t kRelayKey = 0x5A4F0001;
 constexpr size_t kPlayNameAt = 5;
 constexpr size_t kCreateNameAt = 10;
 
+// Where the fields of the character-creation request lie.
+constexpr size_t kFemaleAt = 70;
+constexpr size_t kSkinAt = 80;
+constexpr size_t kHairAt = 82;
+constexpr size_t kHairHueAt = 84;
+constexpr size_t kBeardAt = 86;
+constexpr size_t kBeardHueAt = 88;
+constexpr size_t kShirtHueAt = 100;
+constexpr size_t kPantsHueAt = 102;
+
+// The styles of the creation screen that hang below the ears.
+constexpr uint16_t kLongHairStyles[] = {8252, 8253, 8261, 8265};
+
+struct Character {
+    std::string name;
+    Looks looks;
+};
+
 } // namespace
 
-void ServeLogins(Server& server, std::function<void(const std::string& name)> arrives)
+Looks LooksOfNewCharacter(const Received& request)
+{
+    namespace town = sample::town;
+    const bool female = request.u8(kFemaleAt) != 0;
+    Looks looks{.body = female ? uint16_t{town::body::Woman} : uint16_t{town::body::Man},
+                .skin = request.u16(kSkinAt),
+                .worn = {}};
+    size_t count = 0;
+    const auto wear = [&](int graphic, int layer, uint16_t hue) { looks.worn[count++] = {graphic, layer, hue}; };
+    wear(town::item::Shirt, town::slot::Shirt, request.u16(kShirtHueAt));
+    if (female)
+        wear(town::item::Skirt, town::slot::Skirt, request.u16(kPantsHueAt));
+    else
+        wear(town::item::Trousers, town::slot::Trousers, request.u16(kPantsHueAt));
+    wear(town::item::Shoes, town::slot::Shoes, 0);
+    if (const uint16_t hair = request.u16(kHairAt); hair != 0) {
+        const bool isLong =
+            std::find(std::begin(kLongHairStyles), std::end(kLongHairStyles), hair) != std::end(kLongHairStyles);
+        wear(isLong ? town::item::LongHair : town::item::ShortHair, town::slot::Hair, request.u16(kHairHueAt));
+    }
+    if (request.u16(kBeardAt) != 0 && !female)
+        wear(town::item::Beard, town::slot::FacialHair, request.u16(kBeardHueAt));
+    wear(town::item::Backpack, town::slot::Backpack, 0);
+    return looks;
+}
+
+void ServeLogins(Server& server, std::function<void(const std::string& name, const Looks& looks)> arrives)
 {
     // The characters of this run, kept apart from the handlers since the server may copy those.
-    auto pCharacters = std::make_shared<std::vector<std::string>>(1, std::string(kCharacterName));
+    auto pCharacters = std::make_shared<std::vector<Character>>(1, Character{.name = std::string(kCharacterName)});
     server.On(kAccountLogin, [&server](const Received&) {
         server.Send(ServerList(kLoginKey, {{.index = 0, .name = "Sample Town"}}));
     });
     server.On(kSelectServer, [&server](const Received&) { server.Relay(kRelayKey); });
     server.On(kGameServerLogin, [&server, pCharacters](const Received&) {
-        server.Send(CharacterList(*pCharacters, {{"Sample Town", "The Market"}}));
+        std::vector<std::string> names;
+        for (const Character& character : *pCharacters)
+            names.push_back(character.name);
+        server.Send(CharacterList(names, {{"Sample Town", "The Market"}}));
     });
-    const auto enter = [&server, arrives](const std::string& name) {
+    const auto enter = [&server, arrives](const Character& character) {
         server.Send(EnterWorld({.x = static_cast<uint16_t>(sample::town::kPlayerStart.x),
                                 .y = static_cast<uint16_t>(sample::town::kPlayerStart.y),
                                 .z = static_cast<int16_t>(sample::town::kPlayerStart.z),
                                 .direction = static_cast<uint8_t>(sample::town::kPlayerDirection)}));
         if (arrives)
-            arrives(name);
+            arrives(character.name, character.looks);
         server.Send(Make(kLoginComplete));
     };
-    server.On(kPlayCharacter, [enter](const Received& request) { enter(request.text(kPlayNameAt, kNameSize)); });
-    // A new character enters the town as a known one does, and is listed at the next login.
-    server.On(kCreateCharacter, [enter, pCharacters](const Received& request) {
-        const std::string name = request.text(kCreateNameAt, kNameSize);
-        std::vector<std::string>& characters = *pCharacters;
-        if (characters.size() < kCharacterSlots &&
-            std::find(characters.begin(), characters.end(), name) == characters.end())
-            characters.push_back(name);
-        enter(name);
+    const auto named = [pCharacters](const std::string& name) {
+        return std::find_if(pCharacters->begin(), pCharacters->end(),
+                            [&](const Character& character) { return character.name == name; });
+    };
+    server.On(kPlayCharacter, [enter, named, pCharacters](const Received& request) {
+        const std::string name = request.text(kPlayNameAt, kNameSize);
+        const auto known = named(name);
+        enter(known != pCharacters->end() ? *known : Character{.name = name});
+    });
+    // A new character enters the town as it was made, and is listed, looks and all, at the next login.
+    server.On(kCreateCharacter, [enter, named, pCharacters](const Received& request) {
+        const Character made{.name = request.text(kCreateNameAt, kNameSize), .looks = LooksOfNewCharacter(request)};
+        if (pCharacters->size() < kCharacterSlots && named(made.name) == pCharacters->end())
+            pCharacters->push_back(made);
+        enter(made);
     });
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "standin/server.h"
+#include "standin/world.h"
 
 namespace standin {
 
@@ -57,8 +58,12 @@ private:
 namespace standin {
 
 // Any account logs in: one shard on this same server, one character or a new one, and the arrival at the market.
-// What arrives calls, with the name of the character that arrives, between the entry into the world and the end of
-// the login, where a server sends the world around the player.
-void ServeLogins(Server& server, std::function<void(const std::string& name)> arrives = nullptr);
+// What arrives calls, with the name and looks of the character that arrives, between the entry into the world and the
+// end of the login, where a server sends the world around the player.
+void ServeLogins(Server& server, std::function<void(const std::string& name, const Looks& looks)> arrives = nullptr);
+
+// What a character-creation request asks for: body, skin, hair, beard, shirt and trousers or skirt. The town has one
+// short and one long hair, so each style takes the nearer of the two.
+Looks LooksOfNewCharacter(const Received& request);
 
 } // namespace standin

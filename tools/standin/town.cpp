@@ -153,17 +153,17 @@ Make CorpseClothes(uint32_t corpse, const std::vector<WornPiece>& worn)
 
 Town::Town(Server& server, uint32_t player) : server_(server), player_(player) {}
 
-void Town::Populate(Place player)
+void Town::Populate(Place player, const Looks& looks)
 {
     uint32_t nextItem = kFirstItem;
-    playerWorn_ = Pieces(town::kPlayerClothes, nextItem);
+    playerWorn_ = Pieces(looks.worn, nextItem);
     server_.Send(DressedMobile({.serial = player_,
-                                .body = town::body::Man,
+                                .body = looks.body,
                                 .x = town::kPlayerStart.x,
                                 .y = town::kPlayerStart.y,
                                 .z = town::kPlayerStart.z,
                                 .direction = town::kPlayerDirection,
-                                .hue = town::hue::Fair,
+                                .hue = looks.skin,
                                 .notoriety = kInnocent},
                                playerWorn_));
 

@@ -59,8 +59,8 @@ public:
 
     Town(Server& server, uint32_t player);
 
-    // Everyone back where they start, and what the player sees from there sent.
-    void Populate(Place player);
+    // Everyone back where they start, the player as the looks say, and what the player sees from there sent.
+    void Populate(Place player, const Looks& looks);
 
     // Each whole move time that has passed moves each wanderer once; then whatever the player has come near is sent.
     void Advance(uint32_t milliseconds, Place player);

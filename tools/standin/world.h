@@ -2,6 +2,7 @@
 // walker that answers the client's steps as a server would.
 #pragma once
 
+#include "sampledata/content/town_population.h"
 #include "standin/server.h"
 
 #include <functional>
@@ -22,6 +23,13 @@ std::ostream& operator<<(std::ostream& out, Place place);
 
 // Directions count clockwise from north, 0 to 7.
 Place Step(Place from, int direction);
+
+// How the player looks on entering the town: the sample character's looks unless the character was made here.
+struct Looks {
+    uint16_t body = sample::town::body::Man;
+    uint16_t skin = sample::town::hue::Fair;
+    std::array<sample::town::Worn, sample::town::kMostWorn> worn = sample::town::kPlayerClothes;
+};
 
 Make PlayerUpdate(uint32_t serial, uint16_t body, Place at, uint8_t direction, uint16_t hue = 0);
 Make WorldItem(uint32_t serial, uint16_t graphic, Place at);

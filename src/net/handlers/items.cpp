@@ -180,7 +180,7 @@ void HandleOpenContainer(Packet packet)
     }
     if (gumpId == GumpType::Paperdoll || gumpId == GumpType::Shop)
         pOpened = CGumpManager::OpenGump(pObject, gumpId);
-    else if (gumpId == GumpType::SmallRadar || gumpId == GumpType::LargeRadar)
+    else if (gumpId == GumpType::LargeRadar || gumpId == GumpType::SmallRadar)
         OpenRadarOrClose(serial, gumpId);
     if (CGump* pWindow = OpenObjectWindow(pObject, gumpId))
         pOpened = pWindow;
@@ -194,7 +194,7 @@ void HandleAddItemToContainer(Packet packet)
     const ContainerEntry entry = ReadEntry(packet, at);
     if (at.overran())
         return;
-    gContainerFillActive = false;
+    gLoadingContainerContents = false;
     CObjectManager::AddContainerItem(entry);
 }
 
@@ -208,11 +208,11 @@ void HandleContainerContents(Packet packet)
     if (at.overran() || entries.empty())
         return;
 
-    gContainerFillActive = true;
+    gLoadingContainerContents = true;
     EmptyBeforeFill(entries.front().container);
     for (const ContainerEntry& entry : entries)
         CObjectManager::AddContainerItem(entry);
-    gContainerFillActive = false;
+    gLoadingContainerContents = false;
     ShowFilledContainer(entries.back().container);
 }
 

@@ -136,7 +136,7 @@ void ShowAsciiSpeech(const SpeechHeader& header, std::string text)
 void ShowUnicodeSpeech(const UnicodeSpeech& line)
 {
     const SpeechHeader& header = line.header;
-    if (header.name.empty() || line.text.empty() || gDeathFadeStep != 0)
+    if (line.text.empty() || gDeathFadeStep != 0)
         return;
     std::u16string text = line.text;
     if (gObscenityFilter)

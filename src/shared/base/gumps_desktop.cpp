@@ -169,7 +169,7 @@ bool WriteWindow(ByteWriter& out, CGump& window)
         return true;
     } else if (window.IsRadarGump()) {
         WritePlace(out, Record::Radar, window);
-        out.u8(window.gumpArt == GumpType::SmallRadar);
+        out.u8(window.gumpArt == GumpType::LargeRadar);
     }
     return false;
 }
@@ -495,7 +495,7 @@ void ApplyRecord(uint8_t kind, ByteReader& in)
         gPopupHelpPlace = at;
         break;
     case Record::Radar:
-        if (CGump* pRadar = CGumpManager::OpenGump(nullptr, in.u8() == 1 ? GumpType::SmallRadar : GumpType::LargeRadar,
+        if (CGump* pRadar = CGumpManager::OpenGump(nullptr, in.u8() == 1 ? GumpType::LargeRadar : GumpType::SmallRadar,
                                                    nullptr, false))
             pRadar->position = at;
         break;

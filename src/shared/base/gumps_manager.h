@@ -44,8 +44,8 @@ enum : int {
     Shop = 48,
     Stack = 49,
     Options = 5000,
-    SmallRadar = 5010,
-    LargeRadar = 5011,
+    LargeRadar = 5010,
+    SmallRadar = 5011,
 };
 } // namespace GumpType
 

@@ -84,12 +84,12 @@ CGump* MakeOptions()
     return gOptionsGump = NewOptionsGump();
 }
 
-// Asking for a radar while one is open gives the large one.
+// Asking for a radar while one is open gives the small one.
 CGump* MakeRadar(int type)
 {
     if (gRadarGump) {
         delete gRadarGump.get();
-        type = GumpType::LargeRadar;
+        type = GumpType::SmallRadar;
     }
     return gRadarGump = NewRadarGump({}, type);
 }
@@ -111,8 +111,8 @@ CGump* MakeWindow(CObj* pObject, int type, bool isContainer)
         return pObject ? NewStackGump(MouseManager::GetPosition() - kPointerInStackWindow, *pObject) : nullptr;
     case GumpType::Options:
         return MakeOptions();
-    case GumpType::SmallRadar:
     case GumpType::LargeRadar:
+    case GumpType::SmallRadar:
         return MakeRadar(type);
     default:
         if (!isContainer)

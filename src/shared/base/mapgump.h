@@ -60,7 +60,7 @@ inline Serial gConfirmAttackSerial = 0;
 void ConfirmCriminalAction(Serial serial);
 // When the pending target would flag the player, the cursor goes and the question is asked instead; true then.
 bool AskBeforeTargeting(CMobile& mobile);
-void ConfirmAttack(Serial serial);
+void ConfirmNotorietyAction(Serial serial);
 void ConfirmAttackYes(CGump& question);
 void ConfirmCriminalYes(CGump& question);
 void ConfirmCriminalNo(CGump& question);

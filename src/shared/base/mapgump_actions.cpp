@@ -151,7 +151,7 @@ void DoubleClickObject(CDrawItem* pObject)
         else
             CObjectManager::UseItem(*pDynamic);
     } else if (gNotorietyQuery && GetNotorietyHue(pMobile) == kInnocentHue) {
-        ConfirmAttack(pMobile->serial);
+        ConfirmNotorietyAction(pMobile->serial);
     } else {
         Attack(pMobile->serial);
     }
@@ -202,7 +202,7 @@ void ConfirmCriminalAction(Serial serial)
     OpenTopLevel<CYesNoGump>("This may flag you criminal!", ConfirmCriminalYes, ConfirmCriminalNo, 0);
 }
 
-void ConfirmAttack(Serial serial)
+void ConfirmNotorietyAction(Serial serial)
 {
     gConfirmAttackSerial = serial;
     OpenTopLevel<CYesNoGump>(gUseCriminalWording ? "This may flag you criminal!" : "This will lower notoriety !",

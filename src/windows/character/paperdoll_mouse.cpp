@@ -23,6 +23,7 @@
 #include "ui/drag_gump.h"
 #include "ui/icon_grid.h"
 #include "ui/input_window.h"
+#include "ui/macros.h"
 #include "ui/yes_no_gump.h"
 #include "windows/character/party_chat_gump.h"
 #include "windows/character/status_gump.h"
@@ -85,12 +86,7 @@ void PaperdollOpenSkills(CGump&)
 
 void PaperdollOpenChat(CGump&)
 {
-    if (gChatGump) {
-        gChatGump->BringToFront();
-        return;
-    }
-    if (gClientSock && gClientSock->isOpen())
-        SendPacket(BuildOpenChat());
+    RaiseOrRequestChat();
 }
 
 void PaperdollToggleWarMode(CGump& window)

@@ -386,7 +386,7 @@ void PartyGump::Accept()
 CGump* OpenPartyGump()
 {
     if (CGump* pWindow = gPartyGump) {
-        pWindow->BringToFront();
+        pWindow->BringToFront(true); // an edit open elsewhere stays open
         return pWindow;
     }
     auto* pWindow = new PartyGump;

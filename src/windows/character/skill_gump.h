@@ -4,8 +4,10 @@
 #include "app/core/geometry.h"
 #include "app/core/live_object.h"
 #include "net/handlers/status.h"
+#include "text/font_manager.h"
 #include "ui/window_gump.h"
 #include "windows/character/skill_groups.h"
+#include "windows/character/skill_names.h"
 
 #include <array>
 #include <cstdint>
@@ -100,6 +102,16 @@ public:
     uint16_t value(int id) const { return values_[id]; }
 
 private:
+    static constexpr TextStyle kHeaderStyle{.font = 6, .hue = 0};
+    static constexpr int kRowTextFont = 9; // whose base line places the text of every row
+    static constexpr int kMarkWidth = 20;
+    static constexpr int kRenameLeft = 13;
+    static constexpr int kRenameTextTop = 2; // the field's margin above its text
+    static constexpr int kRenameExtraHeight = 4;
+
+    // The skill at that place of the name order.
+    static int SkillAt(int position) { return gSkillSortOrder[static_cast<size_t>(position)]; }
+
     // The rows as they are drawn, with a dragged skill in the group under the pointer.
     std::vector<SkillRow> ShownRows() const;
     size_t FirstShownIndex(const std::vector<SkillRow>& rows) const;

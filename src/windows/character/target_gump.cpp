@@ -119,6 +119,12 @@ void OpenTargetGump(CMobile& mobile)
     gLastTargetSerial = mobile.serial;
 }
 
+bool IsCurrentTargetBar(Serial serial)
+{
+    const CTargetGump* pBar = FirstOfKind(Kind::Target);
+    return pBar && pBar->serial == serial;
+}
+
 void OpenAttackTargetGump(CMobile& mobile)
 {
     gAttackTargetGump = &OpenBar(mobile, Kind::AttackTarget);

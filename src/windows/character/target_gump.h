@@ -18,6 +18,9 @@ void CloseTargetGump(int kind);
 // Shows the mobile in the current-target bar, which makes it the current target.
 void OpenTargetGump(CMobile& mobile);
 
+// Whether the current-target bar shows that mobile.
+bool IsCurrentTargetBar(Serial serial);
+
 // The same for the attack-target bar, which leaves the current target alone.
 void OpenAttackTargetGump(CMobile& mobile);
 

@@ -135,7 +135,7 @@ void CBBMsgGump::Enter()
     caretColumn_ = 0;
 }
 
-// At the start of a line the line joins the one above; what then does not fit stays on the caret's line.
+// At the start of a line the line joins the one above; what then does not fit stays on the line below, which wraps on.
 void CBBMsgGump::Backspace()
 {
     const auto line = static_cast<size_t>(caretLine_);
@@ -153,9 +153,13 @@ void CBBMsgGump::Backspace()
             } else {
                 above = joined.substr(0, split.keep);
                 body_[line] = joined.substr(split.tailStart);
-            }
-            if (split.keep != std::string::npos && join >= split.keep) {
-                caretColumn_ = static_cast<int>(join - split.tailStart);
+                if (join >= split.keep) {
+                    caretColumn_ = static_cast<int>(join - split.tailStart);
+                } else {
+                    --caretLine_;
+                    caretColumn_ = static_cast<int>(join);
+                }
+                Wrap(static_cast<int>(line)); // the rest may no longer fit its own line
                 return;
             }
         }

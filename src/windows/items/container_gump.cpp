@@ -254,7 +254,7 @@ Rect CContainerGump::ItemRect(const CDynamicObj& item) const
 
 void CContainerGump::RedrawItem(const CDynamicObj& item)
 {
-    if (gContainerFillActive)
+    if (gLoadingContainerContents)
         return;
     if (const Rect area = ItemRect(item); !area.empty())
         RedrawItems(area);

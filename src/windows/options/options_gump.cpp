@@ -417,7 +417,7 @@ void OptionsGump::Apply()
 {
     ZOReport::message("OptionsGump::Apply: begin.\n");
     ZOReport::message("OptionsGump::Apply: handle generic items.\n");
-    gRestartNotice = false;
+    gRestartNoticeNeeded = false;
     for (const auto& pItem : items_)
         pItem->Apply();
     ZOReport::message("OptionsGump::Apply: handle macros.\n");
@@ -431,7 +431,7 @@ void OptionsGump::Apply()
     ZOReport::message("OptionsGump::Apply: save config options.\n");
     CGumpManager::SaveDesktop();
     DirtyWholeScreen();
-    if (gRestartNotice)
+    if (gRestartNoticeNeeded)
         CGumpManager::OpenWaitingGump(notice_.view(), {.large = true});
 }
 

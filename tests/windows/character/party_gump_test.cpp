@@ -232,3 +232,22 @@ TEST_F(Manifest, ThePartyChatIsLaidOutInsideItsStripsAndOpensOnlyForAMember)
     }
     EXPECT_EQ(pChat->textBox().lines().front().text, u"Party Chat");
 }
+
+// Raising the open manifest leaves the keyboard where it was: an edit in another window goes on.
+TEST_F(Manifest, RaisingTheOpenManifestLeavesTheKeyboardAlone)
+{
+    struct Edit : CGump {
+        Edit() : CGump({10, 10}, nullptr, 1, {50, 20}) {}
+        void HandleKillFocus() override { ++commits; }
+        int commits = 0;
+    };
+    PartyGump& manifest = Open();
+    auto& window = OpenTopLevel<PlainWindow>(Rect{300, 300, 100, 100});
+    auto& edit = window.AddChild<Edit>();
+    CGumpManager::SetFocus(&edit);
+    ASSERT_EQ(gFocusGump, &edit);
+    EXPECT_EQ(&Open(), &manifest);
+    EXPECT_EQ(gFrontGump, &manifest);
+    EXPECT_EQ(gFocusGump, &edit);
+    EXPECT_EQ(edit.commits, 0);
+}

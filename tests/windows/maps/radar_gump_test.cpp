@@ -42,7 +42,7 @@ class Radar : public GumpFixture {
 protected:
     void SetUp() override
     {
-        PutArt(GumpType::SmallRadar, {20, 20}, kKey);
+        PutArt(GumpType::LargeRadar, {20, 20}, kKey);
         PutMapColumns();
         WriteColours();
         Start();
@@ -94,7 +94,7 @@ protected:
         WriteFile("radarcol.mul", {reinterpret_cast<const char*>(bytes.data()), bytes.size()});
     }
 
-    static CGump& Open() { return *CGumpManager::OpenGump(nullptr, GumpType::SmallRadar); }
+    static CGump& Open() { return *CGumpManager::OpenGump(nullptr, GumpType::LargeRadar); }
 
     static Pixel At(Point point) { return gRadarGump->frame().at(point); }
 };

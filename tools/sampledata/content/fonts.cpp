@@ -30,7 +30,7 @@ constexpr BitmapFont kFonts[] = {
     {Typeface::SansBold, 14, Edge::Shadow, true},  {Typeface::SansBold, 15, Edge::Outline, true},
     {Typeface::Condensed, 13, Edge::None, false},  {Typeface::Serif, 14, Edge::None, false},
     {Typeface::Mono, 13, Edge::None, false},       {Typeface::Sans, 12, Edge::Outline, true},
-    {Typeface::SerifBold, 15, Edge::None, false},  {Typeface::SerifItalic, 15, Edge::None, false},
+    {Typeface::SerifBold, 15, Edge::None, false},  {Typeface::SerifItalic, 14, Edge::None, false},
 };
 
 // The shadow and outline of the grey fonts are not grey, so a hue leaves them dark.

@@ -61,6 +61,7 @@ enum : uint16_t {
     Grey = 946,
     White = 1153,
     Black = 1109,
+    Ghost = 6, // a pale blue: a ghost is drawn from a body in its own hue
 };
 } // namespace hue
 
@@ -155,8 +156,8 @@ constexpr Resident kResidents[] = {
     {"a hawk", body::Hawk, InTown(30, 18), 1, 0},
     {"a troll", body::Troll, InTown(8, 44), 2, 0},
     {"a sea serpent", body::SeaSerpent, InTown(40, 40, -3), 6, 0},
-    {"a ghost", body::Ghost, InTown(44, 44), 7, 0},
-    {"a ghost", body::Ghost + 1, InTown(45, 43), 6, 0},
+    {"a ghost", body::Ghost, InTown(44, 44), 7, hue::Ghost},
+    {"a ghost", body::Ghost + 1, InTown(45, 43), 6, hue::Ghost},
 };
 
 constexpr LooseItem kLooseItems[] = {

@@ -1,1 +1,0 @@
-// Packets that the client accepts and does not act on yet.

@@ -1,1 +1,0 @@
-// Declared for their callers, and not built yet.
