@@ -262,13 +262,14 @@ void CClientSock::ConnectionLost(const char* pReason)
     // screens that come next.
     if (!gInGame)
         CGumpManager::DeleteBarks();
-    // A box whose button is hidden waits for a step that will not come now: the loss box takes its place, and before
-    // the world its button leads back to the account form.
+    // A box whose button is hidden waits for a step that will not come now: the loss box takes its place. Its button
+    // leads back to the menu and the account form: in the world no reconnect is made, and a box that only closed
+    // would open again at the next failing pass, over a world that the server has left.
     if (!gWaitingGump || !gWaitingGump->buttonShown()) {
         delete gWaitingGump.get();
         delete gDragGump.get();
         gWaitingGump =
-            static_cast<CWaitingGump*>(CGumpManager::OpenWaitingGump("Connection lost", {.returnToMenu = !gInGame}));
+            static_cast<CWaitingGump*>(CGumpManager::OpenWaitingGump("Connection lost", {.returnToMenu = true}));
     }
     if (--gReconnectCountdown <= 0) {
         gReconnectCountdown = kPassesPerReconnect;

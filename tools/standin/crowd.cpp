@@ -106,8 +106,9 @@ void Crowd::Arrive(Place player)
     sinceStep_ = sinceGoods_ = sinceNotice_ = 0;
 }
 
-void Crowd::Advance(uint32_t milliseconds)
+void Crowd::Advance(uint32_t milliseconds, Place player)
 {
+    centre_ = player;
     time_ += milliseconds;
     for (sinceStep_ += milliseconds; sinceStep_ >= kStepMilliseconds; sinceStep_ -= kStepMilliseconds)
         StepEveryone();
@@ -119,13 +120,24 @@ void Crowd::Advance(uint32_t milliseconds)
         GiveNotice();
 }
 
-// A step that would leave the market's reach turns back instead.
+// The crowd keeps round the player: a step that would leave the player's reach turns back, and one who is left behind
+// by the player's own walk comes in again near them, as someone new to the client.
 void Crowd::StepEveryone()
 {
-    for (Being& person : people_) {
+    const auto outOfReach = [this](Place at) {
+        return std::abs(at.x - centre_.x) > kWanderReach || std::abs(at.y - centre_.y) > kWanderReach;
+    };
+    for (size_t index = 0; index < people_.size(); ++index) {
+        Being& person = people_[index];
+        if (outOfReach({person.x, person.y, person.z})) {
+            person.x = centre_.x + Roll(2 * kGatherReach + 1) - kGatherReach;
+            person.y = centre_.y + Roll(2 * kGatherReach + 1) - kGatherReach;
+            server_.Send(DressedMobile(person, ClothesOf(person, index)));
+            continue;
+        }
         auto direction = static_cast<uint8_t>(Roll(8));
         Place next = Step({person.x, person.y, person.z}, direction);
-        if (std::abs(next.x - centre_.x) > kWanderReach || std::abs(next.y - centre_.y) > kWanderReach) {
+        if (outOfReach(next)) {
             direction = static_cast<uint8_t>((direction + 4) % 8);
             next = Step({person.x, person.y, person.z}, direction);
         }

@@ -30,8 +30,8 @@ public:
     void Arrive(Place player);
 
     // Each whole step time moves every person once, and some of them speak; goods and notices come on their own
-    // times.
-    void Advance(uint32_t milliseconds);
+    // times. All of it happens round where the player is now.
+    void Advance(uint32_t milliseconds, Place player);
 
     const std::vector<Being>& people() const { return people_; }
     size_t goodsOnTheGround() const { return goods_.size(); }

@@ -131,7 +131,7 @@ void Host::Advance(uint32_t milliseconds)
     trade_.Advance(milliseconds);
     sky_.Advance(milliseconds);
     if (crowd_)
-        crowd_->Advance(milliseconds);
+        crowd_->Advance(milliseconds, walker_->place());
 }
 
 } // namespace standin
