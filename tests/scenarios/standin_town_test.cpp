@@ -264,3 +264,27 @@ TEST_F(StandInTown, WhatThePeopleSayStandsOverThemFollowsThemAndIsKept)
     gJournalSaveFile.clear();
     TextManager::CloseJournalFile();
 }
+
+// After a lost connection the player comes back on a new one, which is still at the login: the busy town must not
+// talk to it, nor rain on it, before the player is in the game again.
+TEST_F(StandInTown, ANewConnectionHearsNothingOfTheTownBeforeItsGameLogin)
+{
+    host->BeBusy();
+    LogIn();
+    server->HangUp();
+    client->Run(1000);
+    client->Press(13); // the loss box's button leads back to the menu
+    ASSERT_FALSE(gInGame);
+    client->Press(13); // and the account form logs in again
+    ASSERT_TRUE(client->RunUntil([] { return gShardMapGump && gShardMapGump->visible; }));
+    ASSERT_FALSE(server->inGameMode()) << "a new connection, at the login";
+
+    const size_t lines = TextManager::JournalLines().size();
+    host->Advance(standin::Crowd::kNoticeMilliseconds);
+    client->Run(500);
+    EXPECT_EQ(TextManager::JournalLines().size(), lines);
+    size_t texts = 0;
+    for (CGump* pGump : TopLevelGumps())
+        texts += pGump->IsBarkGump();
+    EXPECT_EQ(texts, 0u);
+}
