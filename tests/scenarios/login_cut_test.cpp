@@ -1,6 +1,7 @@
 // A connection cut at each step of the way into the world, with the stand-in back at once or only after a while: the
 // client always shows a way on, and following it leads into the town.
 #include "app/game_state.h"
+#include "platform/keys.h"
 #include "sampledata/content/town_population.h"
 #include "shared/base/gumps_manager.h"
 #include "standin/host.h"
@@ -101,7 +102,7 @@ TEST_P(LoginCut, LeavesAWayOnThatLeadsIntoTheTown)
     for (int step = 0; step < kMostSteps && !cut(); ++step) {
         const std::string way = WayOn();
         ASSERT_FALSE(way.empty()) << "before the cut";
-        client->Press(13);
+        client->Press(platform::Key::Enter);
         (void)client->RunUntil(
             [this, &way] {
                 const std::string now = WayOn();

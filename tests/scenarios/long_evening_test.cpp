@@ -5,6 +5,7 @@
 // ZO_EVENING_MINUTES sets how long the evening is, in stepped time.
 #include "app/core/live_object.h"
 #include "app/game_state.h"
+#include "platform/keys.h"
 #include "render/back_buffer.h"
 #include "render/graphic_manager.h"
 #include "shared/base/gumps_manager.h"
@@ -57,6 +58,8 @@ constexpr int kMostNewWindows = 10;
 constexpr size_t kMostMegabytes = 64;
 constexpr Point kLogOutButton{185, 98}; // on the paperdoll
 constexpr Point kYesButton{100, 75};    // on the question that follows
+constexpr Point kNoButton{37, 75};
+constexpr int kMostLogOutAttempts = 20;
 
 uint32_t EveningMilliseconds()
 {
@@ -155,7 +158,7 @@ protected:
             break;
         case 5:
             client->Type(kWords[Roll(std::size(kWords))]);
-            client->Press(Roll(2) ? 13 : 27); // said, or let go
+            client->Press(Roll(2) ? platform::Key::Enter : platform::Key::Escape); // said, or let go
             break;
         case 6: { // a walk, with the right button held away from the middle
             const Point at = InTheGameArea();
@@ -165,7 +168,8 @@ protected:
             break;
         }
         case 7:
-            client->Press(static_cast<uint8_t>(Roll(2) ? 37 + Roll(4) : 'A' + Roll(26))); // an arrow, or a letter
+            client->Press(static_cast<uint8_t>(Roll(2) ? platform::Key::Left + Roll(4)
+                                                       : 'A' + Roll(26))); // an arrow, or a letter
             break;
         case 8:
             if (Roll(8) == 0) {
@@ -181,33 +185,48 @@ protected:
         client->Run(static_cast<uint32_t>(Between(25, 500)));
     }
 
-    // As a player does it: the paperdoll from a double click on oneself, its log-out button, and yes.
-    void LogOut()
+    static CGump* Question()
     {
-        CGumpManager::CloseAllGumps(); // what the evening left open could stand in front of the paperdoll
-        client->RunFrame();
-        const std::optional<Point> onPlayer = ScreenPointOn(*pPlayerObject);
-        ASSERT_TRUE(onPlayer);
-        client->DoubleClick(*onPlayer);
-        ASSERT_TRUE(client->RunUntil([] { return FindTopLevelGump(&CGump::IsPaperdollGump, pPlayerObject); }));
-        client->RunFrame();
-        CGump* pPaperdoll = FindTopLevelGump(&CGump::IsPaperdollGump, pPlayerObject);
-        ASSERT_TRUE(pPaperdoll);
-        client->Click(pPaperdoll->screenPosition() + kLogOutButton + Point{5, 5});
-        client->RunFrame(); // the question is hit by its drawn pixels
-        CGump* pQuestion = nullptr;
         for (CGump* pGump : TopLevelGumps()) {
             if (dynamic_cast<CYesNoGump*>(pGump))
-                pQuestion = pGump;
+                return pGump;
         }
-        ASSERT_TRUE(pQuestion);
-        const CGump* pYes = nullptr;
-        for (const CGump* pChild : pQuestion->children()) {
-            if (pChild->position == kYesButton)
-                pYes = pChild;
+        return nullptr;
+    }
+
+    void Answer(CGump& question, Point button)
+    {
+        client->RunFrame(); // a question is hit by its drawn pixels
+        for (const CGump* pChild : question.children()) {
+            if (pChild->position == button) {
+                client->Click(pChild->screenRect().centre());
+                return;
+            }
         }
-        ASSERT_TRUE(pYes);
-        client->Click(pYes->screenRect().centre());
+        ADD_FAILURE() << "no button at " << button.x << "," << button.y;
+    }
+
+    // As a player does it: the paperdoll from a double click on oneself, its log-out button, and yes. A question that
+    // the evening left open is answered no first, since it may ask anything. The crowd's speech can stand over the
+    // player and take the double click, so the player waits for a clear moment.
+    void LogOut()
+    {
+        while (CGump* pOpen = Question())
+            Answer(*pOpen, kNoButton);
+        const auto paperdoll = [] { return FindTopLevelGump(&CGump::IsPaperdollGump, pPlayerObject); };
+        for (int attempt = 0; attempt < kMostLogOutAttempts && !paperdoll(); ++attempt) {
+            CGumpManager::CloseAllGumps(); // what the evening left open could stand in front of the paperdoll
+            client->RunFrame();
+            if (const std::optional<Point> onPlayer = ScreenPointOn(*pPlayerObject))
+                client->DoubleClick(*onPlayer);
+            (void)client->RunUntil(paperdoll, 1000);
+        }
+        ASSERT_TRUE(paperdoll());
+        client->RunFrame(); // the paperdoll is hit by its drawn pixels
+        client->Click(paperdoll()->screenPosition() + kLogOutButton + Point{5, 5});
+        CGump* pQuit = Question();
+        ASSERT_TRUE(pQuit);
+        Answer(*pQuit, kYesButton);
         ASSERT_FALSE(gInGame);
     }
 
@@ -246,7 +265,7 @@ TEST_F(LongEvening, LivesThroughItWithoutGrowing)
             server->HangUp();
             client->Run(1000);
             ASSERT_EQ(WayOn(), "the button of \"Connection lost\"");
-            client->Press(13);
+            client->Press(platform::Key::Enter);
             ASSERT_FALSE(gInGame);
         }
         FollowTheWayIn(*client);

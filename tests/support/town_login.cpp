@@ -2,6 +2,7 @@
 
 #include "app/game_state.h"
 #include "net/login_lists.h"
+#include "platform/keys.h"
 #include "shared/base/gumps_manager.h"
 #include "shared/base/multcli_login.h"
 #include "shared/base/settings.h"
@@ -69,7 +70,7 @@ void FollowTheWayIn(Scenario& client)
         const std::string way = WayOn();
         ASSERT_FALSE(way.empty()) << "no way on after " << step << " steps";
         SCOPED_TRACE(way);
-        client.Press(13);
+        client.Press(platform::Key::Enter);
         (void)client.RunUntil(
             [&way] {
                 const std::string now = WayOn();
