@@ -24,12 +24,12 @@ constexpr size_t kNameSize = 30;
 constexpr size_t kLanguageSize = 4;
 constexpr uint8_t kInnocent = 1;
 
-constexpr uint32_t kFirstWorn = 0x40004000;
+constexpr uint32_t kFirstWorn = 0x40005000;
 constexpr uint32_t kWornPerPerson = 4;
 constexpr int kGatherReach = 9;  // tiles each way from the player where the crowd stands at first
 constexpr int kWanderReach = 11; // and where it turns back
 constexpr int kGoodsReach = 7;
-constexpr int kChanceToSpeak = 20; // one step in so many
+constexpr int kChanceToSpeak = 40; // one step in so many: two lines a second from the crowd
 constexpr int kMostInAPile = 20;
 
 constexpr const char* kGivenNames[] = {"Ada",  "Bram",  "Cora", "Dunstan", "Elin",
@@ -169,7 +169,7 @@ void Crowd::Speak(const Being& person)
 void Crowd::PutDownGoods()
 {
     const GoodsKind& kind = Pick(kGoods);
-    const Thing thing{.serial = nextGoods_++,
+    const Thing thing{.serial = kFirstGoods + nextGoods_++ % kGoodsSerials,
                       .graphic = static_cast<uint16_t>(kind.graphic),
                       .amount = static_cast<uint16_t>(kind.pile ? 1 + Roll(kMostInAPile) : 1),
                       .x = centre_.x + Roll(2 * kGoodsReach + 1) - kGoodsReach,

@@ -18,6 +18,7 @@ class Crowd {
 public:
     static constexpr uint32_t kFirstPerson = 0x00003000;
     static constexpr uint32_t kFirstGoods = 0x40003000;
+    static constexpr uint32_t kGoodsSerials = 0x1000; // used again in turn: far more than lie on the ground at once
     static constexpr size_t kPeople = 40;
     static constexpr uint32_t kStepMilliseconds = 500;
     static constexpr uint32_t kGoodsMilliseconds = 1000;
@@ -60,7 +61,7 @@ private:
     Place centre_;
     std::vector<Being> people_;
     std::deque<Goods> goods_;
-    uint32_t nextGoods_ = kFirstGoods;
+    uint32_t nextGoods_ = 0;
     uint32_t notices_ = 0;
     uint32_t time_ = 0;
     uint32_t sinceStep_ = 0;
