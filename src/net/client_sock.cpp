@@ -258,9 +258,18 @@ void CClientSock::ConnectionLost(const char* pReason)
         return;
 
     ZOReport::trace("%s\n", pReason);
-    if (!gWaitingGump) {
+    // Before the world is whole, what was said there (the welcome, the first speech) would stand over the login
+    // screens that come next.
+    if (!gInGame)
+        CGumpManager::DeleteBarks();
+    // A box whose button is hidden waits for a step that will not come now: the loss box takes its place. Its button
+    // leads back to the menu and the account form: in the world no reconnect is made, and a box that only closed
+    // would open again at the next failing pass, over a world that the server has left.
+    if (!gWaitingGump || !gWaitingGump->buttonShown()) {
+        delete gWaitingGump.get();
         delete gDragGump.get();
-        gWaitingGump = static_cast<CWaitingGump*>(CGumpManager::OpenWaitingGump("Connection lost"));
+        gWaitingGump =
+            static_cast<CWaitingGump*>(CGumpManager::OpenWaitingGump("Connection lost", {.returnToMenu = true}));
     }
     if (--gReconnectCountdown <= 0) {
         gReconnectCountdown = kPassesPerReconnect;

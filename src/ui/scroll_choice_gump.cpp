@@ -79,14 +79,10 @@ CScrollChoiceGump::~CScrollChoiceGump()
 void CScrollChoiceGump::ClosedAsServerList() const
 {
     if (!closedWithoutChoice) {
-        CGump* pBox = CGumpManager::OpenWaitingGump(kConnectingText);
-        if (pBox) {
-            for (CGump* pChild : pBox->children()) {
-                if (pChild->IsButtonGump())
-                    pChild->visible = false;
-            }
-        }
-        gWaitingGump = static_cast<CWaitingGump*>(pBox);
+        auto* pBox = static_cast<CWaitingGump*>(CGumpManager::OpenWaitingGump(kConnectingText));
+        if (pBox)
+            pBox->HideButton();
+        gWaitingGump = pBox;
         return;
     }
     if (!gMainMenuGump)

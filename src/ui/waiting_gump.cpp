@@ -119,6 +119,11 @@ void CWaitingGump::HideButton()
     pButton_->visible = false;
 }
 
+bool CWaitingGump::buttonShown() const
+{
+    return pButton_->visible;
+}
+
 bool CWaitingGump::HitTest(Point at) const
 {
     return large_ || CWindowGump::HitTest(at);
@@ -144,7 +149,8 @@ void CWaitingGump::HandleMouseDrag(Point at)
 
 void CWaitingGump::HandleKeyPress(int code)
 {
-    if (code == GumpKey::Enter)
+    // A step that the player may not cancel hides the button, and Enter with it.
+    if (code == GumpKey::Enter && buttonShown())
         pButton_->action(*this);
 }
 

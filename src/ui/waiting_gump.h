@@ -34,6 +34,7 @@ public:
     void SetButtonAction(GumpAction action);
     // For a step that the player cannot cancel.
     void HideButton();
+    bool buttonShown() const;
 
     Weak<CGump> hiddenGump;
     std::string text; // what a box of single-byte text says

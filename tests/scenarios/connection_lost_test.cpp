@@ -8,6 +8,8 @@
 #include "support/headless/devices.h"
 #include "support/sandbox.h"
 #include "support/scenario.h"
+#include "ui/waiting_gump.h"
+#include "windows/pregame/acct_login_gump.h"
 
 #include <gtest/gtest.h>
 
@@ -98,6 +100,42 @@ TEST_F(ConnectionLost, InsideTheWorldTheBoxStaysAndNoReconnectIsMade)
     EXPECT_FALSE(gClientSock->isOpen());
     EXPECT_EQ(server->connectionCount(), 1);
     EXPECT_EQ(Boxes(), 1u);
+}
+
+// The box after a shard is chosen has no button, and waits for a relay that will not come now.
+TEST_F(ConnectionLost, UnderABoxWithoutAButtonTheLossBoxTakesItsPlaceAndLeadsToTheForm)
+{
+    Connect();
+    auto& connecting = OpenTopLevel<CWaitingGump>("Connecting... ", WaitingBoxOptions{.busy = true, .large = true});
+    connecting.HideButton();
+    gWaitingGump = &connecting;
+    server.reset();
+    client->Pass();
+    ASSERT_EQ(Boxes(), 1u);
+    ASSERT_TRUE(gWaitingGump);
+    EXPECT_EQ(gWaitingGump->text, "Connection lost");
+    EXPECT_TRUE(gWaitingGump->buttonShown());
+    client->Press(13);
+    EXPECT_EQ(Boxes(), 0u);
+    ASSERT_TRUE(gAcctLoginGump);
+    EXPECT_TRUE(gAcctLoginGump->visible);
+}
+
+// No reconnect is made in the world, so the box's button is the way out: a box that only closed would open again at
+// the next pass.
+TEST_F(ConnectionLost, InsideTheWorldTheBoxLeadsBackToTheMenu)
+{
+    Connect();
+    gInGame = true;
+    server->HangUp();
+    client->Run(1000);
+    ASSERT_EQ(Boxes(), 1u);
+    client->Press(13);
+    client->Run(1000);
+    EXPECT_FALSE(gInGame);
+    EXPECT_EQ(Boxes(), 0u);
+    ASSERT_TRUE(gAcctLoginGump);
+    EXPECT_TRUE(gAcctLoginGump->visible);
 }
 
 TEST_F(ConnectionLost, ARefusedLoginIsNotRetried)

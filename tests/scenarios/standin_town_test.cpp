@@ -264,3 +264,62 @@ TEST_F(StandInTown, WhatThePeopleSayStandsOverThemFollowsThemAndIsKept)
     gJournalSaveFile.clear();
     TextManager::CloseJournalFile();
 }
+
+// After a lost connection the player comes back on a new one, which is still at the login: the busy town must not
+// talk to it, nor rain on it, before the player is in the game again.
+TEST_F(StandInTown, ANewConnectionHearsNothingOfTheTownBeforeItsGameLogin)
+{
+    host->BeBusy();
+    LogIn();
+    server->HangUp();
+    client->Run(1000);
+    client->Press(13); // the loss box's button leads back to the menu
+    ASSERT_FALSE(gInGame);
+    client->Press(13); // and the account form logs in again
+    ASSERT_TRUE(client->RunUntil([] { return gShardMapGump && gShardMapGump->visible; }));
+    ASSERT_FALSE(server->inGameMode()) << "a new connection, at the login";
+
+    const size_t lines = TextManager::JournalLines().size();
+    host->Advance(standin::Crowd::kNoticeMilliseconds);
+    client->Run(500);
+    EXPECT_EQ(TextManager::JournalLines().size(), lines);
+    size_t texts = 0;
+    for (CGump* pGump : TopLevelGumps())
+        texts += pGump->IsBarkGump();
+    EXPECT_EQ(texts, 0u);
+}
+
+TEST_F(StandInTown, TheBusyMarketIsFullOfPeopleAndGoodsThatComeAndGo)
+{
+    using standin::Crowd;
+    host->BeBusy();
+    LogIn();
+    for (Serial serial = Crowd::kFirstPerson; serial < Crowd::kFirstPerson + Crowd::kPeople; ++serial)
+        EXPECT_TRUE(FindMobile(serial)) << serial;
+
+    host->Advance(Crowd::kGoodsMilliseconds);
+    ASSERT_TRUE(client->RunUntil([] { return CObjectManager::FindObject(Crowd::kFirstGoods); }));
+    for (uint32_t second = 1; second * Crowd::kGoodsMilliseconds <= Crowd::kGoodsLifeMilliseconds; ++second) {
+        host->Advance(Crowd::kGoodsMilliseconds);
+        client->Pass();
+    }
+    ASSERT_TRUE(client->RunUntil([] { return !CObjectManager::FindObject(Crowd::kFirstGoods); }));
+    EXPECT_TRUE(CObjectManager::FindObject(Crowd::kFirstGoods + 1));
+    EXPECT_EQ(host->crowd()->goodsOnTheGround(), Crowd::kGoodsLifeMilliseconds / Crowd::kGoodsMilliseconds);
+
+    bool wide = false;
+    bool notice = false;
+    for (uint32_t spent = 0; spent < Crowd::kNoticeMilliseconds; spent += Crowd::kStepMilliseconds) {
+        host->Advance(Crowd::kStepMilliseconds);
+        client->Pass();
+        for (const JournalLine& line : TextManager::JournalLines()) {
+            wide = wide || std::any_of(line.wideText.begin(), line.wideText.end(), [](char16_t c) { return c > 0xFF; });
+            notice = notice || line.text.find("The market bell rings") != std::string::npos ||
+                     line.wideText.find(u"The market bell rings") != std::u16string::npos;
+        }
+    }
+    EXPECT_TRUE(wide) << "some speak beyond the single-byte letters";
+    EXPECT_TRUE(notice);
+    client->RunFrame();
+    SaveScreenToGallery("standin_busy_market");
+}

@@ -45,4 +45,19 @@ TEST_F(WaitingBoxes, AreCentredWithTheirButtonAtTheFoot)
     GraphicManager::setGameplayWindowPixelWidthAndHeight(640, 480);
 }
 
+// The steps that the player may not cancel hide the button: Enter must not close their box either.
+TEST_F(WaitingBoxes, EnterActsAsTheButtonOnlyWhileItShows)
+{
+    const Weak<CGump> waiting = &OpenTopLevel<CWaitingGump>("Connecting... ", WaitingBoxOptions{.busy = true});
+    static_cast<CWaitingGump*>(waiting.get())->HideButton();
+    waiting->HandleKeyPress(GumpKey::Enter);
+    ASSERT_TRUE(waiting);
+    EXPECT_FALSE(static_cast<CWaitingGump*>(waiting.get())->buttonShown());
+
+    const Weak<CGump> told = &OpenTopLevel<CWaitingGump>("Connection lost", WaitingBoxOptions{});
+    told->HandleKeyPress(GumpKey::Enter);
+    EXPECT_FALSE(told);
+    delete waiting.get();
+}
+
 } // namespace

@@ -106,6 +106,9 @@ void Host::Arrive(const std::string& name, const Looks& looks)
     });
     trade_.Arrive();
     party_.Arrive();
+    if (crowd_)
+        crowd_->Arrive(walker_->place());
+    arrivedOn_ = server_.connectionCount();
     if (!pLog_)
         return;
     *pLog_ << "zo-standin: a player entered the town at " << walker_->place() << std::endl;
@@ -114,15 +117,24 @@ void Host::Arrive(const std::string& name, const Looks& looks)
     });
 }
 
+void Host::BeBusy(uint32_t seed)
+{
+    crowd_.emplace(server_, seed);
+}
+
 void Host::Advance(uint32_t milliseconds)
 {
-    arena_.Advance(milliseconds);
-    conference_.Advance(milliseconds);
+    if (walker_ && server_.connectionCount() != arrivedOn_)
+        walker_.reset();
     if (!walker_)
         return;
+    arena_.Advance(milliseconds);
+    conference_.Advance(milliseconds);
     town_.Advance(milliseconds, walker_->place());
     trade_.Advance(milliseconds);
     sky_.Advance(milliseconds);
+    if (crowd_)
+        crowd_->Advance(milliseconds, walker_->place());
 }
 
 } // namespace standin

@@ -6,6 +6,7 @@
 #include "standin/arena.h"
 #include "standin/belongings.h"
 #include "standin/conference.h"
+#include "standin/crowd.h"
 #include "standin/library.h"
 #include "standin/login.h"
 #include "standin/market.h"
@@ -28,7 +29,11 @@ public:
     Host(const Host&) = delete;
     Host& operator=(const Host&) = delete;
 
+    // From the next arrival on, a crowd fills the market: for a long run that the client must live through.
+    void BeBusy(uint32_t seed = 1);
+
     // The stand-in's own clock: the town's wanderers move as it goes on, and what the player has walked near is sent.
+    // The town keeps still while no player is in it: a new connection has not logged in to the game yet.
     void Advance(uint32_t milliseconds);
 
     const Town& town() const { return town_; }
@@ -41,6 +46,7 @@ public:
     const Party& party() const { return party_; }
     // Nothing until a player has arrived.
     const std::optional<Walker>& walker() const { return walker_; }
+    const std::optional<Crowd>& crowd() const { return crowd_; }
 
 private:
     void Arrive(const std::string& name, const Looks& looks);
@@ -57,7 +63,9 @@ private:
     Library library_;
     Trade trade_;
     Party party_;
+    std::optional<Crowd> crowd_;
     std::optional<Walker> walker_;
+    int arrivedOn_ = 0; // the number of the connection
     uint32_t nextWalkKey_ = 0;
 };
 

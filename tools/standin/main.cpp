@@ -1,17 +1,19 @@
-// zo-standin DIR: serves the client of that install folder until it is stopped. Its first line of output says that it
-// listens, and that the folder's "login.cfg" names its port; then a line comes for each player who enters the town and
-// for each of their steps that is acknowledged.
+// zo-standin DIR [--busy]: serves the client of that install folder until it is stopped. Its first line of output says
+// that it listens, and that the folder's "login.cfg" names its port; then a line comes for each player who enters the
+// town and for each of their steps that is acknowledged. Busy, a crowd fills the market.
 
 #include "standin/host.h"
 
 #include <chrono>
 #include <iostream>
+#include <string_view>
 #include <thread>
 
 int main(int argc, char** argv)
 {
-    if (argc != 2) {
-        std::cerr << "usage: zo-standin INSTALL-FOLDER\n";
+    const bool busy = argc == 3 && std::string_view(argv[2]) == "--busy";
+    if (argc != 2 && !busy) {
+        std::cerr << "usage: zo-standin INSTALL-FOLDER [--busy]\n";
         return 2;
     }
     standin::Server server(argv[1]);
@@ -20,6 +22,8 @@ int main(int argc, char** argv)
         return 1;
     }
     standin::Host host(server, &std::cout);
+    if (busy)
+        host.BeBusy();
     std::cout << "zo-standin: listening on 127.0.0.1 port " << server.endpoint().port << std::endl;
 
     using Clock = std::chrono::steady_clock;

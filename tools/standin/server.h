@@ -35,6 +35,12 @@ public:
 
     // Replaces the id's handler.
     void On(uint8_t id, Handler handler) { handlers_[id] = std::move(handler); }
+    // For a test that steps in front of a handler and hands on to it.
+    Handler HandlerOf(uint8_t id) const
+    {
+        const auto found = handlers_.find(id);
+        return found == handlers_.end() ? Handler{} : found->second;
+    }
     // Keeps the id's handler and calls this one after it, for a packet that two parts of the town answer (each
     // ignores what is not its own).
     void AlsoOn(uint8_t id, Handler handler)

@@ -71,12 +71,6 @@ Make& AddMobileFields(Make& packet, const Being& being)
     return packet.u8(static_cast<uint8_t>(being.z)).u8(being.direction).u16(being.hue).u8(0).u8(being.notoriety);
 }
 
-Make MovedMobile(const Being& being)
-{
-    Make packet(kUpdateMobile);
-    return AddMobileFields(packet, being);
-}
-
 // Serials come in order from the first, and the same on every run.
 std::vector<WornPiece> Pieces(const std::array<town::Worn, town::kMostWorn>& clothes, uint32_t& nextSerial)
 {
@@ -105,6 +99,12 @@ Being ResidentAtStart(const town::Resident& resident, uint32_t serial)
 }
 
 } // namespace
+
+Make MovedMobile(const Being& being)
+{
+    Make packet(kUpdateMobile);
+    return AddMobileFields(packet, being);
+}
 
 Make DressedMobile(const Being& being, const std::vector<WornPiece>& worn)
 {

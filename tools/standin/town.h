@@ -39,6 +39,8 @@ struct Thing {
     uint16_t hue = 0;
 };
 
+// A mobile that has stepped or turned.
+Make MovedMobile(const Being& being);
 // A mobile with what it wears.
 Make DressedMobile(const Being& being, const std::vector<WornPiece>& worn);
 // An item on the ground, with the fields that it needs and no more.

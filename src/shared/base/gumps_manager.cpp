@@ -185,6 +185,11 @@ void CGumpManager::RepositionBarks()
     }
 }
 
+void CGumpManager::DeleteBarks()
+{
+    DeleteTopLevelGumps([](const CGump& gump) { return gump.IsBarkGump(); });
+}
+
 void CGumpManager::CloseGumpsOnDeath()
 {
     DeleteTopLevelGumps([](const CGump& gump) { return gump.IsClosable() && &gump != gPartyChatGump; });

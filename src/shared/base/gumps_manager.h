@@ -89,6 +89,8 @@ void KillFocus();
 void Update();
 void UpdateBarks();
 void RepositionBarks();
+// Every speech and system line.
+void DeleteBarks();
 
 // Opens a window of a GumpType, or raises and restores the one that is open. Null when it cannot be opened.
 CGump* OpenGump(CObj* pObject, int type, CGump* pParent = nullptr, bool isContainer = false);

@@ -189,12 +189,8 @@ void ConfirmDeleteCharacter(CGump& box)
     delete &box;
     auto* pBox = static_cast<CWaitingGump*>(
         CGumpManager::OpenWaitingGump(kDeletingText, {.pHidden = pSelection, .large = true, .busy = true}));
-    if (pBox) {
-        for (CGump* pChild : pBox->children()) {
-            if (pChild->IsButtonGump())
-                pChild->visible = false;
-        }
-    }
+    if (pBox)
+        pBox->HideButton();
     gWaitingGump = pBox;
     // The server checks the character's own password, as the character list gave it.
     const int serverSlot = pSelection->SelectedServerSlot();

@@ -18,6 +18,7 @@
 #include "windows/character/party.h"
 #include "windows/pregame/main_menu_gump.h"
 #include "world/player.h"
+#include "world/weather.h"
 
 #include <set>
 
@@ -52,6 +53,8 @@ void LeaveTheWorld()
     }
     if (CGump* pPointer = FindTopLevelGump(&CGump::IsPointerGump))
         pPointer->visible = false;
+    // The world's weather would go on falling over the menu, each new drop in front of the screens.
+    WeatherManager::Stop();
 }
 
 void ResetMessenger()

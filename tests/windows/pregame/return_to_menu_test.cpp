@@ -19,6 +19,7 @@
 #include "windows/pregame/main_menu_gump.h"
 #include "windows/pregame/pregame_flow.h"
 #include "world/player.h"
+#include "world/weather.h"
 
 #include <gtest/gtest.h>
 
@@ -182,6 +183,26 @@ TEST_F(ReturnToMenu, FromTheWorldTheStatsAndTheMessengerAccountAreForgotten)
     EXPECT_EQ(gMessengerAccountNumber, -1);
     EXPECT_FALSE(gOnGameServer);
     EXPECT_EQ(gDevices.windowSize, (platform::Extent{640, 480}));
+}
+
+// Rain that fell in the world would go on over the menu, each new drop in front of the form, where it took the Enter
+// that was meant for the form.
+TEST_F(ReturnToMenu, FromTheWorldTheWeatherEndsWithIt)
+{
+    LogIn();
+    gInGame = true;
+    WeatherManager::SetWeather(WeatherManager::kRain, 20, 15);
+    client.Run(500);
+    ASSERT_GT(WeatherManager::ParticleCount(), 0);
+    ReturnToMainMenu();
+    client.Run(500);
+    EXPECT_EQ(WeatherManager::State(), WeatherManager::kNone);
+    EXPECT_EQ(WeatherManager::ParticleCount(), 0);
+    ASSERT_TRUE(gAcctLoginGump && gAcctLoginGump->visible);
+    server.Forget();
+    client.Type(u"\r");
+    client.Pass();
+    EXPECT_EQ(server.Count(0x80), 1u) << "the form had the Enter";
 }
 
 // The account pages are opened in the browser, which cannot be seen over a full screen; the menu stays as it was.
