@@ -12,7 +12,8 @@
 int main(int argc, char** argv)
 {
     const bool busy = argc == 3 && std::string_view(argv[2]) == "--busy";
-    if (argc != 2 && !busy) {
+    // An option in the folder's place, such as --help, asks for the usage rather than a folder of that name.
+    if ((argc != 2 && !busy) || std::string_view(argv[1]).starts_with('-')) {
         std::cerr << "usage: zo-standin INSTALL-FOLDER [--busy]\n";
         return 2;
     }
