@@ -133,14 +133,16 @@ double PrivateMegabytes()
     return kilobytes / 1024;
 }
 
-// The client in the stand-in's town, whose clock goes on with the client's.
+// The client in the stand-in's town, whose clock goes on with the client's; a busy town has its crowd and market.
 struct TownVisit {
-    TownVisit()
+    explicit TownVisit(bool busy = false)
     {
         PrepareSampleInstall(sandbox);
         WriteFile("zo.cfg", ReadFile("zo.cfg") + "GamePlayWindowSize=800x600\n"); // the size of a pass
         server.emplace(sandbox.installFolder());
         host.emplace(*server);
+        if (busy)
+            host->BeBusy();
         megabytesBeforeClient = PrivateMegabytes();
         client.emplace();
         client->OnEveryPass([this] {
@@ -217,11 +219,11 @@ void FrameWithTenWindowsOpen(benchmark::State& state)
 }
 BENCHMARK(FrameWithTenWindowsOpen)->Iterations(1);
 
-void PrivateMemoryInTheTown(benchmark::State& state)
+void PrivateMemoryInTheBusyTown(benchmark::State& state)
 {
     MeasureInSeparateProcess(state, {{"MB", kTownMegabytes}, {"MB of the stand-in before the client", std::nullopt}},
                              [] {
-                                 TownVisit town;
+                                 TownVisit town(true);
                                  town.baseline = town.TopLevelCount();
                                  if (!town.OpenTenWindows() || !town.Walk(16))
                                      return Figures{};
@@ -230,6 +232,6 @@ void PrivateMemoryInTheTown(benchmark::State& state)
                                                 {"MB of the stand-in before the client", town.megabytesBeforeClient}};
                              });
 }
-BENCHMARK(PrivateMemoryInTheTown)->Iterations(1);
+BENCHMARK(PrivateMemoryInTheBusyTown)->Iterations(1);
 
 } // namespace
