@@ -232,7 +232,8 @@ void Arena::SendStatus(uint32_t serial)
     const Numbers& n = kPlayerNumbers;
     Make packet(kStatusInfo);
     packet.u32(player_).text(playerName_, kNameField).u16(playerHits_).u16(kPlayerHits).u8(0).u8(1);
-    packet.u8(n.sex).u16(n.strength).u16(n.dexterity).u16(n.intelligence);
+    const uint8_t sex = playerLooks_.body == sample::town::body::Woman ? 1 : n.sex;
+    packet.u8(sex).u16(n.strength).u16(n.dexterity).u16(n.intelligence);
     packet.u16(n.stamina).u16(n.stamina).u16(n.mana).u16(n.mana).u32(n.gold).u16(n.armour).u16(n.weight);
     server_.Send(packet);
 }
