@@ -1,6 +1,6 @@
 // Feeds any bytes to the readers of the data files' records, and draws what they make: item art, animation, land
-// texture, gump art, a bitmap font, any interchange file, and a language section. A broken interchange file or
-// language section is meant to end the program with a fatal report; here that report only ends the input.
+// texture, gump art, a bitmap font, any interchange file, a language section and a Unicode font. A broken interchange
+// file or language section is meant to end the program with a fatal report; here that report only ends the input.
 //
 // The first byte chooses the reader, the rest is the record. The seeds are records of the sample data.
 
@@ -17,12 +17,13 @@
 #include "support/data_files.h"
 #include "support/sandbox.h"
 #include "text/font_manager.h"
+#include "text/unicode_font.h"
 
 #include <filesystem>
 
 namespace {
 
-enum class Reader : uint8_t { ItemArt, Animation, Texture, GumpArt, Font, Interchange, Language, Count };
+enum class Reader : uint8_t { ItemArt, Animation, Texture, GumpArt, Font, Interchange, Language, UnicodeFont, Count };
 
 constexpr Size kTarget{96, 96};
 constexpr Rect kWhole = Rect::At({}, kTarget);
@@ -104,6 +105,56 @@ void DrawFont(Bytes record)
     FontManager::GetStringWrapEndXY(0, static_cast<int>(kText.size() / 2), kText, 60);
 }
 
+// A Unicode font file is mostly its table of 65536 glyph offsets. Here the record gives the offsets of the few
+// characters that the text uses, and the bytes that follow the table.
+constexpr std::u16string_view kUnicodeText = u"Ab\u3053 g.W~\u00E9";
+constexpr size_t kUnicodeTableSize = 0x10000 * sizeof(uint32_t);
+
+void DrawUnicodeFont(Bytes record)
+{
+    std::string file(kUnicodeTableSize, '\0');
+    ByteReader reader(record);
+    for (const char16_t character : kUnicodeText) {
+        const uint32_t offset = reader.u32le();
+        for (size_t i = 0; i < sizeof offset; ++i)
+            file[character * sizeof offset + i] = static_cast<char>(offset >> (8 * i));
+    }
+    const Bytes glyphs = record.subspan(std::min(record.size(), kUnicodeText.size() * sizeof(uint32_t)));
+    file.append(glyphs.begin(), glyphs.end());
+    WriteFile("unifont.mul", file);
+    LoadUnicodeFont();
+    const UnicodeFontScope font(0);
+    UnicodeCalcInfoWrap(kUnicodeText, 30);
+    UnicodeGetCharAtWrapXY(kUnicodeText, 30, {10, 20});
+    UnicodeDrawStringWrap(Target(), 30, kUnicodeText, {2, 2}, 0x7FFF, kWhole, true);
+    UnicodeDrawStringSelected(Target(), kUnicodeText, {-4, 50}, 0x1234, {0, 0, 40, 96}, 0x7C00, 1, 4);
+}
+
+fuzz::Seed SampleUnicodeFont()
+{
+    const std::string file = ReadFile("unifont.mul");
+    const Bytes bytes(reinterpret_cast<const uint8_t*>(file.data()), file.size());
+    fuzz::Seed offsets;
+    fuzz::Seed glyphs;
+    for (const char16_t character : kUnicodeText) {
+        ByteReader reader(bytes);
+        reader.seek(character * sizeof(uint32_t));
+        reader.seek(reader.u32le());
+        const size_t start = reader.offset();
+        reader.skip(2);
+        const int width = reader.u8();
+        const int height = reader.u8();
+        reader.skip(static_cast<size_t>((width + 7) / 8 * height));
+        const uint32_t offset = kUnicodeTableSize + glyphs.size();
+        for (size_t i = 0; i < sizeof offset; ++i)
+            offsets.push_back(static_cast<uint8_t>(offset >> (8 * i)));
+        if (!reader.overran())
+            glyphs.insert(glyphs.end(), bytes.begin() + start, bytes.begin() + reader.offset());
+    }
+    offsets.insert(offsets.end(), glyphs.begin(), glyphs.end());
+    return offsets;
+}
+
 void WalkBlocks(Iff& iff, int depth, int& blocks)
 {
     while (!iff.atEnd() && iff.peekTag() != 0 && ++blocks < kMostBlocks) {
@@ -144,8 +195,8 @@ void ReadLanguageSection(Bytes file)
     section.getStrForFrame(10, index);
 }
 
-constexpr void (*kReaders[])(Bytes) = {DrawItemArt, DrawAnimation,   DrawTexture,        DrawGumpArt,
-                                       DrawFont,    WalkInterchange, ReadLanguageSection};
+constexpr void (*kReaders[])(Bytes) = {DrawItemArt, DrawAnimation,   DrawTexture,         DrawGumpArt,
+                                       DrawFont,    WalkInterchange, ReadLanguageSection, DrawUnicodeFont};
 static_assert(std::size(kReaders) == static_cast<size_t>(Reader::Count));
 
 fuzz::Seed SeedOf(Reader reader, Bytes record)
@@ -189,6 +240,7 @@ std::vector<fuzz::Seed> SampleSeeds()
     ByteReader reader(fontBytes);
     FontManager::ReadFont(0, reader);
     seeds.push_back(SeedOf(Reader::Font, fontBytes.first(reader.offset())));
+    seeds.push_back(SeedOf(Reader::UnicodeFont, SampleUnicodeFont()));
 
     for (const char* pName : {"language/langcode.iff", "language/gt_2310.enu", "language/gt_5000.enu"}) {
         const std::string file = ReadFile(pName);
