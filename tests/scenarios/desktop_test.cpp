@@ -322,6 +322,21 @@ TEST_F(DesktopFiles, TheLinkWindowsHelpAndChatPlacesAreRememberedAndOnlyTheChatI
     ASSERT_TRUE(client->RunUntil([this] { return !server->All(kOpenChat).empty(); }));
 }
 
+// A place whose far edge no number can hold is not taken: the window keeps a place of its own.
+TEST_F(DesktopFiles, APlaceThatReachesPastTheLargestNumberIsNotTaken)
+{
+    Expected records;
+    records.u8(12).i32(INT32_MAX).i32(20).i32(300).i32(200).i32(0).i32(0);
+    records.u8(13).i32(30).i32(INT32_MIN + 10).i32(320).i32(-240).i32(0).i32(0);
+    records.u8(10).i32(2'000'000'000).i32(6).i32(500'000'000).i32(380).i32(150).i32(90).i32(0).i32(0);
+    Load(own, OfPlayer(records));
+    EXPECT_EQ(gGMChatPlace.area.left, -1);
+    EXPECT_EQ(gBrowserPlace.area.left, -1);
+    EXPECT_FALSE(gChatWindowState.saved);
+    EXPECT_EQ(gChatWindowState.place, (Rect{0, 0, 640, 480}));
+    EXPECT_EQ(gChatWindowState.sideMargin, 150);
+}
+
 TEST_F(DesktopFiles, AScreenSizeThatNoDisplayHasIsIgnoredAndAGoodOneIsTaken)
 {
     const auto placement = [](Size screen) {

@@ -273,6 +273,19 @@ struct LinkPlace {
     bool open = false;
 };
 
+// Nothing for a place whose far edge lies beyond what a number holds: no window could stand there.
+std::optional<Rect> SavedArea(Point corner, Size size)
+{
+    Rect area{.left = corner.x, .top = corner.y};
+    if (__builtin_add_overflow(corner.x, size.width, &area.right) ||
+        __builtin_add_overflow(corner.y, size.height, &area.bottom))
+        return std::nullopt;
+    return area;
+}
+
+// A place that cannot be taken reads as none saved, which leaves the window its own.
+constexpr Rect kNoSavedArea{-1, 0, 0, 0};
+
 LinkPlace ReadLinkPlace(ByteReader& in)
 {
     const int x = in.s32le();
@@ -281,7 +294,7 @@ LinkPlace ReadLinkPlace(ByteReader& in)
     const int height = in.s32le();
     const bool minimised = in.s32le() != 0;
     const bool open = in.s32le() != 0;
-    return {Rect::At({x, y}, {width, height}), minimised, open};
+    return {SavedArea({x, y}, {width, height}).value_or(kNoSavedArea), minimised, open};
 }
 
 template <typename PlaceRecord>
@@ -334,8 +347,10 @@ void RestoreChat(ByteReader& in)
     chat.bottomMargin = in.s32le();
     chat.minimised = in.s32le() != 0;
     const bool open = in.s32le() != 0;
-    chat.saved = x != -1;
-    chat.place = Rect::At({x, y}, {width, height});
+    const std::optional<Rect> place = SavedArea({x, y}, {width, height});
+    chat.saved = x != -1 && place;
+    if (place)
+        chat.place = *place;
     if (open && !gChatGump.get() && gClientSock)
         SendPacket(BuildOpenChat());
 }
