@@ -198,11 +198,11 @@ void PrepareCorpus(int* pArgc, char*** pArgv, std::string_view target, const std
         const char* pArgument = (*pArgv)[index];
         const fs::path absolute = gStartFolder / pArgument;
         std::error_code error;
-        if (pArgument[0] == '-' || !fs::is_directory(absolute, error))
+        if (pArgument[0] == '-' || !fs::exists(absolute, error))
             continue;
         if (absolute != pArgument)
             (*pArgv)[index] = strdup(absolute.c_str()); // the arguments live as long as the process
-        if (!first)
+        if (!first && fs::is_directory(absolute, error))
             first = absolute;
     }
     std::error_code error;

@@ -34,8 +34,8 @@ void ResetTown();
 // What the code allocates is not checked for leaks.
 bool SurvivesFatalReport(void (*code)(Bytes), Bytes input);
 
-// Turns the corpus folders among the arguments into absolute paths, since the town changes the working folder, and
-// writes the seeds into the first of them when it is empty.
+// Turns the corpus folders and inputs among the arguments into absolute paths, since the town changes the working
+// folder, and writes the seeds into the first folder when it is empty.
 void PrepareCorpus(int* pArgc, char*** pArgv, std::string_view target, const std::vector<Seed>& seeds);
 
 } // namespace fuzz
