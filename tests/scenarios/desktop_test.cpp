@@ -374,6 +374,19 @@ TEST_F(DesktopFiles, AGameAreaSavedOutsideTheWindowIsBroughtInside)
     client->RunFrame();
 }
 
+// No window can be resized past the screen, so a saved size larger than that is held to it.
+TEST_F(DesktopFiles, AWindowSizeLargerThanTheScreenIsHeldToIt)
+{
+    Expected record;
+    record.at(2, kJournalAt).u8(0).u16(65535).u16(65535);
+    Load(own, OfPlayer(record));
+    ASSERT_EQ(Count(&CGump::IsTextGump), 1u);
+    const CGump* pJournal = FindTopLevelGump(&CGump::IsTextGump);
+    EXPECT_EQ(pJournal->size.width, 640);
+    EXPECT_EQ(pJournal->size.height, 480);
+    client->RunFrame();
+}
+
 // Without a character's name the slot's own file is used: 0 gives "desktop.zo1", and slot 7 has none.
 TEST_F(DesktopFiles, WithoutACharactersNameTheSlotsFileIsSavedAndLoaded)
 {

@@ -310,6 +310,14 @@ void AddPending(PendingDesktopKind kind, Serial serial, Point at, bool minimised
     AddPendingDesktop({.kind = kind, .serial = serial, .place = {at, minimised, size}, .spellbookState = state});
 }
 
+// No window is resized past the screen, so a saved size is held to it: a larger one would only ask for a huge frame.
+Size ReadWindowSize(ByteReader& in)
+{
+    const int width = in.u16le();
+    const int height = in.u16le();
+    return {std::min(width, gScreenWidth), std::min(height, gScreenHeight)};
+}
+
 void RestoreJournal(Point at, bool minimised, Size size)
 {
     CGump* pJournal = CGumpManager::OpenGump(nullptr, GumpType::Journal, nullptr, false);
@@ -434,7 +442,7 @@ void ApplyRecord(uint8_t kind, ByteReader& in)
         break;
     case Record::Journal: {
         const bool minimised = in.u8() == 1;
-        const Size size{in.u16le(), in.u16le()};
+        const Size size = ReadWindowSize(in);
         RestoreJournal(at, minimised, size);
         break;
     }
@@ -447,7 +455,7 @@ void ApplyRecord(uint8_t kind, ByteReader& in)
     }
     case Record::Skills: {
         const bool minimised = in.u8() == 1;
-        const Size size{in.u16le(), in.u16le()};
+        const Size size = ReadWindowSize(in);
         AddPending(PendingDesktopKind::SkillGump, 0, at, minimised, size);
         SendPacket(BuildStatusRequest(StatusRequest::Skills, player));
         SetSkillGumpRequested(true);
