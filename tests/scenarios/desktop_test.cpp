@@ -387,6 +387,19 @@ TEST_F(DesktopFiles, AWindowSizeLargerThanTheScreenIsHeldToIt)
     client->RunFrame();
 }
 
+// A window saved farther off the screen than dragging can take it comes back a screen's length beyond its edge.
+TEST_F(DesktopFiles, AWindowSavedFarOffTheScreenComesBackNearIt)
+{
+    Expected record;
+    record.at(1, {INT32_MIN, INT32_MAX}).u8(0);
+    Load(own, OfPlayer(record));
+    const CGump* pStatus = FindTopLevelGump(&CGump::IsStatusGump);
+    ASSERT_NE(pStatus, nullptr);
+    EXPECT_EQ(pStatus->position, (Point{-640, 960}));
+    client->MoveMouse({300, 200});
+    client->RunFrame();
+}
+
 // Without a character's name the slot's own file is used: 0 gives "desktop.zo1", and slot 7 has none.
 TEST_F(DesktopFiles, WithoutACharactersNameTheSlotsFileIsSavedAndLoaded)
 {

@@ -310,6 +310,15 @@ void AddPending(PendingDesktopKind kind, Serial serial, Point at, bool minimised
     AddPendingDesktop({.kind = kind, .serial = serial, .place = {at, minimised, size}, .spellbookState = state});
 }
 
+// Dragging keeps part of a window on the screen, so a saved corner lies at most a screen's length beyond it. One
+// farther out is held to that, which keeps the sums of the window's own points within what a number holds.
+Point ReadWindowCorner(ByteReader& in)
+{
+    const int x = in.s32le();
+    const int y = in.s32le();
+    return {std::clamp(x, -gScreenWidth, 2 * gScreenWidth), std::clamp(y, -gScreenHeight, 2 * gScreenHeight)};
+}
+
 // No window is resized past the screen, so a saved size is held to it: a larger one would only ask for a huge frame.
 Size ReadWindowSize(ByteReader& in)
 {
@@ -426,7 +435,7 @@ void ApplyRecord(uint8_t kind, ByteReader& in)
         }
         return;
     }
-    const Point at{in.s32le(), in.s32le()};
+    const Point at = ReadWindowCorner(in);
     switch (kind) {
     case Record::Paperdoll:
         if (!ghost) {
