@@ -374,28 +374,32 @@ TEST_F(DesktopFiles, AGameAreaSavedOutsideTheWindowIsBroughtInside)
     client->RunFrame();
 }
 
-// No window can be resized past the screen, so a saved size larger than that is held to it.
-TEST_F(DesktopFiles, AWindowSizeLargerThanTheScreenIsHeldToIt)
+// No window can be resized past the screen, nor the screen past the display of 1280 by 1024, so a saved size larger
+// than that is held to it.
+TEST_F(DesktopFiles, AWindowSizeLargerThanTheDisplayIsHeldToIt)
 {
     Expected record;
     record.at(2, kJournalAt).u8(0).u16(65535).u16(65535);
     Load(own, OfPlayer(record));
     ASSERT_EQ(Count(&CGump::IsTextGump), 1u);
     const CGump* pJournal = FindTopLevelGump(&CGump::IsTextGump);
-    EXPECT_EQ(pJournal->size.width, 640);
-    EXPECT_EQ(pJournal->size.height, 480);
+    EXPECT_EQ(pJournal->size, (Size{1280, 1024}));
     client->RunFrame();
 }
 
-// A window saved farther off the screen than dragging can take it comes back a screen's length beyond its edge.
+// A window saved farther off the screen than dragging can take it comes back a display's length beyond its edge; one
+// beyond the present screen but on a larger one that the display could show stays where it was.
 TEST_F(DesktopFiles, AWindowSavedFarOffTheScreenComesBackNearIt)
 {
     Expected record;
-    record.at(1, {INT32_MIN, INT32_MAX}).u8(0);
+    record.at(1, {INT32_MIN, INT32_MAX}).u8(0).at(2, {900, 700}).u8(0).u16(300).u16(900);
     Load(own, OfPlayer(record));
     const CGump* pStatus = FindTopLevelGump(&CGump::IsStatusGump);
-    ASSERT_NE(pStatus, nullptr);
-    EXPECT_EQ(pStatus->position, (Point{-640, 960}));
+    const CGump* pJournal = FindTopLevelGump(&CGump::IsTextGump);
+    ASSERT_TRUE(pStatus && pJournal);
+    EXPECT_EQ(pStatus->position, (Point{-1280, 2048}));
+    EXPECT_EQ(pJournal->position, (Point{900, 700}));
+    EXPECT_EQ(pJournal->size.height, 900);
     client->MoveMouse({300, 200});
     client->RunFrame();
 }

@@ -310,21 +310,25 @@ void AddPending(PendingDesktopKind kind, Serial serial, Point at, bool minimised
     AddPendingDesktop({.kind = kind, .serial = serial, .place = {at, minimised, size}, .spellbookState = state});
 }
 
-// Dragging keeps part of a window on the screen, so a saved corner lies at most a screen's length beyond it. One
-// farther out is held to that, which keeps the sums of the window's own points within what a number holds.
+// Dragging keeps part of a window on the screen, and no screen is larger than the display, so a saved corner lies at
+// most a display's length beyond it. One farther out is held to that, which keeps the sums of the window's own points
+// within what a number holds. The windows are saved before the screen's size, so the display is the measure.
 Point ReadWindowCorner(ByteReader& in)
 {
     const int x = in.s32le();
     const int y = in.s32le();
-    return {std::clamp(x, -gScreenWidth, 2 * gScreenWidth), std::clamp(y, -gScreenHeight, 2 * gScreenHeight)};
+    const platform::Extent display = platform::QueryDesktop().size;
+    return {std::clamp(x, -display.width, 2 * display.width), std::clamp(y, -display.height, 2 * display.height)};
 }
 
-// No window is resized past the screen, so a saved size is held to it: a larger one would only ask for a huge frame.
+// No window is resized past the screen, nor the screen past the display, so a saved size is held to the display: a
+// larger one would only ask for a huge frame.
 Size ReadWindowSize(ByteReader& in)
 {
     const int width = in.u16le();
     const int height = in.u16le();
-    return {std::min(width, gScreenWidth), std::min(height, gScreenHeight)};
+    const platform::Extent display = platform::QueryDesktop().size;
+    return {std::min(width, display.width), std::min(height, display.height)};
 }
 
 void RestoreJournal(Point at, bool minimised, Size size)
