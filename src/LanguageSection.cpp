@@ -143,8 +143,10 @@ void LanguageSection::ReadChunk(Iff& iff)
     } else if (tag == kColours) {
         const std::vector<int> values = ReadInts(iff, 3);
         colours_.clear();
+        // A channel is a byte: one out of its range takes the nearer end, rather than spill into its neighbour.
+        const auto channel = [&](size_t at) { return static_cast<uint32_t>(std::clamp(values[at], 0, 255)); };
         for (size_t i = 0; i + 2 < values.size(); i += 3)
-            colours_.push_back(static_cast<uint32_t>(values[i] * 65536 + values[i + 1] * 256 + values[i + 2]));
+            colours_.push_back(channel(i) << 16 | channel(i + 1) << 8 | channel(i + 2));
     } else if (tag == kFonts) {
         fonts_ = ReadInts(iff, 1);
     } else {

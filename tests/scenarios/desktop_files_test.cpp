@@ -81,6 +81,23 @@ TEST_F(DesktopFiles, AScreenSizeThatNoDisplayHasIsIgnoredAndAGoodOneIsTaken)
     EXPECT_EQ(pStatus->position, kStatusAt);
 }
 
+// A game area saved outside its window is brought back inside it, as dragging it would keep it.
+TEST_F(DesktopFiles, AGameAreaSavedOutsideTheWindowIsBroughtInside)
+{
+    ASSERT_EQ(GameAreaRect().size(), (Size{640, 480}));
+    const struct {
+        Point saved;
+        Point taken;
+    } kCases[] = {{{6'094'848, -3}, {160, 0}}, {{-50, INT32_MAX}, {0, 120}}, {{10, 20}, {10, 20}}};
+    for (const auto& [saved, taken] : kCases) {
+        Expected record;
+        record.u8(16).i32(saved.x).i32(saved.y).i32(20).i32(30).i32(800).i32(600).u8(0);
+        Load(own, OfPlayer(record));
+        EXPECT_EQ((Point{gGameAreaX, gGameAreaY}), taken) << saved.x;
+    }
+    client->RunFrame();
+}
+
 // Without a character's name the slot's own file is used: 0 gives "desktop.zo1", and slot 7 has none.
 TEST_F(DesktopFiles, WithoutACharactersNameTheSlotsFileIsSavedAndLoaded)
 {

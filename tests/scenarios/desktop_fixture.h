@@ -18,6 +18,7 @@
 #include "net/handlers/status.h"
 #include "platform/files.h"
 #include "render/back_buffer.h"
+#include "render/graphic_manager.h"
 #include "shared/base/config.h"
 #include "shared/base/gumps_desktop.h"
 #include "shared/base/gumps_manager.h"

@@ -222,6 +222,17 @@ TEST_F(Languages, ASectionCarriesWideTextsFramesPlacesColoursFontsAndKeys)
     EXPECT_EQ(Message(1001002), u"Error (TID): Null string : 1001002");
 }
 
+TEST_F(Languages, AColourChannelOutOfRangeStopsAtItsEnds)
+{
+    WriteSection("language/tints.enu", "tints", "enu", {"a", "b", "c"},
+                 {Block("COLR", Fields().ints({INT32_MAX, 256, -1, -5, 300, 7, 18, 52, 86}).bytes())});
+    LanguageManager::startup();
+
+    const LanguageSection* pSection = LanguageManager::loadSection("tints");
+    ASSERT_NE(pSection, nullptr);
+    EXPECT_EQ(pSection->colours(), (std::vector<uint32_t>{0xFFFF00, 0x00FF07, 0x123456}));
+}
+
 TEST_F(Languages, ABrokenSectionEndsTheProgramWithAReport)
 {
     LanguageManager::startup();

@@ -58,6 +58,8 @@ void Server::Serve()
 
 void Server::Send(DataView packet)
 {
+    if (tap_)
+        tap_(packet);
     if (connection_)
         connection_->Send(packet);
 }

@@ -57,6 +57,9 @@ public:
     void Send(DataView packet);
     void SendRaw(DataView bytes);
 
+    // Called with every packet that Send is given, before compression, for a test that records the traffic.
+    void OnSend(std::function<void(DataView)> tap) { tap_ = std::move(tap); }
+
     // Sends the client on to this same server as its game server. One whose own address is 127.0.0.1 keeps its
     // connection; any other makes a new one.
     void Relay(uint32_t key);
@@ -91,6 +94,7 @@ private:
     std::optional<uint32_t> relayKey_;
     std::map<uint8_t, Handler> handlers_;
     std::vector<Received> received_;
+    std::function<void(DataView)> tap_;
 };
 
 } // namespace standin

@@ -26,6 +26,7 @@
 #include "platform/window.h"
 #include "render/back_buffer.h"
 #include "render/full_screen.h"
+#include "render/graphic_manager.h"
 #include "shared/base/config.h"
 #include "shared/base/config_keys.h"
 #include "shared/base/gumps_manager.h"
@@ -390,8 +391,10 @@ void RestorePlacement(ByteReader& in, bool withMaximised)
     }
     gScreenWidth = screen.width;
     gScreenHeight = screen.height;
-    gGameAreaX = gFullScreenActive ? 0 : gameArea.x;
-    gGameAreaY = gFullScreenActive ? 0 : gameArea.y;
+    // The game area stays inside the main window, as dragging it keeps it there.
+    const Size area = GameAreaRect().size();
+    gGameAreaX = gFullScreenActive ? 0 : std::clamp(gameArea.x, 0, std::max(0, screen.width - area.width));
+    gGameAreaY = gFullScreenActive ? 0 : std::clamp(gameArea.y, 0, std::max(0, screen.height - area.height));
     if (gFullScreenActive)
         return;
     SetMainWindowRect(window, screen);

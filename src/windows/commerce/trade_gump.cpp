@@ -73,8 +73,9 @@ CTradeGump::~CTradeGump()
 
 CContainerGump* CTradeGump::AddContainer(Serial serial, Point at)
 {
+    // A person holds things too, but is no box of the trade: the trade must not take them out of the world.
     CContainerObj* pContainer = FindContainer(serial);
-    if (!pContainer)
+    if (!pContainer || pContainer->IsMobile())
         return nullptr;
     auto* pWindow = static_cast<CContainerGump*>(NewContainerGump(at, *pContainer, kContainerArt));
     pWindow->tradeGump = this;

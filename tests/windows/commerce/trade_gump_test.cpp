@@ -138,6 +138,32 @@ TEST_F(Trade, APartnerOrAContainerThatGoesIsLetGoOfOnce)
     EXPECT_EQ(CObjectManager::FindObject(kTheirs), nullptr);
 }
 
+// The boxes are containers that the server made for the trade: a person named as one, the partner or another, gets
+// no box, and neither goes with the trade nor takes the trade with them.
+TEST_F(Trade, APersonNamedAsATradeBoxIsNoBoxAndStaysWhenTheTradeCloses)
+{
+    constexpr Serial kBystander = 8;
+    Move(kBystander, {102, 100, 0});
+    const struct {
+        Serial own;
+        Serial theirs;
+        Serial person;
+    } kCases[] = {{kOwn, kTrader, kTrader}, {kBystander, kTheirs, kBystander}};
+    for (const auto& [own, theirs, person] : kCases) {
+        Handle(Request(0, kTrader, static_cast<int>(own), static_cast<int>(theirs)));
+        CTradeGump* pWindow = Window();
+        ASSERT_NE(pWindow, nullptr) << person;
+        EXPECT_EQ(!pWindow->ownContainer, own == person);
+        EXPECT_EQ(!pWindow->partnerContainer, theirs == person);
+        Handle(Request(1, own == person ? theirs : own));
+        EXPECT_EQ(Window(), nullptr);
+        EXPECT_NE(FindMobile(person), nullptr);
+        EXPECT_FALSE(pTrader->tradeGump);
+        Pack(kOwn, kPouch, kPlayer);
+        Pack(kTheirs, kPouch, kTrader);
+    }
+}
+
 TEST_F(Trade, APartnersNameKeepsThirtyOneCharacters)
 {
     const std::string whole(31, 'w');
