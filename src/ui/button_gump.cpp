@@ -75,17 +75,18 @@ void CButtonGump::Act()
         action(*parent());
 }
 
-void CButtonGump::ResetWindowCounters()
+// The last-button id stays: only a button with an id of its own writes it.
+void CButtonGump::ResetHoldCount()
 {
     if (parent())
-        parent()->lastButtonId = parent()->holdCount = 0;
+        parent()->holdCount = 0;
 }
 
 void CButtonGump::HandleLButtonDown(Point)
 {
     if (!RaiseParent())
         return;
-    ResetWindowCounters();
+    ResetHoldCount();
     held_ = true;
     if (disabled || mode == ButtonMode::Toggle)
         return;
@@ -100,7 +101,7 @@ void CButtonGump::HandleLButtonUp(Point)
 {
     held_ = false;
     MouseManager::SetCapture(nullptr);
-    ResetWindowCounters();
+    ResetHoldCount();
 
     // A button that was disabled while it was held must still come up.
     if (mode != ButtonMode::Toggle)

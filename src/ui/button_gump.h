@@ -76,7 +76,7 @@ public:
 
 private:
     GumpArt ShownArt() const;
-    void ResetWindowCounters();
+    void ResetHoldCount();
     void Act();
 
     bool held_ = false;

@@ -72,6 +72,7 @@ TEST_F(ButtonActions, AForwardedPressCarriesTheButtonsId)
     AddButtons(window, std::vector<ButtonLayout>{
                            {.at = {10, 10}, .art = kArt, .action = ForwardButtonPress, .id = 4},
                            {.at = {40, 10}, .art = kArt, .action = ForwardButtonPress, .id = 9},
+                           {.at = {70, 10}, .art = kArt}, // no id of its own
                        });
     window.holdCount = 7;
     Press({145, 115});
@@ -80,6 +81,8 @@ TEST_F(ButtonActions, AForwardedPressCarriesTheButtonsId)
     Click({115, 115});
     Click({110, 110}); // the transparent corner of the art misses
     EXPECT_EQ(window.ids, (std::vector<std::pair<int, int>>{{9, 0}, {4, 0}}));
+    Click({175, 115});
+    EXPECT_EQ(window.lastButtonId, 4); // a button without an id leaves the last one standing
 }
 
 TEST_F(ButtonActions, MinimisedWindowsFillTheIconGridColumnByColumn)
