@@ -25,7 +25,6 @@ constexpr GumpArt kIconArt = 2516;
 constexpr GumpArt kThumbArt = 31;
 constexpr GumpArt kMinimiseArt = 2093;
 constexpr GumpArt kResizeArt = 2094;
-constexpr GumpArt kResizeHoverArt = 2095;
 constexpr GumpArt kUpperBarArt = 92;
 constexpr GumpArt kLowerBarArt = 95;
 constexpr int kLowerBarDrop = 9; // of the lower bar's middle pieces
@@ -33,8 +32,6 @@ constexpr int kDefaultHeight = 300;
 constexpr Point kDefaultPosition{170, 90};
 constexpr Point kThumbStart{256, 72};
 constexpr int kThumbTrackGap = 56;
-constexpr int kHandleX = 137;
-constexpr int kResizeGap = 3;
 constexpr int kFont = 1;
 constexpr Pixel kTitleColour = 0x0860;
 
@@ -67,13 +64,7 @@ CProfileGump::CProfileGump(std::u16string_view title, std::u16string_view static
     size = {GetGumpArtSize(kBackgroundArt).width, kDefaultHeight};
     SetIcon(kIconArt, "profile frame1");
     thumb_ = &AddChild<CThumbGump>(ThumbLayout{.at = kThumbStart, .trackEnd = ThumbTrackEnd(), .art = kThumbArt});
-    const ButtonLayout buttons[] = {
-        {.at = {kHandleX, 0}, .art = {.normal = kMinimiseArt}, .action = MinimizeGump},
-        {.at = {kHandleX, size.height - GetGumpArtSize(kResizeArt).height - kResizeGap},
-         .art = {.normal = kResizeArt, .hover = kResizeHoverArt},
-         .action = StartTextWindowResize},
-    };
-    AddButtons(*this, buttons);
+    AddTextWindowHandles(*this);
     Resize(size, 0);
 }
 
