@@ -93,10 +93,6 @@ constexpr int kChatNoCaret = -1;
 
 // A background below 0 tiles gump art -background over the box; 0 and above is a 15-bit colour.
 using ChatBackground = int;
-constexpr ChatBackground ChatArtBackground(GumpArt art)
-{
-    return -art;
-}
 
 // Lines of text, the newest at the bottom, scrolled by pixels. A list box highlights the line under the pointer and
 // reports a click on it; the newest line of an input box is edited with a caret.

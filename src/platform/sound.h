@@ -61,8 +61,6 @@ public:
     SoundResult SetPan(int pan);
     SoundResult SetFrequency(int samplesPerSecond); // 0: the buffer's own rate
     int Volume() const;
-    int Pan() const;
-    int Frequency() const;
 
     Cursors GetCursors() const;
 

@@ -303,18 +303,6 @@ int SoundBuffer::Volume() const
     return slot_ >= 0 ? gSlots[slot_].volume : kQuietestVolume;
 }
 
-int SoundBuffer::Pan() const
-{
-    const std::lock_guard lock(gLock);
-    return slot_ >= 0 ? gSlots[slot_].pan : 0;
-}
-
-int SoundBuffer::Frequency() const
-{
-    const std::lock_guard lock(gLock);
-    return slot_ >= 0 ? gSlots[slot_].frequency : 0;
-}
-
 SoundBuffer::Cursors SoundBuffer::GetCursors() const
 {
     const std::lock_guard lock(gLock);

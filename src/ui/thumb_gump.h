@@ -41,7 +41,6 @@ public:
 
     int offset() const { return along(position) - trackStart_; }
     int range() const { return range_; }
-    bool isDragging() const { return dragging_; }
 
     GumpArt hoverArt = 0; // 0 for none
 
