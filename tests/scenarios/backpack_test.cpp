@@ -12,6 +12,7 @@
 #include "support/scenario.h"
 #include "support/screen_points.h"
 #include "support/town_login.h"
+#include "support/town_scenario.h"
 #include "text/bark_gump.h"
 #include "text/text_manager.h"
 #include "windows/items/container_gump.h"
@@ -32,20 +33,8 @@ constexpr Graphic kGold = 3821;
 constexpr Graphic kBoard = 4006;
 constexpr uint8_t kEnterKey = 13;
 
-class Backpack : public testing::Test {
+class Backpack : public TownScenario {
 protected:
-    Backpack()
-    {
-        sandbox.UseSampleData();
-        WriteFile("zo.cfg", ReadFile("zo.cfg") + "ClientFirstLaunch=no\n");
-        server.emplace(sandbox.installFolder());
-        host.emplace(*server);
-        client.emplace();
-        client->OnEveryPass([this] { server->Poll(); });
-    }
-
-    void LogIn() { LogInToTown(*client); }
-
     // As a double click on it does.
     void OpenBackpack()
     {
@@ -132,11 +121,6 @@ protected:
         client->LeftUp(to);
         client->Pass();
     }
-
-    Sandbox sandbox;
-    std::optional<standin::Server> server;
-    std::optional<standin::Host> host;
-    std::optional<Scenario> client;
 };
 
 } // namespace

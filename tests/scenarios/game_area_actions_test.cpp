@@ -15,6 +15,7 @@
 #include "support/sandbox.h"
 #include "support/scenario.h"
 #include "support/screen_points.h"
+#include "support/town_scenario.h"
 #include "world/corpse.h"
 #include "world/direction.h"
 #include "world/player.h"
@@ -48,14 +49,10 @@ void RememberTarget(CDrawItem* pTarget)
     ++gTargetAnswers;
 }
 
-class GameAreaActions : public testing::Test {
+class GameAreaActions : public TownScenario {
 protected:
-    GameAreaActions()
+    GameAreaActions() : TownScenario({.firstLaunchOver = false, .hosted = false})
     {
-        sandbox.UseSampleData();
-        server.emplace(sandbox.installFolder());
-        client.emplace();
-        client->OnEveryPass([this] { server->Poll(); });
         gTargetAnswer = nullptr;
         gTargetAnswers = 0;
     }
@@ -115,10 +112,6 @@ protected:
         }
         FAIL() << "no such button";
     }
-
-    Sandbox sandbox;
-    std::optional<standin::Server> server;
-    std::optional<Scenario> client;
 };
 
 } // namespace

@@ -16,6 +16,7 @@
 #include "support/sandbox.h"
 #include "support/scenario.h"
 #include "support/screen_points.h"
+#include "support/town_scenario.h"
 #include "windows/pregame/pregame_flow.h"
 #include "world/direction.h"
 #include "world/map_manager.h"
@@ -42,15 +43,9 @@ constexpr Serial kLoose = 0x40000200;
 constexpr Graphic kLooseGraphic = 1003;
 constexpr Graphic kWall = 1002;
 
-class GameArea : public testing::Test {
+class GameArea : public TownScenario {
 protected:
-    GameArea()
-    {
-        sandbox.UseSampleData();
-        server.emplace(sandbox.installFolder());
-        client.emplace();
-        client->OnEveryPass([this] { server->Poll(); });
-    }
+    GameArea() : TownScenario({.firstLaunchOver = false, .hosted = false}) {}
 
     ~GameArea() override { walker.reset(); }
 
@@ -95,9 +90,6 @@ protected:
 
     static Location At(standin::Place place) { return {place.x, place.y, place.z}; }
 
-    Sandbox sandbox;
-    std::optional<standin::Server> server;
-    std::optional<Scenario> client;
     std::optional<standin::Walker> walker;
 };
 

@@ -12,6 +12,7 @@
 #include "support/scenario.h"
 #include "support/screen_points.h"
 #include "support/town_login.h"
+#include "support/town_scenario.h"
 #include "windows/character/paperdoll_gump.h"
 #include "windows/items/container_gump.h"
 #include "windows/pregame/login_gump.h"
@@ -29,20 +30,8 @@ constexpr uint8_t kWearRequest = 0x13;
 constexpr Graphic kHat = 503;
 constexpr int kHatLayer = 6;
 
-class PaperdollDrag : public testing::Test {
+class PaperdollDrag : public TownScenario {
 protected:
-    PaperdollDrag()
-    {
-        sandbox.UseSampleData();
-        WriteFile("zo.cfg", ReadFile("zo.cfg") + "ClientFirstLaunch=no\n");
-        server.emplace(sandbox.installFolder());
-        host.emplace(*server);
-        client.emplace();
-        client->OnEveryPass([this] { server->Poll(); });
-    }
-
-    void LogIn() { LogInToTown(*client); }
-
     // The paperdoll by a double click on the player, then the backpack, whose window may lie over it.
     void OpenPaperdollAndBackpack()
     {
@@ -112,11 +101,6 @@ protected:
         client->LeftUp(to);
         client->Pass();
     }
-
-    Sandbox sandbox;
-    std::optional<standin::Server> server;
-    std::optional<standin::Host> host;
-    std::optional<Scenario> client;
 };
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "support/scenario.h"
 #include "support/screen_points.h"
 #include "support/town_login.h"
+#include "support/town_scenario.h"
 #include "windows/character/paperdoll_gump.h"
 #include "windows/character/profile_gump.h"
 #include "windows/pregame/shard_map_gump.h"
@@ -24,20 +25,8 @@ constexpr uint8_t kProfile = 0xB8;
 constexpr Point kOnScroll{28, 204}; // of the paperdoll
 constexpr Point kInText{100, 150};  // of the profile window, clear of its controls
 
-class Profile : public testing::Test {
+class Profile : public TownScenario {
 protected:
-    Profile()
-    {
-        sandbox.UseSampleData();
-        WriteFile("zo.cfg", ReadFile("zo.cfg") + "ClientFirstLaunch=no\n");
-        server.emplace(sandbox.installFolder());
-        host.emplace(*server);
-        client.emplace();
-        client->OnEveryPass([this] { server->Poll(); });
-    }
-
-    void LogIn() { LogInToTown(*client); }
-
     static CGump* Paperdoll() { return FindTopLevelGump(&CGump::IsPaperdollGump, pPlayerObject); }
     static CProfileGump* ProfileWindow() { return static_cast<CProfileGump*>(FindTopLevelGump(&CGump::IsProfileGump)); }
 
@@ -65,11 +54,6 @@ protected:
             count += packet.u8(3) == 1;
         return count;
     }
-
-    Sandbox sandbox;
-    std::optional<standin::Server> server;
-    std::optional<standin::Host> host;
-    std::optional<Scenario> client;
 };
 
 } // namespace

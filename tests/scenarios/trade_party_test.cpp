@@ -14,6 +14,7 @@
 #include "support/scenario.h"
 #include "support/screen_points.h"
 #include "support/town_login.h"
+#include "support/town_scenario.h"
 #include "ui/button_gump.h"
 #include "ui/input_window.h"
 #include "ui/toggle_control_gump.h"
@@ -52,18 +53,8 @@ const Serial kAnselm = ResidentSerial("Brother Anselm");
 const Serial kWenna = ResidentSerial("Lady Wenna");
 const Serial kCaddoc = ResidentSerial("Rider Caddoc");
 
-class TradeAndParty : public testing::Test {
+class TradeAndParty : public TownScenario {
 protected:
-    TradeAndParty()
-    {
-        sandbox.UseSampleData();
-        WriteFile("zo.cfg", ReadFile("zo.cfg") + "ClientFirstLaunch=no\n");
-        server.emplace(sandbox.installFolder());
-        host.emplace(*server);
-        client.emplace();
-        client->OnEveryPass([this] { server->Poll(); });
-    }
-
     static CContainerGump* BackpackWindow()
     {
         const CContainerObj* pBackpack = AsContainer(pPlayerObject->worn(Layer::Backpack));
@@ -169,11 +160,6 @@ protected:
         client->Click(*on);
         ASSERT_TRUE(client->RunUntil([resident] { return gParty.IsMember(resident); }));
     }
-
-    Sandbox sandbox;
-    std::optional<standin::Server> server;
-    std::optional<standin::Host> host;
-    std::optional<Scenario> client;
 };
 
 } // namespace
