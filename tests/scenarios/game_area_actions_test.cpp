@@ -65,14 +65,7 @@ protected:
 
     void EnterWorld(uint8_t neighbourNotoriety = 1)
     {
-        ASSERT_TRUE(gClientSock->Connect(server->endpoint()));
-        client->Pass();
-        server->Send(standin::EnterWorld({.serial = kPlayer,
-                                          .x = static_cast<uint16_t>(kMarket.x),
-                                          .y = static_cast<uint16_t>(kMarket.y),
-                                          .direction = Direction::East}));
-        server->Send(standin::Make(0x55));
-        ASSERT_TRUE(client->RunUntil([] { return gInGame; }));
+        ASSERT_NO_FATAL_FAILURE(EnterWorldAt(kPlayer, kMarket, Direction::East));
         server->Send(standin::DrawMobile(kNeighbour, kManBody, kBesideMarket, Direction::South, neighbourNotoriety));
         client->RunFrame();
         ASSERT_NE(FindMobile(kNeighbour), nullptr);

@@ -51,14 +51,7 @@ protected:
 
     void EnterWorld()
     {
-        ASSERT_TRUE(gClientSock->Connect(server->endpoint()));
-        client->Pass();
-        server->Send(standin::EnterWorld({.serial = kPlayer,
-                                          .x = static_cast<uint16_t>(kMarket.x),
-                                          .y = static_cast<uint16_t>(kMarket.y),
-                                          .direction = Direction::East}));
-        server->Send(standin::Make(0x55));
-        ASSERT_TRUE(client->RunUntil([] { return gInGame; }));
+        ASSERT_NO_FATAL_FAILURE(EnterWorldAt(kPlayer, kMarket, Direction::East));
         walker.emplace(*server, kPlayer, kMarket, Direction::East);
         walker->PlacePlayer();
         client->RunFrame();

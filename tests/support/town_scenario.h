@@ -4,6 +4,7 @@
 
 #include "standin/host.h"
 #include "standin/server.h"
+#include "standin/world.h"
 #include "support/sandbox.h"
 #include "support/scenario.h"
 #include "support/town_login.h"
@@ -30,6 +31,9 @@ protected:
 
     void StartClient();
     void LogIn() { LogInToTown(*client); }
+    // Past the screens, for a stand-in without a host: the client connects to it, which sends the player into the
+    // world at that place, facing that way, and says the login is done.
+    void EnterWorldAt(uint32_t serial, standin::Place place, uint8_t direction);
 
     Sandbox sandbox;
     std::optional<standin::Server> server;
