@@ -35,12 +35,7 @@ protected:
     // The paperdoll by a double click on the player, then the backpack, whose window may lie over it.
     void OpenPaperdollAndBackpack()
     {
-        const std::optional<Point> onPlayer = ScreenPointOn(*pPlayerObject);
-        ASSERT_TRUE(onPlayer);
-        client->MoveMouse(*onPlayer);
-        client->DoubleClick(*onPlayer);
-        ASSERT_TRUE(client->RunUntil([] { return Paperdoll() != nullptr; }));
-        client->RunFrame(); // the paperdoll is hit by its drawn pixels, so it must have been drawn once
+        ASSERT_NO_FATAL_FAILURE(OpenPaperdoll());
         CDynamicObj* pBackpack = pPlayerObject->worn(Layer::Backpack);
         ASSERT_NE(pBackpack, nullptr);
         CObjectManager::UseItem(*pBackpack);
@@ -51,13 +46,6 @@ protected:
     static CPaperdollGump* Paperdoll()
     {
         return static_cast<CPaperdollGump*>(FindTopLevelGump(&CGump::IsPaperdollGump, pPlayerObject));
-    }
-
-    static CContainerGump* BackpackWindow()
-    {
-        const CContainerObj* pBackpack = AsContainer(pPlayerObject->worn(Layer::Backpack));
-        CGump* pWindow = pBackpack ? pBackpack->containerGump.get() : nullptr;
-        return pWindow && pWindow->IsContainerGump() ? static_cast<CContainerGump*>(pWindow) : nullptr;
     }
 
     static CDynamicObj* ItemInBackpack(Graphic graphic)
@@ -84,22 +72,6 @@ protected:
             }
         }
         return std::nullopt;
-    }
-
-    void PickUp(Point from)
-    {
-        client->MoveMouse(from);
-        client->LeftDown(from);
-        client->MoveMouse(from + Point{8, 8});
-        client->Pass();
-    }
-
-    void DropAt(Point to)
-    {
-        client->MoveMouse(to);
-        client->Pass();
-        client->LeftUp(to);
-        client->Pass();
     }
 };
 

@@ -33,12 +33,7 @@ protected:
     void OpenProfile()
     {
         if (!Paperdoll()) {
-            const std::optional<Point> onPlayer = ScreenPointOn(*pPlayerObject);
-            ASSERT_TRUE(onPlayer);
-            client->MoveMouse(*onPlayer);
-            client->DoubleClick(*onPlayer);
-            ASSERT_TRUE(client->RunUntil([] { return Paperdoll() != nullptr; }));
-            client->RunFrame(); // the paperdoll is hit by its drawn pixels, so it must have been drawn once
+            ASSERT_NO_FATAL_FAILURE(OpenPaperdoll());
         }
         const Point onScroll = Paperdoll()->GumpToScreenCoords(kOnScroll);
         client->MoveMouse(onScroll);

@@ -47,12 +47,7 @@ protected:
 
     void OpenSkills()
     {
-        const std::optional<Point> onPlayer = ScreenPointOn(*pPlayerObject);
-        ASSERT_TRUE(onPlayer);
-        client->MoveMouse(*onPlayer);
-        client->DoubleClick(*onPlayer);
-        ASSERT_TRUE(client->RunUntil([] { return Paperdoll() != nullptr; }));
-        client->RunFrame();
+        ASSERT_NO_FATAL_FAILURE(OpenPaperdoll());
         ClickOn(Paperdoll()->GumpToScreenCoords(kOnSkillsButton));
         ASSERT_TRUE(client->RunUntil([] { return Window() != nullptr; }));
         client->RunFrame();

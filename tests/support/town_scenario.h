@@ -2,6 +2,7 @@
 // hosting the sample town, and the client, which lets the stand-in serve before and after each of its passes.
 #pragma once
 
+#include "app/core/types.h"
 #include "standin/host.h"
 #include "standin/server.h"
 #include "standin/world.h"
@@ -11,8 +12,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include <optional>
 #include <string>
+
+class CContainerGump;
+class CDynamicObj;
+class CGump;
 
 struct TownSetup {
     // "ClientFirstLaunch=no" goes into zo.cfg, so that the client starts as it does after its first run.
@@ -34,6 +41,18 @@ protected:
     // Past the screens, for a stand-in without a host: the client connects to it, which sends the player into the
     // world at that place, facing that way, and says the login is done.
     void EnterWorldAt(uint32_t serial, standin::Place place, uint8_t direction);
+
+    // The player's paperdoll, by a double click on the player; drawn once, since it is hit by its drawn pixels.
+    void OpenPaperdoll();
+    // The window of the player's backpack, when it is open.
+    static CContainerGump* BackpackWindow();
+    // The first item of that picture in the container that the window shows.
+    static CDynamicObj* ItemInWindow(const CGump* pWindow, Graphic graphic);
+    // A point of the window at which the item is the one that the window finds.
+    static Point OnItem(const CContainerGump& window, const CDynamicObj& item);
+    // Press, and pull the item more than the few pixels that make a drag.
+    void PickUp(Point from);
+    void DropAt(Point to);
 
     Sandbox sandbox;
     std::optional<standin::Server> server;
