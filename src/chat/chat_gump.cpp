@@ -17,9 +17,6 @@ Weak<CGump> gChatGump;
 
 namespace {
 
-constexpr GumpArt kEdgeArt = 2700;
-constexpr GumpArt kSideArt = 2701;
-constexpr GumpArt kTrackArt = 256;
 constexpr GumpArt kAlertArt = 2643;
 
 constexpr int kConferenceTitleId = 0;
@@ -32,7 +29,6 @@ constexpr int kInputLines = 12;
 constexpr int kUserLines = 3000;
 
 constexpr int kSmallestPaneWidth = 34;
-constexpr int kSmallestPaneHeight = 90;
 constexpr int kPaneArgument = 1;
 constexpr int kCurrentConferenceText = 1;
 constexpr int kCommandsTitleText = 2;
@@ -49,15 +45,9 @@ constexpr ButtonLayout kButtons[] = {
     {.art = {2703}, .action = StartChatPaneResize},
 };
 
-struct BorderPiece {
-    GumpArt art;
-    Axis axis;
-};
 // In the order of LayoutBorders.
-constexpr BorderPiece kBorders[] = {
-    {kEdgeArt, Axis::Horizontal}, {kEdgeArt, Axis::Horizontal}, {kEdgeArt, Axis::Horizontal},
-    {kEdgeArt, Axis::Horizontal}, {kSideArt, Axis::Vertical},   {kSideArt, Axis::Vertical},
-    {kSideArt, Axis::Vertical},   {kTrackArt, Axis::Vertical},  {kTrackArt, Axis::Vertical},
+constexpr ChatBorderPiece kBorders[] = {
+    kChatEdge, kChatEdge, kChatEdge, kChatEdge, kChatSide, kChatSide, kChatSide, kChatTrack, kChatTrack,
 };
 
 } // namespace
@@ -71,16 +61,13 @@ ChatGump::ChatGump(const Rect& place, std::u16string_view chatName)
       pInput_(&AddChild<ChatTextBox>(true, false, kInputLines, kInputId, gChatColorInputBackground)),
       pUserList_(&AddChild<ChatTextBox>(false, true, kUserLines, kUserListId, gChatColorUserListBackground)),
       pConversationBar_(&AddChild<ChatScrollBar>()), pUserListBar_(&AddChild<ChatScrollBar>()),
-      sideMargin_(gChatWindowState.saved ? gChatWindowState.sideMargin : ChatWindowState{}.sideMargin),
-      bottomMargin_(gChatWindowState.saved ? gChatWindowState.bottomMargin : ChatWindowState{}.bottomMargin)
+      sideMargin_(gChatWindowState.saved ? gChatWindowState.sideMargin : ChatWindowState{}.sideMargin)
 {
+    bottomMargin_ = gChatWindowState.saved ? gChatWindowState.bottomMargin : ChatWindowState{}.bottomMargin;
     typeLabel = "ChatGump";
     position = place.corner();
     size = place.size();
-    for (const BorderPiece& piece : kBorders) {
-        (void)piece;
-        borders_.push_back(&AddChild<ChatBorder>());
-    }
+    AddBorders<ChatBorder>(std::size(kBorders));
     AddButtons();
     conferences_.push_back({std::u16string(GetChatText(0)), {}});
     LoadCommands();
@@ -111,11 +98,6 @@ int ChatGump::GetPaneWidth() const
     return std::max(size.width - sideMargin_, kSmallestPaneWidth);
 }
 
-int ChatGump::GetPaneHeight() const
-{
-    return std::max(size.height - bottomMargin_, kSmallestPaneHeight);
-}
-
 Size GetChatPaneSize(const CGump& chat)
 {
     const auto* pChat = dynamic_cast<const ChatGump*>(&chat);
@@ -129,10 +111,7 @@ void ChatGump::LayoutBorders()
     const int T = size.height;
     const int PW = GetPaneWidth();
     const int PH = GetPaneHeight();
-    const struct {
-        Point at;
-        int length;
-    } places[] = {
+    const ChatBorderPlace places[] = {
         {{0, 0}, W},
         {{0, T - f.edge}, W},
         {{f.side, f.edge + f.arrow.height}, W - 2 * f.side},
@@ -143,8 +122,7 @@ void ChatGump::LayoutBorders()
         {{f.side, f.edge}, f.arrow.height},
         {{PW + f.side, f.edge}, f.arrow.height},
     };
-    for (size_t i = 0; i < std::size(kBorders); ++i)
-        borders_[i]->Layout(kBorders[i].axis, kBorders[i].art, places[i].at, places[i].length);
+    LayBorderStrips(kBorders, places);
 }
 
 void ChatGump::LayoutControls()
@@ -155,10 +133,8 @@ void ChatGump::LayoutControls()
     const int PW = GetPaneWidth();
     const int PH = GetPaneHeight();
     const int top = 2 * f.edge + f.arrow.height; // of the conversation and the user list
-    pWindowHandle_->position = {W - pWindowHandle_->size.width - f.side, T - pWindowHandle_->size.height - f.edge};
+    PlaceFrameButtons(*pWindowHandle_);
     pPaneHandle_->position = {PW - pPaneHandle_->size.width, PH - pPaneHandle_->size.height};
-    pClose_->position = {W - pClose_->size.width - f.side, f.edge};
-    pMinimise_->position = {pClose_->position.x - pMinimise_->size.width, f.edge};
     pConferenceButton_->position = {f.side, f.edge};
     pCommandButton_->position = {PW + f.side, f.edge};
     pConversationBar_->Layout({f.side, top}, PH - top);
@@ -251,12 +227,6 @@ void ChatGump::HandleScrollStep(bool down, CGump& scrollBar)
         pConversation_->ScrollLine(down);
     else if (&scrollBar == pUserListBar_)
         pUserList_->ScrollLine(down);
-}
-
-void ChatGump::AddText(std::u16string_view text, int kind, int nameFirst, int nameLast, const char* pLanguage)
-{
-    const ChatColours colours = ChatSenderColours(kind);
-    pConversation_->AddLine(text, colours.text, colours.name, nameFirst, nameLast, pLanguage);
 }
 
 void ChatGump::ShowUser(std::u16string_view markAndName)

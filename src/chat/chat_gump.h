@@ -64,13 +64,10 @@ public:
     ChatGump(const Rect& place, std::u16string_view chatName);
     ~ChatGump() override;
 
-    void AddText(std::u16string_view text, int kind, int nameFirst = -1, int nameLast = -1,
-                 const char* pLanguage = nullptr);
     void AddConference(std::u16string_view name, bool open);
     void RemoveConference(std::u16string_view name);
     void ForgetMenu(const ChatMenu& menu);
     int GetPaneWidth() const;
-    int GetPaneHeight() const;
 
     // What the server's messages change.
     void ShowUser(std::u16string_view markAndName);
@@ -104,7 +101,6 @@ public:
     const ChatMenu* conferenceMenu() const { return conferenceMenu_; }
     const ChatMenu* commandMenu() const { return commandMenu_; }
     int sideMargin() const { return sideMargin_; }
-    int bottomMargin() const { return bottomMargin_; }
     bool alerted() const { return alerted_; }
 
 private:
@@ -130,15 +126,11 @@ private:
     ChatTextBox* pUserList_;
     ChatScrollBar* pConversationBar_;
     ChatScrollBar* pUserListBar_;
-    std::vector<ChatBorder*> borders_;
-    CButtonGump* pMinimise_ = nullptr;
-    CButtonGump* pClose_ = nullptr;
     CButtonGump* pConferenceButton_ = nullptr;
     CButtonGump* pCommandButton_ = nullptr;
     CButtonGump* pWindowHandle_ = nullptr;
     CButtonGump* pPaneHandle_ = nullptr;
     int sideMargin_;
-    int bottomMargin_;
     std::vector<Conference> conferences_;
     std::vector<Conference> commands_;
     Weak<ChatMenu> conferenceMenu_;

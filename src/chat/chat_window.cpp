@@ -1,5 +1,7 @@
 #include "chat/chat_window.h"
 
+#include "chat/chat_gump.h"
+#include "chat/chat_menu.h"
 #include "platform/clock.h"
 #include "render/back_buffer.h"
 #include "render/skip_draw.h"
@@ -7,11 +9,15 @@
 #include "shared/base/mouse.h"
 #include "shared/base/settings.h"
 #include "text/translation.h"
+#include "ui/button_gump.h"
 #include "ui/icon_grid.h"
+
+#include <algorithm>
 
 namespace {
 
 constexpr GumpArt kIconArt = 2642;
+constexpr int kSmallestPaneHeight = 90;
 
 } // namespace
 
@@ -135,6 +141,32 @@ void ChatWindowGump::HandleKeyPress(int code)
 void ChatWindowGump::HandleKillFocus()
 {
     input().HandleKillFocus();
+}
+
+void ChatWindowGump::AddText(std::u16string_view text, int kind, int nameFirst, int nameLast, const char* pLanguage)
+{
+    const ChatColours colours = ChatSenderColours(kind);
+    conversation().AddLine(text, colours.text, colours.name, nameFirst, nameLast, pLanguage);
+}
+
+int ChatWindowGump::GetPaneHeight() const
+{
+    return std::max(size.height - bottomMargin_, kSmallestPaneHeight);
+}
+
+void ChatWindowGump::LayBorderStrips(std::span<const ChatBorderPiece> pieces, std::span<const ChatBorderPlace> places)
+{
+    for (size_t i = 0; i < pieces.size(); ++i)
+        borders_[i]->Layout(pieces[i].axis, pieces[i].art, places[i].at, places[i].length);
+}
+
+void ChatWindowGump::PlaceFrameButtons(CButtonGump& resizeHandle)
+{
+    const ChatFrameMetrics f = GetChatFrameMetrics();
+    resizeHandle.position = {size.width - resizeHandle.size.width - f.side,
+                             size.height - resizeHandle.size.height - f.edge};
+    pClose_->position = {size.width - pClose_->size.width - f.side, f.edge};
+    pMinimise_->position = {pClose_->position.x - pMinimise_->size.width, f.edge};
 }
 
 void MinimiseAtSavedPlace(CGump& window, Point restoreAt)

@@ -20,9 +20,6 @@ Weak<GMChatGump> gGMChatGump;
 
 namespace {
 
-constexpr GumpArt kEdgeArt = 2700;
-constexpr GumpArt kSideArt = 2701;
-constexpr GumpArt kTrackArt = 256;
 constexpr int kExtraBarWidth = 2;
 
 constexpr int kTitleId = 0;
@@ -30,7 +27,6 @@ constexpr int kConversationId = 1;
 constexpr int kInputId = 2;
 constexpr int kConversationLines = 256;
 constexpr int kInputLines = 12;
-constexpr int kSmallestPaneHeight = 90;
 
 constexpr std::u16string_view kTitle = u"ZORLAN ONLINE GM CHAT";
 constexpr std::u16string_view kWelcome = u"Welcome to Zorlan Online GM chat!";
@@ -39,16 +35,8 @@ constexpr ButtonLayout kMinimiseButton{.art = {2710, 2711}, .action = MinimizeGu
 constexpr ButtonLayout kCloseButton{.art = {2708, 2709}, .action = DeleteGumpCallback};
 constexpr ButtonLayout kResizeButton{.art = {2703}, .action = StartGMChatGumpResize};
 
-struct BorderPiece {
-    GumpArt art;
-    Axis axis;
-};
 // In the order of LayoutBorders.
-constexpr BorderPiece kBorders[] = {
-    {kEdgeArt, Axis::Horizontal}, {kEdgeArt, Axis::Horizontal}, {kEdgeArt, Axis::Horizontal},
-    {kEdgeArt, Axis::Horizontal}, {kSideArt, Axis::Vertical},   {kSideArt, Axis::Vertical},
-    {kTrackArt, Axis::Vertical},
-};
+constexpr ChatBorderPiece kBorders[] = {kChatEdge, kChatEdge, kChatEdge, kChatEdge, kChatSide, kChatSide, kChatTrack};
 
 } // namespace
 
@@ -64,7 +52,7 @@ void GMChatScrollBar::Layout(Point at, int length)
     size.width += kExtraBarWidth;
     Bitmap& bitmap = CreateFrame(0, size, "ChatScrollBar frame0");
     bitmap.Clear();
-    TileGumpArtOver(kTrackArt, Rect::At({}, {size.width - kExtraBarWidth, size.height}), bitmap, PixelCopy);
+    TileGumpArtOver(kChatTrack.art, Rect::At({}, {size.width - kExtraBarWidth, size.height}), bitmap, PixelCopy);
 }
 
 GMChatGump::GMChatGump(const Rect& place, int chatNumber, std::u16string_view gmName)
@@ -78,8 +66,7 @@ GMChatGump::GMChatGump(const Rect& place, int chatNumber, std::u16string_view gm
     gGMChatGump = this;
     position = place.corner();
     size = place.size();
-    for (size_t i = 0; i < std::size(kBorders); ++i)
-        borders_.push_back(&AddChild<GMChatBorder>());
+    AddBorders<GMChatBorder>(std::size(kBorders));
     pMinimise_ = &AddButton(*this, kMinimiseButton);
     pClose_ = &AddButton(*this, kCloseButton);
     pResize_ = &AddButton(*this, kResizeButton);
@@ -104,21 +91,13 @@ std::u16string GMChatGump::Tag() const
     return std::u16string(Widen(std::to_string(chatNumber_))) + u" " + gmName_;
 }
 
-int GMChatGump::GetPaneHeight() const
-{
-    return std::max(size.height - bottomMargin_, kSmallestPaneHeight);
-}
-
 void GMChatGump::LayoutBorders()
 {
     const ChatFrameMetrics f = GetChatFrameMetrics();
     const int W = size.width;
     const int T = size.height;
     const int PH = GetPaneHeight();
-    const struct {
-        Point at;
-        int length;
-    } places[] = {
+    const ChatBorderPlace places[] = {
         {{0, 0}, W},
         {{0, T - f.edge}, W},
         {{f.side, f.edge + f.arrow.height}, W - 2 * f.side},
@@ -127,8 +106,7 @@ void GMChatGump::LayoutBorders()
         {{W - f.side, f.edge}, T - 2 * f.edge},
         {{f.side, f.edge}, f.arrow.height},
     };
-    for (size_t i = 0; i < std::size(kBorders); ++i)
-        borders_[i]->Layout(kBorders[i].axis, kBorders[i].art, places[i].at, places[i].length);
+    LayBorderStrips(kBorders, places);
 }
 
 void GMChatGump::LayoutControls()
@@ -138,9 +116,7 @@ void GMChatGump::LayoutControls()
     const int T = size.height;
     const int PH = GetPaneHeight();
     const int top = 2 * f.edge + f.arrow.height; // of the conversation and its scroll bar
-    pResize_->position = {W - pResize_->size.width - f.side, T - pResize_->size.height - f.edge};
-    pClose_->position = {W - pClose_->size.width - f.side, f.edge};
-    pMinimise_->position = {pClose_->position.x - pMinimise_->size.width, f.edge};
+    PlaceFrameButtons(*pResize_);
     // Beside the title bar's corner piece, which would cover the title's first letters.
     pTitle_->SetRect(
         Rect::At({f.side + f.arrow.width, f.edge},
@@ -156,12 +132,6 @@ void GMChatGump::Resize(Size extent, int)
     size = extent;
     LayoutBorders();
     LayoutControls();
-}
-
-void GMChatGump::AddText(std::u16string_view text, int kind, int nameFirst, int nameLast, const char* pLanguage)
-{
-    const ChatColours colours = ChatSenderColours(kind);
-    pConversation_->AddLine(text, colours.text, colours.name, nameFirst, nameLast, pLanguage);
 }
 
 int GMChatGump::HandleTextEntered(std::u16string_view text, CGump&)

@@ -49,8 +49,6 @@ public:
     // Sends the end of the chat, also when the GM ended it.
     ~GMChatGump() override;
 
-    void AddText(std::u16string_view text, int kind, int nameFirst = -1, int nameLast = -1,
-                 const char* pLanguage = nullptr);
     void LayoutBorders();
     void LayoutControls();
 
@@ -73,9 +71,6 @@ public:
     GMChatTextBox& conversation() const override { return *pConversation_; }
     GMChatTextBox& input() const override { return *pInput_; }
     GMChatScrollBar& scrollBar() const { return *pScrollBar_; }
-    const std::vector<GMChatBorder*>& borders() const { return borders_; }
-    // The top of the input area.
-    int GetPaneHeight() const;
 
 private:
     // Chat number, a blank and the GM's name.
@@ -87,11 +82,7 @@ private:
     GMChatTextBox* pConversation_;
     GMChatTextBox* pInput_;
     GMChatScrollBar* pScrollBar_;
-    std::vector<GMChatBorder*> borders_;
-    CButtonGump* pMinimise_ = nullptr;
-    CButtonGump* pClose_ = nullptr;
     CButtonGump* pResize_ = nullptr;
-    int bottomMargin_ = 120;
 };
 
 // The open GM chat window; null when there is none.

@@ -10,52 +10,33 @@
 #include "text/text_manager.h"
 #include "text/unicode_font.h"
 #include "ui/button_actions.h"
-#include "ui/gump_tiles.h"
+#include "ui/scrolled_text_window.h"
 #include "ui/text_scroll.h"
 #include "ui/thumb_gump.h"
-#include "ui/window_gump.h"
 
 #include <numeric>
 
 namespace {
 
-constexpr GumpArt kBackgroundArt = 2080;
-constexpr int kBackgroundMiddles = 2;
 constexpr GumpArt kIconArt = 2096;
-constexpr GumpArt kThumbArt = 31;
 constexpr GumpArt kMinimiseArt = 2093;
-constexpr GumpArt kResizeArt = 2094;
 constexpr GumpArt kHoldArt = 2092;
 constexpr GumpArt kColumnTopArt = 2090;
-constexpr GumpArt kColumnArt = 2091;
-constexpr int kDefaultHeight = 300;
-constexpr int kWidthStep = 8;
-constexpr Point kThumbStart{256, 72};
-constexpr int kThumbTrackGap = 56;
-constexpr int kTextLeft = 38;
-constexpr int kTextTop = 68;
-constexpr int kTextRightGap = 49;
-constexpr int kTextBottomGap = 78;
 constexpr int kEndRoom = 4; // pixels left below the newest line
 constexpr int kContinuationIndent = 2;
-constexpr int kColumnLeftGap = 48; // the scroll column, from the right edge
-constexpr int kColumnRightGap = 25;
-constexpr int kClickLines = 10; // that a click beside the thumb scrolls
-constexpr int kThumbGrip = 8;   // from the thumb's top to where it is held
 
 const std::deque<JournalLine>& Lines()
 {
     return TextManager::JournalLines();
 }
 
-class CTextGump : public CWindowGump {
+class CTextGump : public CScrolledTextWindow {
 public:
-    explicit CTextGump(Point at) : CWindowGump("text gump", at)
+    explicit CTextGump(Point at) : CScrolledTextWindow("text gump", at)
     {
-        size = {RoundUp(GetGumpArtSize(kBackgroundArt).width, kWidthStep), kDefaultHeight};
         CreateFrame(kFullFrame, size, "text frame0 pBMP");
         SetIcon(kIconArt, "text frame1 pBMP");
-        thumb_ = &AddChild<CThumbGump>(ThumbLayout{.at = kThumbStart, .trackEnd = ThumbTrackEnd(), .art = kThumbArt});
+        AddThumb();
         AddJournalButtons(*this);
         for (CGump* pChild : children()) {
             // It has no picture until it is on, so it is hit on its whole rectangle.
@@ -74,31 +55,9 @@ public:
 
     bool IsTextGump() const override { return true; }
 
-    // A press in the scroll column pages toward it, again every second tick while the button is held.
-    void HandleLButtonDown(Point at) override
+    void ScrollByClick(Point at) override
     {
-        CWindowGump::HandleLButtonDown(at);
-        scrollPressed_ = true;
-        repeat_ = 1;
-    }
-
-    void HandleMouseTick() override
-    {
-        if (scrollPressed_ && ++repeat_ % 2 == 0)
-            ScrollByClick(click.point);
-        CWindowGump::HandleMouseTick();
-    }
-
-    void HandleLButtonUp(Point at) override
-    {
-        scrollPressed_ = false;
-        CWindowGump::HandleLButtonUp(at);
-    }
-
-    void ScrollByClick(Point at)
-    {
-        if (minimised || at.x < size.width - kColumnLeftGap || at.x > size.width - kColumnRightGap ||
-            at.y < textArea_.top || at.y > textArea_.bottom || !thumb_ || Lines().empty())
+        if (minimised || !InScrollColumn(at) || !thumb_ || Lines().empty())
             return;
         dragging = false;
         SetHeld(true);
@@ -118,11 +77,8 @@ public:
         }
         ShowPosition();
         const bool short_ = above ? thumb_->position.y > wanted : thumb_->position.y < wanted;
-        if (!short_)
-            return;
-        const int trackStart = thumb_->position.y - thumb_->offset();
-        thumb_->SetPos(std::max(wanted - trackStart, 0), thumb_->range() + 1);
-        HandleScroll(thumb_->offset(), thumb_->range(), *thumb_);
+        if (short_)
+            MoveThumbTo(wanted);
     }
 
     void HandleScroll(int offset, int range, CThumbGump&) override
@@ -148,22 +104,9 @@ public:
 
     void Resize(Size extent, int) override
     {
-        const Size old = size;
-        size = {RoundUp(extent.width, kWidthStep), extent.height};
-        const Point by{size.width - old.width, size.height - old.height};
-        for (CGump* pChild : children()) {
-            if (pChild == thumb_.get()) {
-                pChild->position.x += by.x;
-                thumb_->SetTrackEnd(ThumbTrackEnd());
-            } else if (pChild == hold_.get()) {
-                pChild->position += by;
-            } else {
-                pChild->position.x += pChild->position.x > old.width / 2 ? by.x : 0;
-                pChild->position.y += pChild->position.y > old.height / 2 ? by.y : 0;
-            }
-        }
+        // The hold toggle sits in the corner and moves with it.
+        FollowResize(extent, hold_.get());
         CreateFrame(kFullFrame, size, "text frame0 pBMP");
-        ComputeTextArea();
         if (!IsHeld())
             ScrollToEnd();
         ShowPosition();
@@ -212,14 +155,10 @@ public:
     void RedrawText()
     {
         const PixelView target = frame(kFullFrame);
-        for (int y = 0; y < target.height; ++y)
-            std::fill_n(target.row(y), target.width, Pixel{0});
-        DrawVerticalGumpTiles(kBackgroundArt, kBackgroundMiddles, target, 0, 0);
+        DrawPaper(target, 0, 0);
         const int minimiseHeight = GetGumpArtSize(kMinimiseArt).height;
         DrawGumpArt(PixelCopyTransparent, kColumnTopArt, {111, minimiseHeight + 10}, target);
-        DrawGumpArt(PixelCopyTransparent, kColumnArt, {30, minimiseHeight + 34}, target);
-        DrawGumpArt(PixelCopyTransparent, kColumnArt, {31, size.height - GetGumpArtSize(kResizeArt).height - 48},
-                    target);
+        DrawColumnArt(target);
         if (position_.firstLine < 0)
             return;
         const Rect clip{textArea_.left, textArea_.top, textArea_.right + 1, textArea_.bottom + 1};
@@ -249,16 +188,6 @@ public:
     TextScrollPosition position_;
 
 private:
-    int ThumbTrackEnd() const { return size.height - GetGumpArtSize(kResizeArt).height - kThumbTrackGap; }
-
-    void ComputeTextArea()
-    {
-        int right = size.width - kTextRightGap;
-        if (right % 2 == 0)
-            --right;
-        textArea_ = {kTextLeft, kTextTop, right, size.height - kTextBottomGap};
-    }
-
     int WrapWidth() const { return textArea_.right - textArea_.left + 1; }
 
     int WrappedHeight(const JournalLine& line) const
@@ -278,10 +207,6 @@ private:
                                    {.width = WrapWidth(), .indent = kContinuationIndent}, target, clip);
     }
 
-    Rect textArea_; // right and bottom included
-    bool scrollPressed_ = false;
-    int repeat_ = 0;
-    Weak<CThumbGump> thumb_;
     Weak<CButtonGump> hold_;
 };
 

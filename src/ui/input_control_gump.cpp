@@ -17,14 +17,6 @@ namespace {
 
 constexpr Hue kCaretHue = kInkHue;
 constexpr std::string_view kCaret = "_";
-constexpr int kCaretDrop = 2;
-constexpr std::string_view kBaseLineSample = "Aq";
-constexpr int kFitMargin = 6;      // typing stops this far from the right edge
-constexpr int kScrollMargin = 12;  // the caret is kept this far from it
-constexpr int kScrollBackStep = 8; // characters shown again when the caret passes the left edge
-constexpr int kPressSlack = 1;
-constexpr GumpArt kFocusedFieldArt = 2444;
-constexpr GumpArt kUnfocusedFieldArt = 2443;
 constexpr GumpArt kFramedFieldArt = 3000;
 constexpr int kRightIconInset = 3;
 constexpr int kRightIconTop = 2;
@@ -35,22 +27,11 @@ int Width(int font, std::string_view text)
     return FontManager::CalcInfo(font, text).width;
 }
 
-bool IsAsciiLetterOrDigit(int character)
-{
-    return (character >= '0' && character <= '9') || (character >= 'A' && character <= 'Z') ||
-           (character >= 'a' && character <= 'z');
-}
-
 // Letters and digits of the plain alphabet alone, whatever the locale, so that a name reads the same everywhere.
 bool IsNameCharacter(int character)
 {
-    return IsAsciiLetterOrDigit(character) || character == ' ' || character == '\'' || character == '-' ||
+    return IsPlainLetterOrDigit(character) || character == ' ' || character == '\'' || character == '-' ||
            character == '.';
-}
-
-bool IsCharacterKey(int code)
-{
-    return code > 0 && code < GumpKey::Special;
 }
 
 // The arrow of a drop-down field, by the field's background art.
@@ -109,9 +90,10 @@ bool FitsCentred(int textWidth, int width, const Rect& area)
 
 CInputControlGump::CInputControlGump(Point at, GumpArt art, GumpArt readOnlyBackground, InputMode inputMode, int most,
                                      TextStyle textStyle, bool isEditable, bool isCentred, int width)
-    : CGump("InputControl gump", at), editable(isEditable), centred(isCentred), threePiece(width != 0),
-      readOnlyArt(readOnlyBackground), mode(inputMode), maximum(most), style(textStyle)
+    : CTextFieldGump(at, {}, inputMode, most, textStyle), editable(isEditable), centred(isCentred),
+      threePiece(width != 0)
 {
+    readOnlyArt = readOnlyBackground;
     gumpArt = art;
     const Size artSize = GetGumpArtSize(art);
     size = {width != 0 ? width : artSize.width, artSize.height + 1};
@@ -122,8 +104,8 @@ CInputControlGump::CInputControlGump(Point at, GumpArt art, GumpArt readOnlyBack
 
 CInputControlGump::CInputControlGump(Point at, Size extent, InputMode inputMode, int most, TextStyle textStyle,
                                      bool isEditable, bool isCentred, bool isThreePiece)
-    : CGump("InputControl gump", at, extent), editable(isEditable), centred(isCentred), threePiece(isThreePiece),
-      plainBackground(true), mode(inputMode), maximum(most), style(textStyle)
+    : CTextFieldGump(at, extent, inputMode, most, textStyle), editable(isEditable), centred(isCentred),
+      threePiece(isThreePiece), plainBackground(true)
 {
     gumpArt = 0;
     caret_ = mode == InputMode::Number ? 1 : 0;
@@ -136,11 +118,6 @@ void CInputControlGump::SetText(std::string_view text)
     text_ = text.substr(0, kTextCapacity);
     caret_ = 0;
     firstShown_ = 0;
-}
-
-bool CInputControlGump::HasFocus() const
-{
-    return gFocusGump == this;
 }
 
 std::string CInputControlGump::ShownText() const
@@ -158,7 +135,6 @@ void CInputControlGump::Redraw()
 
 void CInputControlGump::DrawBackground()
 {
-    const PixelView bitmap = frame();
     GumpArt art = readOnly ? readOnlyArt : gumpArt;
     if (pressed && pressedArt != 0)
         art = pressedArt;
@@ -166,14 +142,7 @@ void CInputControlGump::DrawBackground()
         art = hoverArt;
     else if (text_.empty() && emptyArt != 0)
         art = emptyArt;
-
-    FillPixels(bitmap, bitmap.bounds(), 0);
-    if (plainBackground)
-        return;
-    if (threePiece)
-        DrawThreePieceBar(art, bitmap);
-    else
-        DrawGumpArt(PixelCopyTransparent, art, {}, bitmap);
+    DrawFieldBackground(art, plainBackground, threePiece);
 }
 
 void CInputControlGump::DrawText(Hue hue)
@@ -239,54 +208,6 @@ void CInputControlGump::DrawUnfocused(const std::string& shown, Hue hue, const R
     }
 }
 
-void CInputControlGump::SetHovered(bool hover)
-{
-    if (std::exchange(hovered, hover) != hover && RedrawsOnHover())
-        Redraw();
-}
-
-void CInputControlGump::HandleMouseMove(Point)
-{
-    ResetCursor(0);
-    SetHovered(true);
-}
-
-void CInputControlGump::HandleMouseMoveAway()
-{
-    SetHovered(false);
-}
-
-void CInputControlGump::HandleKillFocus()
-{
-    if (gumpArt == kFocusedFieldArt)
-        gumpArt = kUnfocusedFieldArt;
-    Redraw();
-}
-
-void CInputControlGump::HandleLButtonDown(Point at)
-{
-    const Weak<CGump> self = this;
-    if (!RaiseParent())
-        return;
-    if (parent()) {
-        parent()->HandleChildClick(*this);
-        if (!self)
-            return;
-    }
-    if (mode == InputMode::DropDown && !readOnly) {
-        if (parent()) {
-            parent()->HandleChildDropDown(*this);
-            if (!self)
-                return;
-        }
-    } else if (editable && !readOnly) {
-        TakeFocusAt(at);
-        if (!self)
-            return;
-    }
-    click.Press(at);
-}
-
 void CInputControlGump::TakeFocusAt(Point at)
 {
     const Weak<CGump> self = this;
@@ -343,36 +264,16 @@ void SelectPlayerTargetDone(CDrawItem* pTarget)
     gTargetCallback = nullptr;
 }
 
-void CInputControlGump::Changed()
-{
-    Redraw();
-    if (parent())
-        parent()->HandleChildChanged(*this);
-}
-
 void CInputControlGump::HandleKeyPress(int code)
 {
-    if (readOnly)
+    if (readOnly || ForwardToParent(code) || StepCaret(code, static_cast<int>(text_.size())))
         return;
-    const int length = static_cast<int>(text_.size());
     const bool number = mode == InputMode::Number;
     const bool plainText = mode == InputMode::Text;
     switch (code) {
     case GumpKey::Backspace:
     case GumpKey::Delete:
         Erase(code);
-        return;
-    case GumpKey::Tab:
-        if (parent())
-            parent()->HandleTab();
-        return;
-    case GumpKey::Enter:
-        if (parent())
-            parent()->HandleEnter();
-        return;
-    case GumpKey::Escape:
-        if (parent())
-            parent()->HandleEscape();
         return;
     case GumpKey::End: {
         const int end = static_cast<int>(number ? ShownText().size() : text_.size());
@@ -389,21 +290,6 @@ void CInputControlGump::HandleKeyPress(int code)
             Redraw();
         }
         return;
-    case GumpKey::Left:
-        if (plainText && caret_ > 0) {
-            --caret_;
-            if (caret_ < firstShown_)
-                firstShown_ = std::max(firstShown_ - kScrollBackStep, 0);
-            Redraw();
-        }
-        return;
-    case GumpKey::Right:
-        if (plainText && caret_ < length) {
-            ++caret_;
-            ScrollToCaret();
-            Redraw();
-        }
-        return;
     default:
         break;
     }
@@ -411,7 +297,7 @@ void CInputControlGump::HandleKeyPress(int code)
         return;
     if (number) {
         if (code >= '0' && code <= '9')
-            InsertDigit(code - '0');
+            AppendDigit(value, code - '0');
     } else if (mode != InputMode::DisplayOnly && Accepts(code)) {
         Insert(code);
     }
@@ -428,20 +314,9 @@ void CInputControlGump::Erase(int code)
         Changed();
         return;
     }
-    if (text_.empty())
+    if (text_.empty() || !EraseAtCaret(text_, code == GumpKey::Delete))
         return;
-    if (code == GumpKey::Delete) {
-        if (caret_ >= static_cast<int>(text_.size()))
-            return;
-        ++caret_;
-    }
-    caret_ = std::min<int>(caret_, static_cast<int>(text_.size()));
-    if (caret_ > 0) {
-        text_.erase(caret_ - 1, 1);
-        --caret_;
-    }
-    if (caret_ < firstShown_)
-        firstShown_ = std::max(firstShown_ - kScrollBackStep, 0);
+    ScrollBackToCaret();
     Changed();
 }
 
@@ -449,7 +324,7 @@ bool CInputControlGump::Accepts(int character) const
 {
     if (!FontManager::HasChar(style.font, character))
         return false;
-    if (lettersAndDigitsOnly && !IsAsciiLetterOrDigit(character))
+    if (lettersAndDigitsOnly && !IsPlainLetterOrDigit(character))
         return false;
     if (nameCharactersOnly && !IsNameCharacter(character))
         return false;
@@ -458,9 +333,7 @@ bool CInputControlGump::Accepts(int character) const
 
 void CInputControlGump::Insert(int character)
 {
-    caret_ = std::min<int>(caret_, static_cast<int>(text_.size()));
-    text_.insert(text_.begin() + caret_, static_cast<char>(character));
-    ++caret_;
+    InsertAtCaret(text_, static_cast<char>(character));
     ScrollToCaret();
     if ((fit || wordWrap) && Overflows()) {
         Erase(GumpKey::Backspace);
@@ -477,34 +350,16 @@ bool CInputControlGump::Overflows() const
     return Width(style.font, measured) >= size.width - kFitMargin;
 }
 
-void CInputControlGump::InsertDigit(int digit)
-{
-    const int64_t grown = int64_t{value} * 10 + digit;
-    if (grown > maximum)
-        return;
-    value = static_cast<int>(grown);
-    ++caret_;
-    Changed();
-}
-
 void CInputControlGump::ScrollToCaret()
 {
     if (fit)
         return;
     const std::string shown = ShownText();
-    const std::string_view all = shown;
-    const int last = static_cast<int>(all.size()) - 1;
-    firstShown_ = std::clamp(firstShown_, 0, std::max(last, 0));
-    const int fits = FontManager::GetCharIndexAtX(style.font, all.substr(firstShown_), size.width - kScrollMargin);
-    const int end = std::min<int>(caret_, static_cast<int>(all.size()));
-    const int start = firstShown_ + fits;
-    if (end <= start)
-        return;
-    int excess = Width(style.font, all.substr(start, end - start));
-    while (excess > 0 && firstShown_ < last) {
-        excess -= Width(style.font, all.substr(firstShown_, 1));
-        ++firstShown_;
-    }
+    const int font = style.font;
+    ScrollToCaretIn(
+        std::string_view(shown),
+        [font](std::string_view text, int x) { return FontManager::GetCharIndexAtX(font, text, x); },
+        [font](std::string_view text) { return Width(font, text); });
 }
 
 CFramedInputControlGump::CFramedInputControlGump(Point at, Size extent, InputMode inputMode, int most,

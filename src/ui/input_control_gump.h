@@ -4,18 +4,14 @@
 // a double click, each change of its text or value (HandleChildChanged), and Tab, Enter and Escape.
 #pragma once
 
-#include "shared/base/gumps.h"
-#include "text/font_manager.h"
-#include "ui/click_tracker.h"
+#include "ui/text_field_gump.h"
 
 #include <string>
 #include <string_view>
 
 class CDrawItem;
 
-enum class InputMode : uint8_t { Text, Number, DropDown, DisplayOnly };
-
-class CInputControlGump : public CGump {
+class CInputControlGump : public CTextFieldGump {
 public:
     // Room for the text, its terminator not counted.
     static constexpr int kTextCapacity = 183;
@@ -27,30 +23,18 @@ public:
     CInputControlGump(Point at, Size extent, InputMode mode, int maximum, TextStyle style, bool editable, bool centred,
                       bool threePiece);
 
-    // Paints the field anew; to be called after a change of the fields below.
-    virtual void Redraw();
+    void Redraw() override;
 
-    bool HitTest(Point at) const override { return HitTestFrame(at); }
-    void HandleLButtonDown(Point at) override;
     void HandleLButtonUp(Point at) override;
-    void HandleRButtonUp(Point at) override { ForwardRButtonUp(at); }
-    void HandleMouseMove(Point at) override;
-    void HandleMouseMoveAway() override;
-    void HandleMouseTick() override { click.Tick(); }
     void HandleKeyPress(int code) override;
-    void HandleKillFocus() override;
 
     bool IsInputControlGump() const override { return true; }
 
     std::string_view text() const { return text_; }
     // Cut to the capacity; the caret and the view go to the start.
     void SetText(std::string_view text);
-    int caret() const { return caret_; }
-    int firstShown() const { return firstShown_; }
 
     bool editable = false;
-    bool masked = false;
-    bool readOnly = false;
     bool centred = false;
     bool lettersAndDigitsOnly = false;
     bool nameCharactersOnly = false;
@@ -59,44 +43,30 @@ public:
     bool wordWrap = false;
     bool fit = false; // typing stops when the text no longer fits; it never scrolls
     bool selectPlayer = false;
-    bool hovered = false;
     bool pressed = false;
-    GumpArt emptyArt = 0;
-    GumpArt hoverArt = 0;
     GumpArt pressedArt = 0;
-    GumpArt readOnlyArt = 0; // the normal art is gumpArt
     int leftMargin = 3;
     int topMargin = 2;
-    InputMode mode;
     int value = 0; // the number; the chosen entry of a drop-down field; the serial that a player field holds
-    int maximum;   // characters, or the largest number
-    TextStyle style;
 
 protected:
-    virtual bool RedrawsOnHover() const { return hoverArt != 0; }
-    void SetHovered(bool hover);
-    bool HasFocus() const;
+    bool TakesFocusOnPress() const override { return editable; }
+    void TakeFocusAt(Point at) override;
+    void ScrollToCaret() override;
     // The text as it is shown: the number, or a star for each character.
     std::string ShownText() const;
     void DrawBackground();
     void DrawText(Hue hue);
 
 private:
-    void ScrollToCaret();
-    void Changed();
-    void TakeFocusAt(Point at);
     void Erase(int code);
     void Insert(int character);
-    void InsertDigit(int digit);
     bool Accepts(int character) const;
     bool Overflows() const;
     void DrawFocused(const std::string& shown, Hue hue, const Rect& area, int baseLine);
     void DrawUnfocused(const std::string& shown, Hue hue, const Rect& area, int baseLine);
 
-    ClickTracker click;
     std::string text_;
-    int caret_ = 0;
-    int firstShown_ = 0;
 };
 
 class CFramedInputControlGump : public CInputControlGump {

@@ -9,10 +9,9 @@
 #include "shared/base/settings.h"
 #include "text/font_manager.h"
 #include "ui/button_actions.h"
-#include "ui/gump_tiles.h"
+#include "ui/scrolled_text_window.h"
 #include "ui/thumb_gump.h"
 #include "ui/toggle_control_gump.h"
-#include "ui/window_gump.h"
 
 #include <algorithm>
 
@@ -23,28 +22,13 @@ constexpr size_t kLongestLine = 79;
 constexpr Point kTipPlace{320, 180};
 constexpr Point kNoticePlace{20, 20};
 constexpr GumpArt kBackgroundArt = 2080;
-constexpr int kBackgroundMiddles = 2;
-constexpr int kWidthStep = 8;
-constexpr int kDefaultHeight = 300;
 constexpr GumpArt kTipIconArt = 2507;
 constexpr GumpArt kNoticeIconArt = 2515;
 constexpr GumpArt kMinimiseArt = 2093;
 constexpr GumpArt kResizeArt = 2094;
-constexpr GumpArt kColumnArt = 2091;
-constexpr GumpArt kThumbArt = 31;
-constexpr Point kThumbStart{256, 72};
-constexpr int kThumbTrackGap = 56;
-constexpr int kTextLeft = 38;
-constexpr int kTextTop = 68;
-constexpr int kTextRightGap = 49;
-constexpr int kTextBottomGap = 78;
 constexpr int kLineStep = 14;
 constexpr int kTextFont = 6;
 constexpr int kContinuationIndent = 2;
-constexpr int kColumnLeftGap = 48; // the scroll column, from the right edge
-constexpr int kColumnRightGap = 25;
-constexpr int kClickLines = 10;
-constexpr int kThumbGrip = 8;
 
 struct Heading {
     GumpArt art;
@@ -77,15 +61,14 @@ int HandleHeight()
     return GetGumpArtSize(kResizeArt).height;
 }
 
-class CTipsGump : public CWindowGump {
+class CTipsGump : public CScrolledTextWindow {
 public:
     CTipsGump(const std::vector<std::string>& lines, bool isTip)
-        : CWindowGump("tips gump", isTip ? kTipPlace : kNoticePlace), isTip_(isTip)
+        : CScrolledTextWindow("tips gump", isTip ? kTipPlace : kNoticePlace), isTip_(isTip)
     {
         for (size_t i = 0; i < lines.size() && i < kMostLines; ++i)
             lines_.push_back(lines[i].substr(0, kLongestLine));
         gumpArt = kBackgroundArt;
-        size = {RoundUp(GetGumpArtSize(kBackgroundArt).width, kWidthStep), kDefaultHeight};
         restorePosition = minimisedPosition = position;
         CreateFrame(kFullFrame, size, "tips frame0 pBMP");
         SetIcon(isTip ? kTipIconArt : kNoticeIconArt, "tips frame1 pBMP");
@@ -102,26 +85,6 @@ public:
         saveConfigDirective(ConfigKey::ShowTips, gShowTips ? "yes" : "no");
     }
 
-    void HandleLButtonDown(Point at) override
-    {
-        CWindowGump::HandleLButtonDown(at);
-        pressed_ = true;
-        repeat_ = 1;
-    }
-
-    void HandleMouseTick() override
-    {
-        if (pressed_ && ++repeat_ % 2 == 0)
-            ScrollByClick(click.point);
-        CWindowGump::HandleMouseTick();
-    }
-
-    void HandleLButtonUp(Point at) override
-    {
-        pressed_ = false;
-        CWindowGump::HandleLButtonUp(at);
-    }
-
     void HandleScroll(int offset, int range, CThumbGump&) override
     {
         const int count = static_cast<int>(lines_.size());
@@ -136,20 +99,8 @@ public:
 
     void Resize(Size extent, int) override
     {
-        const Size old = size;
-        size = {RoundUp(extent.width, kWidthStep), extent.height};
-        const Point by{size.width - old.width, size.height - old.height};
-        for (CGump* pChild : children()) {
-            if (pChild == thumb_.get()) {
-                pChild->position.x += by.x;
-                thumb_->SetTrackEnd(ThumbTrackEnd());
-            } else {
-                pChild->position.x += pChild->position.x > old.width / 2 ? by.x : 0;
-                pChild->position.y += pChild->position.y > old.height / 2 ? by.y : 0;
-            }
-        }
+        FollowResize(extent);
         CreateFrame(kFullFrame, size, "tips frame0 pBMP");
-        ComputeTextArea();
         PlaceThumb();
         RedrawText();
     }
@@ -159,7 +110,7 @@ public:
 private:
     void AddControls()
     {
-        thumb_ = &AddChild<CThumbGump>(ThumbLayout{.at = kThumbStart, .trackEnd = ThumbTrackEnd(), .art = kThumbArt});
+        AddThumb();
         AddTextWindowHandles(*this);
         const int bottom = size.height - HandleHeight();
         const ButtonLayout arrows[] = {
@@ -179,16 +130,6 @@ private:
         dontShow_ = &AddChild<CToggleControlGump>(box, "Don't show again", !gShowTips);
     }
 
-    int ThumbTrackEnd() const { return size.height - HandleHeight() - kThumbTrackGap; }
-
-    void ComputeTextArea()
-    {
-        int right = size.width - kTextRightGap;
-        if (right % 2 == 0)
-            --right;
-        textArea_ = {kTextLeft, kTextTop, right, size.height - kTextBottomGap};
-    }
-
     void PlaceThumb()
     {
         if (thumb_)
@@ -196,10 +137,9 @@ private:
     }
 
     // A click beside the thumb moves the text ten lines toward it, and the thumb to the click once it would pass it.
-    void ScrollByClick(Point at)
+    void ScrollByClick(Point at) override
     {
-        if (minimised || !thumb_ || lines_.empty() || at.x < size.width - kColumnLeftGap ||
-            at.x > size.width - kColumnRightGap || at.y < textArea_.top || at.y > textArea_.bottom)
+        if (minimised || !thumb_ || lines_.empty() || !InScrollColumn(at))
             return;
         dragging = false;
         const int wanted = at.y - kThumbGrip;
@@ -219,21 +159,17 @@ private:
             RedrawText();
             return;
         }
-        thumb_->SetPos(std::max(wanted - trackStart, 0), thumb_->range() + 1);
-        HandleScroll(thumb_->offset(), thumb_->range(), *thumb_);
+        MoveThumbTo(wanted);
     }
 
     void RedrawText()
     {
         const PixelView target = frame(kFullFrame);
-        for (int y = 0; y < target.height; ++y)
-            std::fill_n(target.row(y), target.width, Pixel{0});
         const int minimiseHeight = GetGumpArtSize(kMinimiseArt).height;
-        DrawVerticalGumpTiles(kBackgroundArt, kBackgroundMiddles, target, minimiseHeight - 1, HandleHeight());
+        DrawPaper(target, minimiseHeight - 1, HandleHeight());
         const Heading& heading = isTip_ ? kTipHeading : kNoticeHeading;
         DrawGumpArt(PixelCopyTransparent, heading.art, heading.at + Point{0, minimiseHeight}, target);
-        DrawGumpArt(PixelCopyTransparent, kColumnArt, {30, minimiseHeight + 34}, target);
-        DrawGumpArt(PixelCopyTransparent, kColumnArt, {31, size.height - HandleHeight() - 48}, target);
+        DrawColumnArt(target);
         const Rect clip{textArea_.left, textArea_.top, textArea_.right + 1, textArea_.bottom + 1};
         const TextWrap wrap{.width = textArea_.right - textArea_.left + 1, .indent = kContinuationIndent};
         // A line that wraps in a narrow window pushes the next one down, where it would otherwise be written over.
@@ -253,10 +189,6 @@ private:
     std::vector<std::string> lines_;
     int firstLine_ = 0;
     bool isTip_;
-    Rect textArea_; // right and bottom included
-    bool pressed_ = false;
-    int repeat_ = 0;
-    Weak<CThumbGump> thumb_;
     Weak<CToggleControlGump> dontShow_;
 };
 

@@ -9,25 +9,6 @@
 namespace {
 
 constexpr std::u16string_view kCaret = u"_";
-constexpr int kCaretDrop = 2;
-constexpr std::string_view kBaseLineSample = "Aq";
-constexpr int kFitMargin = 6;      // typing stops this far from the right edge
-constexpr int kScrollMargin = 12;  // the caret is kept this far from it
-constexpr int kScrollBackStep = 8; // characters shown again when the caret passes the left edge
-constexpr int kPressSlack = 1;
-constexpr GumpArt kFocusedFieldArt = 2444;
-constexpr GumpArt kUnfocusedFieldArt = 2443;
-
-bool IsAlphanumeric(char16_t character)
-{
-    return (character >= u'0' && character <= u'9') || (character >= u'A' && character <= u'Z') ||
-           (character >= u'a' && character <= u'z');
-}
-
-bool IsCharacterKey(int code)
-{
-    return code > 0 && code < GumpKey::Special;
-}
 
 } // namespace
 
@@ -41,8 +22,8 @@ std::u16string WidenBytes(std::string_view text)
 CUnicodeInputControlGump::CUnicodeInputControlGump(Point at, Size extent, InputMode inputMode, int most,
                                                    TextStyle textStyle, bool takesFocus, bool isDropDown,
                                                    bool isThreePiece)
-    : CGump("InputControl gump", at, extent), mode(inputMode), maximum(most), style(textStyle),
-      clickTakesFocus(takesFocus), dropDown(isDropDown), threePiece(isThreePiece), plainBackground(!isThreePiece)
+    : CTextFieldGump(at, extent, inputMode, most, textStyle), clickTakesFocus(takesFocus), dropDown(isDropDown),
+      threePiece(isThreePiece), plainBackground(!isThreePiece)
 {
     gumpArt = 0;
     CreateFrame(0, size, "InputControl frame0 pBMP");
@@ -93,14 +74,7 @@ GumpArt CUnicodeInputControlGump::BackgroundArt() const
 
 void CUnicodeInputControlGump::DrawBackground()
 {
-    const PixelView bitmap = frame();
-    FillPixels(bitmap, bitmap.bounds(), 0);
-    if (plainBackground)
-        return;
-    if (threePiece)
-        DrawThreePieceBar(BackgroundArt(), bitmap);
-    else
-        DrawGumpArt(PixelCopyTransparent, BackgroundArt(), {}, bitmap);
+    DrawFieldBackground(BackgroundArt(), plainBackground, threePiece);
 }
 
 void CUnicodeInputControlGump::Redraw()
@@ -153,49 +127,6 @@ void CUnicodeInputControlGump::DrawDropDownText(const std::u16string& shown, Pix
         DrawDropDownArrow(BackgroundArt(), kMargin, bitmap);
 }
 
-void CUnicodeInputControlGump::SetHovered(bool hover)
-{
-    if (std::exchange(hovered, hover) != hover && hoverArt != 0)
-        Redraw();
-}
-
-void CUnicodeInputControlGump::HandleMouseMove(Point)
-{
-    ResetCursor(0);
-    SetHovered(true);
-}
-
-void CUnicodeInputControlGump::HandleKillFocus()
-{
-    if (gumpArt == kFocusedFieldArt)
-        gumpArt = kUnfocusedFieldArt;
-    Redraw();
-}
-
-void CUnicodeInputControlGump::HandleLButtonDown(Point at)
-{
-    const Weak<CGump> self = this;
-    if (!RaiseParent())
-        return;
-    if (parent()) {
-        parent()->HandleChildClick(*this);
-        if (!self)
-            return;
-    }
-    if (mode == InputMode::DropDown && !readOnly) {
-        if (parent()) {
-            parent()->HandleChildDropDown(*this);
-            if (!self)
-                return;
-        }
-    } else if (clickTakesFocus && !readOnly) {
-        TakeFocusAt(at);
-        if (!self)
-            return;
-    }
-    click.Press(at);
-}
-
 void CUnicodeInputControlGump::TakeFocusAt(Point at)
 {
     CGumpManager::SetFocus(this);
@@ -221,36 +152,17 @@ void CUnicodeInputControlGump::HandleLButtonUp(Point at)
         parent()->HandleChildDoubleClick(*this);
 }
 
-void CUnicodeInputControlGump::Changed()
-{
-    Redraw();
-    if (parent())
-        parent()->HandleChildChanged(*this);
-}
-
 void CUnicodeInputControlGump::HandleKeyPress(int code)
 {
-    if (readOnly)
+    const int length = static_cast<int>(ShownText().size());
+    if (readOnly || ForwardToParent(code) || StepCaret(code, length))
         return;
     const bool editsText = mode == InputMode::Text || mode == InputMode::DropDown;
     const bool movesCaret = editsText || mode == InputMode::Number;
-    const int length = static_cast<int>(ShownText().size());
     switch (code) {
     case GumpKey::Backspace:
     case GumpKey::Delete:
         Erase(code);
-        return;
-    case GumpKey::Tab:
-        if (parent())
-            parent()->HandleTab();
-        return;
-    case GumpKey::Enter:
-        if (parent())
-            parent()->HandleEnter();
-        return;
-    case GumpKey::Escape:
-        if (parent())
-            parent()->HandleEscape();
         return;
     case GumpKey::End:
         if (movesCaret) {
@@ -265,20 +177,6 @@ void CUnicodeInputControlGump::HandleKeyPress(int code)
             Redraw();
         }
         return;
-    case GumpKey::Left:
-        if (mode == InputMode::Text && caret_ > 0) {
-            --caret_;
-            ScrollBackToCaret();
-            Redraw();
-        }
-        return;
-    case GumpKey::Right:
-        if (mode == InputMode::Text && caret_ < length) {
-            ++caret_;
-            ScrollToCaret();
-            Redraw();
-        }
-        return;
     default:
         break;
     }
@@ -286,7 +184,7 @@ void CUnicodeInputControlGump::HandleKeyPress(int code)
         return;
     if (mode == InputMode::Number) {
         if (code >= '0' && code <= '9')
-            InsertDigit(code - '0');
+            AppendDigit(value, code - '0');
     } else if (editsText) {
         Insert(static_cast<char16_t>(code));
     }
@@ -300,36 +198,22 @@ void CUnicodeInputControlGump::Erase(int code)
             --caret_;
     } else {
         caret_ = std::min<int>(caret_, static_cast<int>(text_.size()));
-        if (code == GumpKey::Delete) {
-            if (caret_ >= static_cast<int>(text_.size()))
-                return;
-            text_.erase(caret_, 1);
-        } else if (caret_ > 0) {
-            text_.erase(caret_ - 1, 1);
-            --caret_;
-        }
+        if (!EraseAtCaret(text_, code == GumpKey::Delete))
+            return;
     }
     ScrollBackToCaret();
     Changed();
-}
-
-void CUnicodeInputControlGump::ScrollBackToCaret()
-{
-    if (caret_ < firstShown_)
-        firstShown_ = std::max(firstShown_ - kScrollBackStep, 0);
 }
 
 void CUnicodeInputControlGump::Insert(char16_t character)
 {
     if (character != u' ' && !UnicodeHasGlyph(character))
         return;
-    if (alphanumericOnly && !IsAlphanumeric(character))
+    if (alphanumericOnly && !IsPlainLetterOrDigit(character))
         return;
     if (static_cast<int>(text_.size()) >= maximum)
         return;
-    caret_ = std::min<int>(caret_, static_cast<int>(text_.size()));
-    text_.insert(text_.begin() + caret_, character);
-    ++caret_;
+    InsertAtCaret(text_, character);
     ScrollToCaret();
     if (Overflows()) {
         Erase(GumpKey::Backspace);
@@ -346,32 +230,10 @@ bool CUnicodeInputControlGump::Overflows() const
     return fixed && UnicodeStringWidth(measured) >= size.width - kFitMargin;
 }
 
-void CUnicodeInputControlGump::InsertDigit(int digit)
-{
-    const int64_t grown = int64_t{value} * 10 + digit;
-    if (grown > maximum)
-        return;
-    value = static_cast<uint32_t>(grown);
-    ++caret_;
-    Changed();
-}
-
 void CUnicodeInputControlGump::ScrollToCaret()
 {
     if (fixed)
         return;
     const std::u16string shown = ShownText();
-    const std::u16string_view all = shown;
-    const int last = std::max(static_cast<int>(all.size()) - 1, 0);
-    firstShown_ = std::clamp(firstShown_, 0, last);
-    const int fits = UnicodeCharsThatFit(all.substr(firstShown_), size.width - kScrollMargin);
-    const int end = std::min<int>(caret_, static_cast<int>(all.size()));
-    const int start = firstShown_ + fits;
-    if (end <= start)
-        return;
-    int excess = UnicodeStringWidth(all.substr(start, end - start));
-    while (excess > 0 && firstShown_ < last) {
-        excess -= UnicodeStringWidth(all.substr(firstShown_, 1));
-        ++firstShown_;
-    }
+    ScrollToCaretIn(std::u16string_view(shown), UnicodeCharsThatFit, UnicodeStringWidth);
 }

@@ -12,6 +12,7 @@
 #include "support/scenario.h"
 #include "support/screen_points.h"
 #include "support/town_login.h"
+#include "support/town_scenario.h"
 #include "text/bark_gump.h"
 #include "text/text_manager.h"
 #include "windows/items/container_gump.h"
@@ -32,20 +33,8 @@ constexpr Graphic kGold = 3821;
 constexpr Graphic kBoard = 4006;
 constexpr uint8_t kEnterKey = 13;
 
-class Backpack : public testing::Test {
+class Backpack : public TownScenario {
 protected:
-    Backpack()
-    {
-        sandbox.UseSampleData();
-        WriteFile("zo.cfg", ReadFile("zo.cfg") + "ClientFirstLaunch=no\n");
-        server.emplace(sandbox.installFolder());
-        host.emplace(*server);
-        client.emplace();
-        client->OnEveryPass([this] { server->Poll(); });
-    }
-
-    void LogIn() { LogInToTown(*client); }
-
     // As a double click on it does.
     void OpenBackpack()
     {
@@ -56,13 +45,6 @@ protected:
         client->RunFrame();
     }
 
-    static CContainerGump* BackpackWindow()
-    {
-        const CContainerObj* pBackpack = AsContainer(pPlayerObject->worn(Layer::Backpack));
-        CGump* pWindow = pBackpack ? pBackpack->containerGump.get() : nullptr;
-        return pWindow && pWindow->IsContainerGump() ? static_cast<CContainerGump*>(pWindow) : nullptr;
-    }
-
     static std::vector<CDynamicObj*> Contents(const CGump& window)
     {
         std::vector<CDynamicObj*> items;
@@ -71,37 +53,6 @@ protected:
                 items.push_back(pItem);
         }
         return items;
-    }
-
-    static CDynamicObj* ItemOfGraphic(const CGump& window, Graphic graphic)
-    {
-        for (CDynamicObj* pItem : Contents(window)) {
-            if (pItem->graphic() == graphic)
-                return pItem;
-        }
-        return nullptr;
-    }
-
-    // A point of the window at which the item is the one that the window finds.
-    static Point OnScreen(const CContainerGump& window, const CDynamicObj& item)
-    {
-        for (int y = 0; y < window.size.height; ++y) {
-            for (int x = 0; x < window.size.width; ++x) {
-                if (window.GetItemAt({x, y}) == &item)
-                    return window.GumpToScreenCoords({x, y});
-            }
-        }
-        ADD_FAILURE() << "the item cannot be pointed at";
-        return {};
-    }
-
-    // Press, and pull the item more than the few pixels that make a drag.
-    void PickUp(Point from)
-    {
-        client->MoveMouse(from);
-        client->LeftDown(from);
-        client->MoveMouse(from + Point{8, 8});
-        client->Pass();
     }
 
     // A point of the game area at which the pointer is over one thing and a drop of a picture of this size looks for
@@ -124,19 +75,6 @@ protected:
         }
         return std::nullopt;
     }
-
-    void DropAt(Point to)
-    {
-        client->MoveMouse(to);
-        client->Pass();
-        client->LeftUp(to);
-        client->Pass();
-    }
-
-    Sandbox sandbox;
-    std::optional<standin::Server> server;
-    std::optional<standin::Host> host;
-    std::optional<Scenario> client;
 };
 
 } // namespace
@@ -152,14 +90,14 @@ TEST_F(Backpack, ItsItemsGoByMouseIntoAnotherBagAndOntoTheGround)
     SaveScreenToGallery("backpack_open");
 
     // Into the pouch.
-    CDynamicObj* pPouch = ItemOfGraphic(*pWindow, kPouch);
-    CDynamicObj* pBottle = ItemOfGraphic(*pWindow, kBottle);
+    CDynamicObj* pPouch = ItemInWindow(pWindow, kPouch);
+    CDynamicObj* pBottle = ItemInWindow(pWindow, kBottle);
     ASSERT_TRUE(pPouch && pBottle);
     const Serial pouch = pPouch->serial;
     const Serial bottle = pBottle->serial;
-    const Point onPouch = OnScreen(*pWindow, *pPouch);
+    const Point onPouch = OnItem(*pWindow, *pPouch);
     server->Forget();
-    PickUp(OnScreen(*pWindow, *pBottle));
+    PickUp(OnItem(*pWindow, *pBottle));
     ASSERT_TRUE(gDragGump);
     ASSERT_EQ(server->Count(kPickUp), 1u);
     EXPECT_EQ(server->Last(kPickUp).u32(1), bottle);
@@ -176,7 +114,7 @@ TEST_F(Backpack, ItsItemsGoByMouseIntoAnotherBagAndOntoTheGround)
     }));
 
     // Onto the ground, three tiles off and then four: the second is refused and the hat stays on the pointer.
-    CDynamicObj* pHat = ItemOfGraphic(*pWindow, kHat);
+    CDynamicObj* pHat = ItemInWindow(pWindow, kHat);
     ASSERT_NE(pHat, nullptr);
     const Serial hat = pHat->serial;
     const Location& at = pPlayerObject->position;
@@ -184,7 +122,7 @@ TEST_F(Backpack, ItsItemsGoByMouseIntoAnotherBagAndOntoTheGround)
     const std::optional<Point> near = ScreenPointOnLand({at.x + 3, at.y, 0});
     ASSERT_TRUE(far && near);
     server->Forget();
-    PickUp(OnScreen(*pWindow, *pHat));
+    PickUp(OnItem(*pWindow, *pHat));
     ASSERT_TRUE(gDragGump);
     const Size held = gDragGump->size;
     const Point toTile{held.width / 2 - 22, held.height / 2 - 22}; // the drop looks this far from the pointer
@@ -210,12 +148,12 @@ TEST_F(Backpack, TypingAnAmountPicksUpThatManyOfAStack)
     OpenBackpack();
     CContainerGump* pWindow = BackpackWindow();
     ASSERT_NE(pWindow, nullptr);
-    CDynamicObj* pGold = ItemOfGraphic(*pWindow, kGold);
+    CDynamicObj* pGold = ItemInWindow(pWindow, kGold);
     ASSERT_NE(pGold, nullptr);
     ASSERT_EQ(pGold->amount, 50);
     const Serial gold = pGold->serial;
     server->Forget();
-    const Point from = OnScreen(*pWindow, *pGold);
+    const Point from = OnItem(*pWindow, *pGold);
     PickUp(from);
     client->LeftUp(from + Point{8, 8});
     client->RunFrame();
@@ -236,7 +174,7 @@ TEST_F(Backpack, TypingAnAmountPicksUpThatManyOfAStack)
     EXPECT_TRUE(gDragGump);
     // The stand-in leaves the other 43 in the backpack, as an item of their own.
     ASSERT_TRUE(client->RunUntil([&] {
-        const CDynamicObj* pRest = ItemOfGraphic(*pWindow, kGold);
+        const CDynamicObj* pRest = ItemInWindow(pWindow, kGold);
         return pRest && pRest->amount == 43;
     }));
 }
@@ -248,10 +186,10 @@ TEST_F(Backpack, ABagAndAGameBoardInItOpenByADoubleClick)
     CContainerGump* pWindow = BackpackWindow();
     ASSERT_NE(pWindow, nullptr);
     for (const Graphic graphic : {kPouch, kBoard}) {
-        const CDynamicObj* pItem = ItemOfGraphic(*pWindow, graphic);
+        const CDynamicObj* pItem = ItemInWindow(pWindow, graphic);
         ASSERT_NE(pItem, nullptr);
         const Serial serial = pItem->serial;
-        client->DoubleClick(OnScreen(*pWindow, *pItem));
+        client->DoubleClick(OnItem(*pWindow, *pItem));
         ASSERT_TRUE(client->RunUntil([&] {
             const CContainerObj* pInner = FindContainer(serial);
             return pInner && pInner->containerGump && !pInner->contents.empty();
@@ -262,7 +200,7 @@ TEST_F(Backpack, ABagAndAGameBoardInItOpenByADoubleClick)
             client->RunFrame();
         }
     }
-    const CGump* pBoard = FindContainer(ItemOfGraphic(*pWindow, kBoard)->serial)->containerGump;
+    const CGump* pBoard = FindContainer(ItemInWindow(pWindow, kBoard)->serial)->containerGump;
     EXPECT_EQ(pBoard->gumpArt, 2330);
     EXPECT_EQ(pBoard->size.height, 230) << "the picture and the strip above it";
     // Beside the backpack, taken by its rim below the strip, so that all three windows show.
@@ -282,7 +220,7 @@ TEST_F(Backpack, TheRightButtonWalksThePlayerWhileAnItemIsHeld)
     OpenBackpack();
     CContainerGump* pWindow = BackpackWindow();
     ASSERT_NE(pWindow, nullptr);
-    PickUp(OnScreen(*pWindow, *ItemOfGraphic(*pWindow, kBottle)));
+    PickUp(OnItem(*pWindow, *ItemInWindow(pWindow, kBottle)));
     ASSERT_TRUE(gDragGump);
     const int startX = host->walker()->place().x;
     const Point east{520, 380}; // down and to the right of the player
@@ -311,9 +249,9 @@ TEST_F(Backpack, AnItemDroppedOnATableRestsOnItsTopAndOneThatWouldLandOnAFenceSt
     OpenBackpack();
     CContainerGump* pWindow = BackpackWindow();
     ASSERT_NE(pWindow, nullptr);
-    const Serial hat = ItemOfGraphic(*pWindow, kHat)->serial;
+    const Serial hat = ItemInWindow(pWindow, kHat)->serial;
     server->Forget();
-    PickUp(OnScreen(*pWindow, *ItemOfGraphic(*pWindow, kHat)));
+    PickUp(OnItem(*pWindow, *ItemInWindow(pWindow, kHat)));
     ASSERT_TRUE(gDragGump);
     const Size held = gDragGump->size;
 
@@ -343,13 +281,13 @@ TEST_F(Backpack, TheNameOverAnItemInTheBagLetsADropThrough)
     CContainerGump* pWindow = BackpackWindow();
     ASSERT_NE(pWindow, nullptr);
     server->Forget();
-    PickUp(OnScreen(*pWindow, *ItemOfGraphic(*pWindow, kBottle)));
+    PickUp(OnItem(*pWindow, *ItemInWindow(pWindow, kBottle)));
     ASSERT_TRUE(gDragGump);
 
     // The name of the book, as the answer to a click on it that came late.
-    CDynamicObj* pBook = ItemOfGraphic(*pWindow, sample::town::item::Book);
+    CDynamicObj* pBook = ItemInWindow(pWindow, sample::town::item::Book);
     ASSERT_NE(pBook, nullptr);
-    pWindow->grab = pWindow->ScreenToGumpCoords(OnScreen(*pWindow, *pBook));
+    pWindow->grab = pWindow->ScreenToGumpCoords(OnItem(*pWindow, *pBook));
     const CBarkGump* pName = ShowBark(pBook, "a book", 0, kSystemFont, nullptr, false);
     ASSERT_NE(pName, nullptr);
     std::optional<Point> onName; // a point of its letters over the bag

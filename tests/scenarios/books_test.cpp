@@ -8,6 +8,7 @@
 #include "support/sandbox.h"
 #include "support/scenario.h"
 #include "support/town_login.h"
+#include "support/town_scenario.h"
 #include "text/text_manager.h"
 #include "windows/items/book_gump.h"
 #include "windows/items/spellbook_gump.h"
@@ -24,18 +25,9 @@ constexpr Graphic kSpellbook = 3834;
 constexpr uint8_t kEndKey = 0x23;
 constexpr uint8_t kTextCommand = 0x12;
 
-class TownBooks : public testing::Test {
+class TownBooks : public TownScenario {
 protected:
-    TownBooks()
-    {
-        sandbox.UseSampleData();
-        WriteFile("zo.cfg", ReadFile("zo.cfg") + "ClientFirstLaunch=no\n");
-        server.emplace(sandbox.installFolder());
-        host.emplace(*server);
-        client.emplace();
-        client->OnEveryPass([this] { server->Poll(); });
-        LogInToTown(*client);
-    }
+    TownBooks() { LogInToTown(*client); }
 
     // The item of that graphic on the ground, or in the backpack.
     static CDynamicObj* Find(Graphic graphic, bool inBackpack)
@@ -58,11 +50,6 @@ protected:
     {
         return pPage && !pPage->lines.empty() && pPage->lines[0] == line;
     }
-
-    Sandbox sandbox;
-    std::optional<standin::Server> server;
-    std::optional<standin::Host> host;
-    std::optional<Scenario> client;
 };
 
 TEST_F(TownBooks, TheTownsBookIsFetchedPageByPageAsItIsTurned)

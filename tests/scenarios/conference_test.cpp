@@ -17,6 +17,8 @@
 #include "windows/pregame/shard_map_gump.h"
 #include "world/player.h"
 
+#include "support/town_scenario.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -26,17 +28,12 @@ constexpr uint8_t kOpenChat = 0xB5;
 constexpr uint8_t kKeyC = 0x43;
 constexpr Point kPaperdollChatButton{185 + 29, 179 + 12};
 
-class Conference : public testing::Test {
+class Conference : public TownScenario {
 protected:
-    Conference()
+    Conference() : TownScenario({.startClient = false})
     {
-        sandbox.UseSampleData();
-        WriteFile("zo.cfg", ReadFile("zo.cfg") + "ClientFirstLaunch=no\n");
         WriteFile("macros.txt", "C 0 1 0\nOpen Chat\n########\n");
-        server.emplace(sandbox.installFolder());
-        host.emplace(*server);
-        client.emplace();
-        client->OnEveryPass([this] { server->Poll(); });
+        StartClient();
     }
 
     void LogIn()
@@ -102,11 +99,6 @@ protected:
     }
 
     std::u16string LastChatText() const { return server->Last(kChatText).unicode(7); }
-
-    Sandbox sandbox;
-    std::optional<standin::Server> server;
-    std::optional<standin::Host> host;
-    std::optional<Scenario> client;
 };
 
 } // namespace

@@ -31,6 +31,7 @@
 #include "support/sandbox.h"
 #include "support/scenario.h"
 #include "support/town_login.h"
+#include "support/town_scenario.h"
 #include "ui/macros.h"
 #include "ui/popup_help_gump.h"
 #include "windows/character/fighting_gump.h"
@@ -131,21 +132,14 @@ struct Snapshot {
     std::map<std::string, std::optional<std::string>> files;
 };
 
-class Desktop : public testing::Test {
+class Desktop : public TownScenario {
 protected:
-    Desktop()
-    {
-        sandbox.UseSampleData();
-        WriteFile("zo.cfg", ReadFile("zo.cfg") + "ClientFirstLaunch=no\n");
-        server.emplace(sandbox.installFolder());
-        host.emplace(*server);
-    }
+    Desktop() : TownScenario({.startClient = false}) {}
 
     // What is to be ready before the login may be done first.
     void StartClient(const std::function<void()>& beforeLogin = {})
     {
-        client.emplace();
-        client->OnEveryPass([this] { server->Poll(); });
+        TownScenario::StartClient();
         if (beforeLogin)
             beforeLogin();
         LogInToTown(*client);
@@ -283,11 +277,6 @@ protected:
         file.at(9, kPopupHelpAt);
         return file.bytes;
     }
-
-    Sandbox sandbox;
-    std::optional<standin::Server> server;
-    std::optional<standin::Host> host;
-    std::optional<Scenario> client;
 };
 
 // Files written by hand and read again in a session that is in the world: what the loader does with each kind of

@@ -23,6 +23,8 @@
 #include "windows/pregame/shard_map_gump.h"
 #include "world/player.h"
 
+#include "support/town_scenario.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -36,17 +38,11 @@ constexpr Point kStatusButton{185 + 29, 233 + 12};
 constexpr uint32_t kPass = 25;
 constexpr Hue kGhostHue = 6;
 
-class Fight : public testing::Test {
+class Fight : public TownScenario {
 protected:
     Fight()
     {
-        sandbox.UseSampleData();
-        WriteFile("zo.cfg", ReadFile("zo.cfg") + "ClientFirstLaunch=no\n");
-        server.emplace(sandbox.installFolder());
-        host.emplace(*server);
-        client.emplace();
         client->OnEveryPass([this] {
-            server->Poll();
             if (standInClock)
                 host->Advance(kPass / 2);
         });
@@ -104,10 +100,6 @@ protected:
     // The pixels of a frame of the screen, in the window's own coordinates.
     static Pixel ScreenPixelAt(const CGump& gump, Point at) { return ScreenPixels().at(gump.GumpToScreenCoords(at)); }
 
-    Sandbox sandbox;
-    std::optional<standin::Server> server;
-    std::optional<standin::Host> host;
-    std::optional<Scenario> client;
     bool standInClock = false;
 };
 

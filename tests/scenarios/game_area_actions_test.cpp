@@ -15,6 +15,7 @@
 #include "support/sandbox.h"
 #include "support/scenario.h"
 #include "support/screen_points.h"
+#include "support/town_scenario.h"
 #include "world/corpse.h"
 #include "world/direction.h"
 #include "world/player.h"
@@ -48,14 +49,10 @@ void RememberTarget(CDrawItem* pTarget)
     ++gTargetAnswers;
 }
 
-class GameAreaActions : public testing::Test {
+class GameAreaActions : public TownScenario {
 protected:
-    GameAreaActions()
+    GameAreaActions() : TownScenario({.firstLaunchOver = false, .hosted = false})
     {
-        sandbox.UseSampleData();
-        server.emplace(sandbox.installFolder());
-        client.emplace();
-        client->OnEveryPass([this] { server->Poll(); });
         gTargetAnswer = nullptr;
         gTargetAnswers = 0;
     }
@@ -68,14 +65,7 @@ protected:
 
     void EnterWorld(uint8_t neighbourNotoriety = 1)
     {
-        ASSERT_TRUE(gClientSock->Connect(server->endpoint()));
-        client->Pass();
-        server->Send(standin::EnterWorld({.serial = kPlayer,
-                                          .x = static_cast<uint16_t>(kMarket.x),
-                                          .y = static_cast<uint16_t>(kMarket.y),
-                                          .direction = Direction::East}));
-        server->Send(standin::Make(0x55));
-        ASSERT_TRUE(client->RunUntil([] { return gInGame; }));
+        ASSERT_NO_FATAL_FAILURE(EnterWorldAt(kPlayer, kMarket, Direction::East));
         server->Send(standin::DrawMobile(kNeighbour, kManBody, kBesideMarket, Direction::South, neighbourNotoriety));
         client->RunFrame();
         ASSERT_NE(FindMobile(kNeighbour), nullptr);
@@ -115,10 +105,6 @@ protected:
         }
         FAIL() << "no such button";
     }
-
-    Sandbox sandbox;
-    std::optional<standin::Server> server;
-    std::optional<Scenario> client;
 };
 
 } // namespace

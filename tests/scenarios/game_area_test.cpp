@@ -16,6 +16,7 @@
 #include "support/sandbox.h"
 #include "support/scenario.h"
 #include "support/screen_points.h"
+#include "support/town_scenario.h"
 #include "windows/pregame/pregame_flow.h"
 #include "world/direction.h"
 #include "world/map_manager.h"
@@ -42,28 +43,15 @@ constexpr Serial kLoose = 0x40000200;
 constexpr Graphic kLooseGraphic = 1003;
 constexpr Graphic kWall = 1002;
 
-class GameArea : public testing::Test {
+class GameArea : public TownScenario {
 protected:
-    GameArea()
-    {
-        sandbox.UseSampleData();
-        server.emplace(sandbox.installFolder());
-        client.emplace();
-        client->OnEveryPass([this] { server->Poll(); });
-    }
+    GameArea() : TownScenario({.firstLaunchOver = false, .hosted = false}) {}
 
     ~GameArea() override { walker.reset(); }
 
     void EnterWorld()
     {
-        ASSERT_TRUE(gClientSock->Connect(server->endpoint()));
-        client->Pass();
-        server->Send(standin::EnterWorld({.serial = kPlayer,
-                                          .x = static_cast<uint16_t>(kMarket.x),
-                                          .y = static_cast<uint16_t>(kMarket.y),
-                                          .direction = Direction::East}));
-        server->Send(standin::Make(0x55));
-        ASSERT_TRUE(client->RunUntil([] { return gInGame; }));
+        ASSERT_NO_FATAL_FAILURE(EnterWorldAt(kPlayer, kMarket, Direction::East));
         walker.emplace(*server, kPlayer, kMarket, Direction::East);
         walker->PlacePlayer();
         client->RunFrame();
@@ -95,9 +83,6 @@ protected:
 
     static Location At(standin::Place place) { return {place.x, place.y, place.z}; }
 
-    Sandbox sandbox;
-    std::optional<standin::Server> server;
-    std::optional<Scenario> client;
     std::optional<standin::Walker> walker;
 };
 

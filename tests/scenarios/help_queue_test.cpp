@@ -9,34 +9,20 @@
 #include "support/sandbox.h"
 #include "support/scenario.h"
 #include "support/town_login.h"
+#include "support/town_scenario.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-class HelpQueueInTown : public testing::Test {
+class HelpQueueInTown : public TownScenario {
 protected:
-    HelpQueueInTown()
-    {
-        sandbox.UseSampleData();
-        WriteFile("zo.cfg", ReadFile("zo.cfg") + "ClientFirstLaunch=no\n");
-        server.emplace(sandbox.installFolder());
-        host.emplace(*server);
-        client.emplace();
-        client->OnEveryPass([this] { server->Poll(); });
-    }
-
     void SetUp() override { LogInToTown(*client); }
 
     void CallForHelp()
     {
         client->Post({.kind = platform::MessageKind::Command, .value = static_cast<int>(Command::RequestHelp)});
     }
-
-    Sandbox sandbox;
-    std::optional<standin::Server> server;
-    std::optional<standin::Host> host;
-    std::optional<Scenario> client;
 };
 
 } // namespace

@@ -20,6 +20,7 @@
 #include "support/sandbox.h"
 #include "support/scenario.h"
 #include "support/town_login.h"
+#include "support/town_scenario.h"
 #include "windows/pregame/login_gump.h"
 #include "windows/pregame/shard_map_gump.h"
 #include "world/dynamic_obj.h"
@@ -40,20 +41,8 @@ namespace town = sample::town;
 constexpr Serial kCaster = 0x105; // Brother Anselm
 constexpr Serial kMark = 0x102;   // Guard Osric
 
-class LivingWorld : public testing::Test {
+class LivingWorld : public TownScenario {
 protected:
-    LivingWorld()
-    {
-        sandbox.UseSampleData();
-        WriteFile("zo.cfg", ReadFile("zo.cfg") + "ClientFirstLaunch=no\n");
-        server.emplace(sandbox.installFolder());
-        host.emplace(*server);
-        client.emplace();
-        client->OnEveryPass([this] { server->Poll(); });
-    }
-
-    void LogIn() { LogInToTown(*client); }
-
     // The sum of the channels of what the player sees at a tile's middle.
     static int BrightnessAt(Location at)
     {
@@ -71,11 +60,6 @@ protected:
         }
         return effects;
     }
-
-    Sandbox sandbox;
-    std::optional<standin::Server> server;
-    std::optional<standin::Host> host;
-    std::optional<Scenario> client;
 };
 
 Location InTown(int x, int y)

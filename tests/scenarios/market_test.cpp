@@ -11,6 +11,7 @@
 #include "support/scenario.h"
 #include "support/screen_points.h"
 #include "support/town_login.h"
+#include "support/town_scenario.h"
 #include "ui/input_control_gump.h"
 #include "windows/commerce/bill_gump.h"
 #include "windows/commerce/bulletin_board_gump.h"
@@ -33,18 +34,9 @@ constexpr Point kOnFirstLine{60, 70};   // of the shop
 constexpr Point kOnSecondLine{60, 140}; // of the shop: the first takes 44 and its separator 18 from 64
 constexpr Point kSign{44, 206};         // of the bill
 
-class Market : public testing::Test {
+class Market : public TownScenario {
 protected:
-    Market()
-    {
-        sandbox.UseSampleData();
-        WriteFile("zo.cfg", ReadFile("zo.cfg") + "ClientFirstLaunch=no\n");
-        server.emplace(sandbox.installFolder());
-        host.emplace(*server);
-        client.emplace();
-        client->OnEveryPass([this] { server->Poll(); });
-        LogInToTown(*client);
-    }
+    Market() { LogInToTown(*client); }
 
     template <class Window>
     static Window* Find(GumpKind kind)
@@ -112,11 +104,6 @@ protected:
         for (CBBMsgGump* pWindow : MessageWindows())
             delete pWindow;
     }
-
-    Sandbox sandbox;
-    std::optional<standin::Server> server;
-    std::optional<standin::Host> host;
-    std::optional<Scenario> client;
 };
 
 } // namespace

@@ -24,6 +24,8 @@
 #include "world/layer.h"
 #include "world/player.h"
 
+#include "support/town_scenario.h"
+
 #include <gtest/gtest.h>
 
 using headless::gDevices;
@@ -45,14 +47,10 @@ constexpr Point kPickerCell{489 + 30, 138 + 40};
 constexpr Point kSaltmarshName{335 + 8, 160 - 3};
 constexpr Point kOpenSea{300, 440};
 
-class NewCharacter : public testing::Test {
+class NewCharacter : public TownScenario {
 protected:
-    NewCharacter()
+    NewCharacter() : TownScenario({.startClient = false})
     {
-        sandbox.UseSampleData();
-        WriteFile("zo.cfg", ReadFile("zo.cfg") + "ClientFirstLaunch=no\n");
-        server.emplace(sandbox.installFolder());
-        host.emplace(*server);
         // An account without characters, and five places to start from.
         server->On(kGameServerLogin, [this](const standin::Received&) {
             server->Send(standin::CharacterList({}, {{"Harrowgate", "Gate"},
@@ -62,8 +60,7 @@ protected:
                                                      {"Fenwick", "Green"}}));
         });
         gDevices.localAddress = kLocalAddress;
-        client.emplace();
-        client->OnEveryPass([this] { server->Poll(); });
+        StartClient();
     }
 
     void ToCharacterSelection()
@@ -83,11 +80,6 @@ protected:
         client->Click(at);
         client->RunFrame();
     }
-
-    Sandbox sandbox;
-    std::optional<standin::Server> server;
-    std::optional<standin::Host> host;
-    std::optional<Scenario> client;
 };
 
 std::string Text(const standin::Received& packet, size_t at, size_t size)

@@ -12,6 +12,7 @@
 #include "support/scenario.h"
 #include "support/screen_points.h"
 #include "support/town_login.h"
+#include "support/town_scenario.h"
 #include "windows/character/paperdoll_gump.h"
 #include "windows/items/container_gump.h"
 #include "windows/pregame/login_gump.h"
@@ -29,29 +30,12 @@ constexpr uint8_t kWearRequest = 0x13;
 constexpr Graphic kHat = 503;
 constexpr int kHatLayer = 6;
 
-class PaperdollDrag : public testing::Test {
+class PaperdollDrag : public TownScenario {
 protected:
-    PaperdollDrag()
-    {
-        sandbox.UseSampleData();
-        WriteFile("zo.cfg", ReadFile("zo.cfg") + "ClientFirstLaunch=no\n");
-        server.emplace(sandbox.installFolder());
-        host.emplace(*server);
-        client.emplace();
-        client->OnEveryPass([this] { server->Poll(); });
-    }
-
-    void LogIn() { LogInToTown(*client); }
-
     // The paperdoll by a double click on the player, then the backpack, whose window may lie over it.
     void OpenPaperdollAndBackpack()
     {
-        const std::optional<Point> onPlayer = ScreenPointOn(*pPlayerObject);
-        ASSERT_TRUE(onPlayer);
-        client->MoveMouse(*onPlayer);
-        client->DoubleClick(*onPlayer);
-        ASSERT_TRUE(client->RunUntil([] { return Paperdoll() != nullptr; }));
-        client->RunFrame(); // the paperdoll is hit by its drawn pixels, so it must have been drawn once
+        ASSERT_NO_FATAL_FAILURE(OpenPaperdoll());
         CDynamicObj* pBackpack = pPlayerObject->worn(Layer::Backpack);
         ASSERT_NE(pBackpack, nullptr);
         CObjectManager::UseItem(*pBackpack);
@@ -62,13 +46,6 @@ protected:
     static CPaperdollGump* Paperdoll()
     {
         return static_cast<CPaperdollGump*>(FindTopLevelGump(&CGump::IsPaperdollGump, pPlayerObject));
-    }
-
-    static CContainerGump* BackpackWindow()
-    {
-        const CContainerObj* pBackpack = AsContainer(pPlayerObject->worn(Layer::Backpack));
-        CGump* pWindow = pBackpack ? pBackpack->containerGump.get() : nullptr;
-        return pWindow && pWindow->IsContainerGump() ? static_cast<CContainerGump*>(pWindow) : nullptr;
     }
 
     static CDynamicObj* ItemInBackpack(Graphic graphic)
@@ -96,27 +73,6 @@ protected:
         }
         return std::nullopt;
     }
-
-    void PickUp(Point from)
-    {
-        client->MoveMouse(from);
-        client->LeftDown(from);
-        client->MoveMouse(from + Point{8, 8});
-        client->Pass();
-    }
-
-    void DropAt(Point to)
-    {
-        client->MoveMouse(to);
-        client->Pass();
-        client->LeftUp(to);
-        client->Pass();
-    }
-
-    Sandbox sandbox;
-    std::optional<standin::Server> server;
-    std::optional<standin::Host> host;
-    std::optional<Scenario> client;
 };
 
 } // namespace

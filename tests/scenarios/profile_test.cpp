@@ -11,6 +11,7 @@
 #include "support/scenario.h"
 #include "support/screen_points.h"
 #include "support/town_login.h"
+#include "support/town_scenario.h"
 #include "windows/character/paperdoll_gump.h"
 #include "windows/character/profile_gump.h"
 #include "windows/pregame/shard_map_gump.h"
@@ -24,32 +25,15 @@ constexpr uint8_t kProfile = 0xB8;
 constexpr Point kOnScroll{28, 204}; // of the paperdoll
 constexpr Point kInText{100, 150};  // of the profile window, clear of its controls
 
-class Profile : public testing::Test {
+class Profile : public TownScenario {
 protected:
-    Profile()
-    {
-        sandbox.UseSampleData();
-        WriteFile("zo.cfg", ReadFile("zo.cfg") + "ClientFirstLaunch=no\n");
-        server.emplace(sandbox.installFolder());
-        host.emplace(*server);
-        client.emplace();
-        client->OnEveryPass([this] { server->Poll(); });
-    }
-
-    void LogIn() { LogInToTown(*client); }
-
     static CGump* Paperdoll() { return FindTopLevelGump(&CGump::IsPaperdollGump, pPlayerObject); }
     static CProfileGump* ProfileWindow() { return static_cast<CProfileGump*>(FindTopLevelGump(&CGump::IsProfileGump)); }
 
     void OpenProfile()
     {
         if (!Paperdoll()) {
-            const std::optional<Point> onPlayer = ScreenPointOn(*pPlayerObject);
-            ASSERT_TRUE(onPlayer);
-            client->MoveMouse(*onPlayer);
-            client->DoubleClick(*onPlayer);
-            ASSERT_TRUE(client->RunUntil([] { return Paperdoll() != nullptr; }));
-            client->RunFrame(); // the paperdoll is hit by its drawn pixels, so it must have been drawn once
+            ASSERT_NO_FATAL_FAILURE(OpenPaperdoll());
         }
         const Point onScroll = Paperdoll()->GumpToScreenCoords(kOnScroll);
         client->MoveMouse(onScroll);
@@ -65,11 +49,6 @@ protected:
             count += packet.u8(3) == 1;
         return count;
     }
-
-    Sandbox sandbox;
-    std::optional<standin::Server> server;
-    std::optional<standin::Host> host;
-    std::optional<Scenario> client;
 };
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "support/scenario.h"
 #include "support/screen_points.h"
 #include "support/town_login.h"
+#include "support/town_scenario.h"
 #include "text/text_manager.h"
 #include "windows/character/skill_groups.h"
 #include "windows/character/skill_gump.h"
@@ -30,21 +31,9 @@ constexpr GumpArt kNewGroupArt = 2106;
 constexpr GumpArt kUpArt = 2084;
 constexpr int kAnatomy = 1; // which the stand-in has at 45.2, and which can be used
 
-class Skills : public testing::Test {
+class Skills : public TownScenario {
 protected:
-    Skills()
-    {
-        sandbox.UseSampleData();
-        WriteFile("zo.cfg", ReadFile("zo.cfg") + "ClientFirstLaunch=no\n");
-        server.emplace(sandbox.installFolder());
-        host.emplace(*server);
-    }
-
-    void StartClient()
-    {
-        client.emplace();
-        client->OnEveryPass([this] { server->Poll(); });
-    }
+    Skills() : TownScenario({.startClient = false}) {}
 
     static CGump* Paperdoll() { return FindTopLevelGump(&CGump::IsPaperdollGump, pPlayerObject); }
     static CSkillGump* Window() { return static_cast<CSkillGump*>(gSkillGump.get()); }
@@ -58,12 +47,7 @@ protected:
 
     void OpenSkills()
     {
-        const std::optional<Point> onPlayer = ScreenPointOn(*pPlayerObject);
-        ASSERT_TRUE(onPlayer);
-        client->MoveMouse(*onPlayer);
-        client->DoubleClick(*onPlayer);
-        ASSERT_TRUE(client->RunUntil([] { return Paperdoll() != nullptr; }));
-        client->RunFrame();
+        ASSERT_NO_FATAL_FAILURE(OpenPaperdoll());
         ClickOn(Paperdoll()->GumpToScreenCoords(kOnSkillsButton));
         ASSERT_TRUE(client->RunUntil([] { return Window() != nullptr; }));
         client->RunFrame();
@@ -94,11 +78,6 @@ protected:
     {
         return gump.screenPosition() + Point{gump.size.width / 2, gump.size.height / 2};
     }
-
-    Sandbox sandbox;
-    std::optional<standin::Server> server;
-    std::optional<standin::Host> host;
-    std::optional<Scenario> client;
 };
 
 } // namespace

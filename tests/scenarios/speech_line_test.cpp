@@ -15,6 +15,7 @@
 #include "support/sandbox.h"
 #include "support/scenario.h"
 #include "support/town_login.h"
+#include "support/town_scenario.h"
 #include "text/bark_gump.h"
 #include "text/text_manager.h"
 #include "ui/input_control_gump.h"
@@ -39,18 +40,12 @@ constexpr uint8_t kUnicodePrompt = 0xC2;
 
 enum class Form { SingleByte, Unicode };
 
-class SpeechLine : public testing::TestWithParam<Form> {
+class SpeechLine : public TownScenario, public testing::WithParamInterface<Form> {
 protected:
     SpeechLine()
-    {
-        sandbox.UseSampleData();
-        WriteFile("zo.cfg", ReadFile("zo.cfg") + "ClientFirstLaunch=no\nSpamLimit=30\nUnicodeSpeech=" +
-                                (unicode() ? "on" : "off") + "\n");
-        server.emplace(sandbox.installFolder());
-        host.emplace(*server);
-        client.emplace();
-        client->OnEveryPass([this] { server->Poll(); });
-    }
+        : TownScenario({.config = std::string("SpamLimit=30\nUnicodeSpeech=") +
+                                  (GetParam() == Form::Unicode ? "on" : "off") + "\n"})
+    {}
 
     void SetUp() override
     {
@@ -82,11 +77,6 @@ protected:
         client->Type(text);
         client->Press(Key::Enter);
     }
-
-    Sandbox sandbox;
-    std::optional<standin::Server> server;
-    std::optional<standin::Host> host;
-    std::optional<Scenario> client;
 };
 
 std::string FormName(const testing::TestParamInfo<Form>& info)

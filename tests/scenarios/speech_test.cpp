@@ -7,6 +7,7 @@
 #include "standin/server.h"
 #include "support/sandbox.h"
 #include "support/scenario.h"
+#include "support/town_scenario.h"
 #include "text/language_manager.h"
 #include "ui/input_window.h"
 
@@ -19,15 +20,9 @@ constexpr uint8_t kUnicodeSpeech = 0xAD;
 constexpr uint8_t kAsciiPrompt = 0x9A;
 constexpr uint8_t kUnicodePrompt = 0xC2;
 
-class SpeechOnTheWire : public testing::Test {
+class SpeechOnTheWire : public TownScenario {
 protected:
-    SpeechOnTheWire()
-    {
-        sandbox.UseSampleData();
-        server.emplace(sandbox.installFolder());
-        client.emplace();
-        client->OnEveryPass([this] { server->Poll(); });
-    }
+    SpeechOnTheWire() : TownScenario({.firstLaunchOver = false, .hosted = false}) {}
 
     void SetUp() override
     {
@@ -42,10 +37,6 @@ protected:
     }
 
     std::vector<uint8_t> Last(uint8_t id) const { return server->Last(id).bytes; }
-
-    Sandbox sandbox;
-    std::optional<standin::Server> server;
-    std::optional<Scenario> client;
 };
 
 } // namespace

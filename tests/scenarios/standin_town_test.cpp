@@ -17,6 +17,7 @@
 #include "support/sandbox.h"
 #include "support/scenario.h"
 #include "support/town_login.h"
+#include "support/town_scenario.h"
 #include "text/bark_gump.h"
 #include "text/text_manager.h"
 #include "windows/pregame/acct_login_gump.h"
@@ -36,20 +37,8 @@ namespace {
 constexpr Serial kPlayer = 0x1234;
 constexpr Location kMarket{1046, 1046, 0};
 
-class StandInTown : public testing::Test {
+class StandInTown : public TownScenario {
 protected:
-    StandInTown()
-    {
-        sandbox.UseSampleData();
-        WriteFile("zo.cfg", ReadFile("zo.cfg") + "ClientFirstLaunch=no\n");
-        server.emplace(sandbox.installFolder());
-        host.emplace(*server);
-        client.emplace();
-        client->OnEveryPass([this] { server->Poll(); });
-    }
-
-    void LogIn() { LogInToTown(*client); }
-
     static int WornCount(const CMobile& mobile)
     {
         int count = 0;
@@ -57,11 +46,6 @@ protected:
             count += mobile.worn(layer) != nullptr;
         return count;
     }
-
-    Sandbox sandbox;
-    std::optional<standin::Server> server;
-    std::optional<standin::Host> host;
-    std::optional<Scenario> client;
 };
 
 } // namespace

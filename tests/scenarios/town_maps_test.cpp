@@ -10,6 +10,7 @@
 #include "support/sandbox.h"
 #include "support/scenario.h"
 #include "support/town_login.h"
+#include "support/town_scenario.h"
 #include "ui/button_gump.h"
 #include "world/map_obj.h"
 
@@ -20,16 +21,10 @@ namespace {
 constexpr Graphic kMapGraphic = 404;
 constexpr int kSayMode = 0;
 
-class TownMaps : public testing::Test {
+class TownMaps : public TownScenario {
 protected:
-    explicit TownMaps(bool showTips = false)
+    explicit TownMaps(bool showTips = false) : TownScenario({.config = showTips ? "ShowTips=yes\n" : ""})
     {
-        sandbox.UseSampleData();
-        WriteFile("zo.cfg", ReadFile("zo.cfg") + "ClientFirstLaunch=no\n" + (showTips ? "ShowTips=yes\n" : ""));
-        server.emplace(sandbox.installFolder());
-        host.emplace(*server);
-        client.emplace();
-        client->OnEveryPass([this] { server->Poll(); });
         LogInToTown(*client);
     }
 
@@ -52,11 +47,6 @@ protected:
         }
         return nullptr;
     }
-
-    Sandbox sandbox;
-    std::optional<standin::Server> server;
-    std::optional<standin::Host> host;
-    std::optional<Scenario> client;
 };
 
 // As the sample install is set: the stand-in answers the tip request of the login.

@@ -8,6 +8,7 @@
 #include "support/sandbox.h"
 #include "support/scenario.h"
 #include "support/town_login.h"
+#include "support/town_scenario.h"
 #include "ui/macros.h"
 
 #include <gtest/gtest.h>
@@ -18,22 +19,8 @@ constexpr int kPaperdoll = 1, kBackpack = 7;
 constexpr uint8_t kNight = 19;
 constexpr Rect kMarketSquare = Rect::At({80, 40}, {480, 360}); // at night, the lit pavement around the player
 
-class TownPictures : public testing::Test {
+class TownPictures : public TownScenario {
 protected:
-    TownPictures()
-    {
-        sandbox.UseSampleData();
-        WriteFile("zo.cfg", ReadFile("zo.cfg") + "ClientFirstLaunch=no\n");
-        server.emplace(sandbox.installFolder());
-        host.emplace(*server);
-        client.emplace();
-        client->OnEveryPass([this] { server->Poll(); });
-    }
-
-    Sandbox sandbox;
-    std::optional<standin::Server> server;
-    std::optional<standin::Host> host;
-    std::optional<Scenario> client;
 };
 
 } // namespace

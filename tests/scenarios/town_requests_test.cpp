@@ -13,6 +13,7 @@
 #include "support/scenario.h"
 #include "support/screen_points.h"
 #include "support/town_login.h"
+#include "support/town_scenario.h"
 #include "ui/generic_gump.h"
 #include "ui/toggle_control_gump.h"
 #include "windows/menus/obj_picker_gump.h"
@@ -33,18 +34,8 @@ constexpr uint8_t kMenuChoice = 0x7D;
 constexpr uint8_t kTextEntryReply = 0xAC;
 constexpr uint8_t kGumpReply = 0xB1;
 
-class TownRequests : public testing::Test {
+class TownRequests : public TownScenario {
 protected:
-    TownRequests()
-    {
-        sandbox.UseSampleData();
-        WriteFile("zo.cfg", ReadFile("zo.cfg") + "ClientFirstLaunch=no\n");
-        server.emplace(sandbox.installFolder());
-        host.emplace(*server);
-        client.emplace();
-        client->OnEveryPass([this] { server->Poll(); });
-    }
-
     void SetUp() override
     {
         LogInToTown(*client);
@@ -78,11 +69,6 @@ protected:
     {
         return client->RunUntil([&] { return server->Count(id) == 1; });
     }
-
-    Sandbox sandbox;
-    std::optional<standin::Server> server;
-    std::optional<standin::Host> host;
-    std::optional<Scenario> client;
 };
 
 } // namespace

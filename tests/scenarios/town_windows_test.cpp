@@ -10,6 +10,7 @@
 #include "support/sandbox.h"
 #include "support/scenario.h"
 #include "support/town_login.h"
+#include "support/town_scenario.h"
 #include "ui/macros.h"
 #include "ui/yes_no_gump.h"
 #include "windows/character/paperdoll_gump.h"
@@ -46,17 +47,12 @@ std::string FunctionKeyMacros()
     return macros;
 }
 
-class TownWindows : public testing::Test {
+class TownWindows : public TownScenario {
 protected:
-    TownWindows()
+    TownWindows() : TownScenario({.startClient = false})
     {
-        sandbox.UseSampleData();
-        WriteFile("zo.cfg", ReadFile("zo.cfg") + "ClientFirstLaunch=no\n");
         WriteFile("macros.txt", FunctionKeyMacros());
-        server.emplace(sandbox.installFolder());
-        host.emplace(*server);
-        client.emplace();
-        client->OnEveryPass([this] { server->Poll(); });
+        StartClient();
         LogInToTown(*client);
         server->Forget();
     }
@@ -68,11 +64,6 @@ protected:
             count += (pGump->*isKind)();
         return count;
     }
-
-    Sandbox sandbox;
-    std::optional<standin::Server> server;
-    std::optional<standin::Host> host;
-    std::optional<Scenario> client;
 };
 
 } // namespace

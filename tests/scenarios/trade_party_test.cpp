@@ -14,6 +14,7 @@
 #include "support/scenario.h"
 #include "support/screen_points.h"
 #include "support/town_login.h"
+#include "support/town_scenario.h"
 #include "ui/button_gump.h"
 #include "ui/input_window.h"
 #include "ui/toggle_control_gump.h"
@@ -52,70 +53,26 @@ const Serial kAnselm = ResidentSerial("Brother Anselm");
 const Serial kWenna = ResidentSerial("Lady Wenna");
 const Serial kCaddoc = ResidentSerial("Rider Caddoc");
 
-class TradeAndParty : public testing::Test {
+class TradeAndParty : public TownScenario {
 protected:
-    TradeAndParty()
-    {
-        sandbox.UseSampleData();
-        WriteFile("zo.cfg", ReadFile("zo.cfg") + "ClientFirstLaunch=no\n");
-        server.emplace(sandbox.installFolder());
-        host.emplace(*server);
-        client.emplace();
-        client->OnEveryPass([this] { server->Poll(); });
-    }
-
-    static CContainerGump* BackpackWindow()
-    {
-        const CContainerObj* pBackpack = AsContainer(pPlayerObject->worn(Layer::Backpack));
-        CGump* pWindow = pBackpack ? pBackpack->containerGump.get() : nullptr;
-        return pWindow && pWindow->IsContainerGump() ? static_cast<CContainerGump*>(pWindow) : nullptr;
-    }
-
-    static CDynamicObj* Inside(const CGump* pWindow, Graphic graphic)
-    {
-        const CContainerObj* pContainer = pWindow ? AsContainer(pWindow->owner.get()) : nullptr;
-        if (!pContainer)
-            return nullptr;
-        for (CDynamicObj* pItem : pContainer->contents) {
-            if (pItem->graphic() == graphic)
-                return pItem;
-        }
-        return nullptr;
-    }
-
     static CTradeGump* TradeWindow() { return static_cast<CTradeGump*>(FindTopLevelGump(&CGump::IsTradeGump)); }
 
     void OpenBackpack()
     {
         CObjectManager::UseItem(*pPlayerObject->worn(Layer::Backpack));
-        ASSERT_TRUE(client->RunUntil([] { return Inside(BackpackWindow(), kBook) != nullptr; }));
+        ASSERT_TRUE(client->RunUntil([] { return ItemInWindow(BackpackWindow(), kBook) != nullptr; }));
         client->RunFrame();
-    }
-
-    static Point OnItem(const CContainerGump& window, const CDynamicObj& item)
-    {
-        for (int y = 0; y < window.size.height; ++y) {
-            for (int x = 0; x < window.size.width; ++x) {
-                if (window.GetItemAt({x, y}) == &item)
-                    return window.GumpToScreenCoords({x, y});
-            }
-        }
-        ADD_FAILURE() << "the item cannot be pointed at";
-        return {};
     }
 
     // An item from the backpack, dropped on the resident.
     void Offer(Graphic graphic, Serial resident)
     {
         OpenBackpack();
-        ASSERT_NE(Inside(BackpackWindow(), graphic), nullptr);
-        const Point from = OnItem(*BackpackWindow(), *Inside(BackpackWindow(), graphic));
+        ASSERT_NE(ItemInWindow(BackpackWindow(), graphic), nullptr);
+        const Point from = OnItem(*BackpackWindow(), *ItemInWindow(BackpackWindow(), graphic));
         const std::optional<Point> onResident = ScreenPointOn(*FindMobile(resident));
         ASSERT_TRUE(onResident);
-        client->MoveMouse(from);
-        client->LeftDown(from);
-        client->MoveMouse(from + Point{8, 8});
-        client->Pass();
+        PickUp(from);
         ASSERT_TRUE(gDragGump);
         client->MoveMouse(*onResident);
         client->Pass();
@@ -169,11 +126,6 @@ protected:
         client->Click(*on);
         ASSERT_TRUE(client->RunUntil([resident] { return gParty.IsMember(resident); }));
     }
-
-    Sandbox sandbox;
-    std::optional<standin::Server> server;
-    std::optional<standin::Host> host;
-    std::optional<Scenario> client;
 };
 
 } // namespace
@@ -186,8 +138,8 @@ TEST_F(TradeAndParty, ATradeIsOfferedAcceptedAndCompletedAndAnotherCancelled)
     ASSERT_NE(pTrade, nullptr);
     EXPECT_EQ(pTrade->partnerName, "Brother Anselm");
     ASSERT_TRUE(pTrade->ownContainer && pTrade->partnerContainer);
-    ASSERT_TRUE(client->RunUntil([&] { return Inside(pTrade->ownContainer, kBottle) != nullptr; }));
-    EXPECT_NE(Inside(pTrade->partnerContainer, kGold), nullptr);
+    ASSERT_TRUE(client->RunUntil([&] { return ItemInWindow(pTrade->ownContainer, kBottle) != nullptr; }));
+    EXPECT_NE(ItemInWindow(pTrade->partnerContainer, kGold), nullptr);
     const Serial own = host->trade().ownContainer();
     const Serial partner = host->trade().partnerContainer();
     client->RunFrame();
@@ -211,7 +163,7 @@ TEST_F(TradeAndParty, ATradeIsOfferedAcceptedAndCompletedAndAnotherCancelled)
     ASSERT_TRUE(client->RunUntil([] { return TradeWindow() == nullptr; }));
     EXPECT_EQ(CObjectManager::FindObject(own), nullptr);
     EXPECT_EQ(CObjectManager::FindObject(partner), nullptr);
-    ASSERT_TRUE(client->RunUntil([] { return Inside(BackpackWindow(), kGold) != nullptr; }));
+    ASSERT_TRUE(client->RunUntil([] { return ItemInWindow(BackpackWindow(), kGold) != nullptr; }));
     EXPECT_EQ(host->trade().completed(), 1);
 
     // A cancelled trade gives the offer back, and leaves no container behind.
@@ -228,7 +180,7 @@ TEST_F(TradeAndParty, ATradeIsOfferedAcceptedAndCompletedAndAnotherCancelled)
     EXPECT_EQ(server->Last(kSecureTrade).u8(3), 1);
     EXPECT_EQ(server->Last(kSecureTrade).u32(4), ownAgain);
     EXPECT_EQ(CObjectManager::FindObject(ownAgain), nullptr);
-    ASSERT_TRUE(client->RunUntil([] { return Inside(BackpackWindow(), kBook) != nullptr; }));
+    ASSERT_TRUE(client->RunUntil([] { return ItemInWindow(BackpackWindow(), kBook) != nullptr; }));
     EXPECT_EQ(host->trade().completed(), 1);
 }
 

@@ -6,6 +6,7 @@
 #include "standin/world.h"
 #include "support/sandbox.h"
 #include "support/scenario.h"
+#include "support/town_scenario.h"
 #include "world/direction.h"
 #include "world/map_manager.h"
 #include "world/path_manager.h"
@@ -33,15 +34,9 @@ constexpr standin::Place InTown(int x, int y)
     return {town::kOrigin.x + x, town::kOrigin.y + y, 0};
 }
 
-class WalkingOnTheWire : public testing::Test {
+class WalkingOnTheWire : public TownScenario {
 protected:
-    WalkingOnTheWire()
-    {
-        sandbox.UseSampleData();
-        server.emplace(sandbox.installFolder());
-        client.emplace();
-        client->OnEveryPass([this] { server->Poll(); });
-    }
+    WalkingOnTheWire() : TownScenario({.firstLaunchOver = false, .hosted = false}) {}
 
     ~WalkingOnTheWire() override { walker.reset(); }
 
@@ -90,9 +85,6 @@ protected:
 
     static Location At(standin::Place place) { return {place.x, place.y, place.z}; }
 
-    Sandbox sandbox;
-    std::optional<standin::Server> server;
-    std::optional<Scenario> client;
     std::optional<standin::Walker> walker;
 };
 
